@@ -1,0 +1,74 @@
+#pragma once
+// The one cursor over untrusted bytes. Every read checks the bytes left first;
+// running out is always "Stream read error".
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+
+#include "pictures/Errors.h"
+
+namespace zt::pictures {
+
+// Bytes plus whatever keeps them alive, so that decoded pictures can keep
+// pointing into a file buffer instead of copying it.
+struct ByteBlock {
+    std::span<const std::uint8_t> bytes;
+    std::shared_ptr<const void> owner;
+};
+
+class ByteReader {
+public:
+    explicit ByteReader(std::span<const std::uint8_t> data) : data_(data) {}
+
+    std::size_t Position() const { return pos_; }
+    std::size_t Remaining() const { return data_.size() - pos_; }
+    bool AtEnd() const { return pos_ == data_.size(); }
+    std::span<const std::uint8_t> Data() const { return data_; }
+
+    std::span<const std::uint8_t> Bytes(std::size_t n) {
+        Require(n);
+        auto out = data_.subspan(pos_, n);
+        pos_ += n;
+        return out;
+    }
+    void Skip(std::size_t n) { Bytes(n); }
+    std::span<const std::uint8_t> Rest() { return Bytes(Remaining()); }
+
+    // Copies at most n bytes and says how many there were.
+    std::size_t ReadUpTo(std::uint8_t* dst, std::size_t n) {
+        const std::size_t k = n < Remaining() ? n : Remaining();
+        if (k != 0) std::memcpy(dst, data_.data() + pos_, k);
+        pos_ += k;
+        return k;
+    }
+
+    std::uint8_t U8() { return Bytes(1)[0]; }
+    std::int8_t I8() { return static_cast<std::int8_t>(U8()); }
+    std::uint16_t U16() {
+        auto b = Bytes(2);
+        return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+    }
+    std::int16_t I16() { return static_cast<std::int16_t>(U16()); }
+    std::uint32_t U32() {
+        auto b = Bytes(4);
+        return std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) |
+               (std::uint32_t{b[3]} << 24);
+    }
+    std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+    std::uint64_t U64() {
+        const std::uint64_t lo = U32();
+        return lo | (std::uint64_t{U32()} << 32);
+    }
+
+private:
+    void Require(std::size_t n) const {
+        if (n > Remaining()) throw ReadError(kStreamReadError);
+    }
+
+    std::span<const std::uint8_t> data_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace zt::pictures

@@ -1,0 +1,14 @@
+#pragma once
+#include <memory>
+
+#include "pictures/ByteReader.h"
+#include "pictures/Graphic.h"
+
+namespace zt::pictures {
+
+// Decodes a picture data block (class name, then that class's data).
+// Returns the graphic, nullptr when the class name is not one we know, or
+// throws ReadError with the message the user sees.
+std::unique_ptr<Graphic> ReadGraphicData(const ByteBlock& block);
+
+}  // namespace zt::pictures
