@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zt::pictures {
+
+// Pixels as 0xAARRGGBB, top row first.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// Decodes a PNG image (libpng); throws ReadError on damaged data or on
+// dimensions beyond the decoders' limits.
+RgbaImage DecodePng(std::span<const std::uint8_t> data);
+
+}  // namespace zt::pictures
