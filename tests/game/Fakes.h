@@ -306,4 +306,72 @@ struct GameFixture {
     }
 };
 
+// A game drawn onto a recording surface, one frame at a time.
+struct FrameFixture : GameFixture {
+    RecordingSurface surface;
+
+    using GameFixture::GameFixture;
+
+    void RunFrame() {
+        surface.calls.clear();
+        game.Frame(surface);
+    }
+
+    // Title frame, deal, the fade's last frame, then one frame at rest.
+    void EnterPlay(int w, int h, const std::string& layout) {
+        RunFrame();
+        ScriptLayout(layout);
+        game.BoardWidth = w;
+        game.BoardHeight = h;
+        game.NewGame();
+        Wait(4096);
+        RunFrame();
+        Wait(33);
+        RunFrame();
+    }
+
+    // The calls of pass 0 (before the present) or 1 of the last frame, as text.
+    std::vector<std::string> Drawn(int pass) const {
+        const std::uint32_t back = 0xFF000000u | static_cast<std::uint32_t>(BackColor);
+        auto rect = [](const TRect& r) {
+            return std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
+                   std::to_string(r.Bottom);
+        };
+        std::vector<std::string> out;
+        for (const Call& c : surface.Pass(pass)) {
+            std::string name = c.item ? c.item->Name() : "";
+            std::string pattern = c.pixel != 0 ? " pattern " + std::to_string(c.pixel) : "";
+            switch (c.kind) {
+                case Call::Fill:
+                    out.push_back(c.pixel == back ? "Fill" : "Fill other");
+                    break;
+                case Call::FillRect:
+                    out.push_back("FillRect " + rect(c.rect) + (c.pixel == back ? "" : " other"));
+                    break;
+                case Call::Draw:
+                    out.push_back("Draw " + name + " " + std::to_string(c.rect.Left) + "," + std::to_string(c.rect.Top) +
+                                  (c.alpha != 0 ? " pattern" : ""));
+                    break;
+                case Call::StretchDraw:
+                    out.push_back("Stretch " + name + " " + rect(c.rect) + pattern);
+                    break;
+                case Call::DrawAlpha:
+                    out.push_back("Alpha " + name + " " + rect(c.rect) + " @" + std::to_string(c.alpha) + pattern);
+                    break;
+                case Call::Text: {
+                    const std::string color = c.color == pictures::clBlack   ? "black"
+                                              : c.color == pictures::clWhite ? "white"
+                                                                             : "other";
+                    out.push_back("Text " + std::to_string(c.rect.Left) + "," + std::to_string(c.rect.Top) + " " + color +
+                                  " " + c.text + (c.styled ? "" : " unstyled"));
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+        return out;
+    }
+};
+
 }  // namespace zt::game::testing
