@@ -118,10 +118,8 @@ void AddBestResult(TBestTables& tables, int sizeMode, std::int32_t moves, BestDi
     // Equal counts rank below the rows already there.
     const auto place = std::find_if(table.begin(), table.end(), [&](const TBestRec& r) { return r.Moves > moves; });
     if (place != table.end()) {
-        const auto index = place - table.begin();
-        // The dialog runs before the insert; `place` may not survive it.
-        TBestRec rec = NewBestRec(AskWinnerName(dialogs), moves);
-        table.insert(table.begin() + index, std::move(rec));
+        // The name is asked once the place is known, before the row goes in.
+        table.insert(place, NewBestRec(AskWinnerName(dialogs), moves));
         entered = true;
     } else if (table.size() < kBestTableRows) {
         table.push_back(NewBestRec(AskWinnerName(dialogs), moves));

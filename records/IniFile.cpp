@@ -32,9 +32,12 @@ void CheckName(std::string_view name) {
 }  // namespace
 
 std::string_view TrimBlanks(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
+    // A carriage return counts too: a last line may end in one without its
+    // '\n', and must read the same once a later write completes its break.
+    constexpr const char* kBlanks = " \t\r";
+    const auto first = s.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
+    const auto last = s.find_last_not_of(kBlanks);
     return s.substr(first, last - first + 1);
 }
 

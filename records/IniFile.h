@@ -50,7 +50,7 @@ private:
     std::vector<Line> lines_;
 };
 
-// Whitespace the profile functions trim: blanks and tabs.
+// Whitespace trimmed from names and values: blanks, tabs, carriage returns.
 std::string_view TrimBlanks(std::string_view s);
 
 // Comparison of section and key names without regard to letter case, for

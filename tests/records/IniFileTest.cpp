@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"blanks trimmed", "  [ Main ]  \n\t Width \t=  6 \t\n", "Main", "Width", "6"},
         ReadCase{"no line break at end", "[Main]\nWidth=6", "Main", "Width", "6"},
         ReadCase{"crlf", "[Main]\r\nWidth=6\r\n", "Main", "Width", "6"},
+        ReadCase{"carriage return ending the file", "[Main]\nWidth=6\r", "Main", "Width", "6"},
         ReadCase{"byte order mark", "\xEF\xBB\xBF[Main]\nWidth=6\n", "Main", "Width", "6"},
         ReadCase{"value keeps inner blanks and '='", "[Main]\nLibName= a b=c \n", "Main", "LibName", "a b=c"},
         ReadCase{"double quotes dropped", "[Main]\nLibName=\" a \"\n", "Main", "LibName", " a "},
@@ -87,6 +88,13 @@ TEST(IniWriteTest, AddsMissingKeyAtTheEndOfItsSectionBeforeTheBlankLine) {
     ini.WriteString("Main", "Width", "4");
     ini.WriteString("Other", "B", "2");
     EXPECT_EQ(ini.Text(), "[Main]\nLibName=x\nWidth=4\n\n[Other]\nA=1\nB=2\n");
+}
+
+TEST(IniWriteTest, CompletesAnUnfinishedLastLine) {
+    IniFile ini("[Other]\nKey=x\r");
+    ini.WriteString("Main", "Width", "4");
+    EXPECT_EQ(ini.Text(), "[Other]\nKey=x\r\n\n[Main]\nWidth=4\n");
+    EXPECT_EQ(IniFile(ini.Text()).ReadString("Other", "Key"), "x");
 }
 
 TEST(IniWriteTest, CreatesFileAndSectionInWriteOrder) {
