@@ -1,5 +1,5 @@
-// Frames on the Qt drawing surface, each beside a memcpy of one 640 x 480 x 4
-// frame measured in the same run: the counter x_memcpy is a frame's time over
+// Frames of the game on the Qt drawing surface, each beside a memcpy of one
+// 640 x 480 x 4 frame measured in the same run: the counter x_memcpy is a frame's time over
 // that copy's. Goals: a fade frame of the 8 x 8 board at most 10, a play
 // frame at rest at most 0.05.
 #include <benchmark/benchmark.h>
@@ -9,8 +9,10 @@
 #include <ctime>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
+#include "game/Game.h"
 #include "tests/surface/FakeGraphic.h"
 #include "ui/surface/DrawSurface.h"
 
@@ -77,6 +79,28 @@ struct Scene {
     DrawSurface surface;
 };
 
+struct NullHost : zt::game::GameHost {
+    void SizeModeSelected(zt::game::TSizeMode) override {}
+    void GameStarted() override {}
+    void ShowNotEnoughPictures() override {}
+    void AddBestResult(zt::game::TSizeMode, int) override {}
+    void WinFadeEnded() override {}
+    void GameOverFrame() override {}
+};
+
+// A game of the 8 x 8 board dealt on the scene, with a clock the benchmark sets.
+struct GameScene : Scene {
+    GameScene() : game(tileImages, imageList, host, [this] { return tick; }, [this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }) {
+        game.PrepareBoard();
+        game.SelectSizeMode(zt::game::smLarge);
+        game.NewGame();
+    }
+    std::uint32_t tick = 100000;
+    std::mt19937 random{2024};
+    NullHost host;
+    zt::game::Game game;
+};
+
 void ReportAgainstMemcpy(benchmark::State& state, double totalNs) {
     state.counters["memcpy_ns"] = MemcpyNs();
     state.counters["x_memcpy"] = totalNs / static_cast<double>(state.iterations()) / MemcpyNs();
@@ -92,27 +116,20 @@ void BM_Memcpy640x480x4(benchmark::State& state) {
 }
 BENCHMARK(BM_Memcpy640x480x4);
 
-// gmTitleToBoard on the 8 x 8 board: fill, the logo blended over the whole
-// surface, 64 tile backs blended into 66 x 46, with the fade's alpha moving.
+// Game::Frame in gmTitleToBoard on the 8 x 8 board: fill, the logo blended
+// over the whole surface, 64 tile backs blended into 66 x 46, with the
+// fade's alpha moving through its range.
 void BM_FadeFrame8x8(benchmark::State& state) {
-    Scene scene;
-    DrawSurface& s = scene.surface;
-    const auto& logo = scene.imageList.FindItem("Game logo");
-    const auto& back = scene.tileImages.Item(0);
-    int fadeAlpha = 256;
+    GameScene scene;
+    const std::uint32_t fadeStart = scene.game.FadeStart;
+    std::uint32_t step = 0;
     const double start = CpuNs();
     for (auto _ : state) {
-        s.CheckReady();
-        s.Fill(s.ColorMatch(kBackColor));
-        s.DrawAlpha({0, 0, 640, 480}, logo, 0, fadeAlpha);
-        for (int row = 1; row <= 8; ++row)
-            for (int col = 1; col <= 8; ++col) s.DrawAlpha(Scene::TileRect(col, row, 66, 46), back, 0, 256 - fadeAlpha);
-        s.ReleaseCanvas();
-        s.Present();
-        s.ReleaseCanvas();
-        fadeAlpha = fadeAlpha > 1 ? fadeAlpha - 1 : 256;
+        scene.tick = fadeStart + 16 + (step++ % 254) * 16;  // alpha 255 down to 2
+        scene.game.Frame(scene.surface);
     }
     ReportAgainstMemcpy(state, CpuNs() - start);
+    if (scene.game.GameMode != zt::game::gmTitleToBoard) state.SkipWithError("the fade ended");
 }
 BENCHMARK(BM_FadeFrame8x8);
 
@@ -142,18 +159,19 @@ void BM_FadeTileBacksOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_FadeTileBacksOnly);
 
-// gmPlaying with every tile at rest and the count shown: nothing is drawn.
+// Game::Frame in gmPlaying with every tile at rest and the count shown:
+// nothing is drawn.
 void BM_PlayFrameAtRest8x8(benchmark::State& state) {
-    Scene scene;
-    DrawSurface& s = scene.surface;
+    GameScene scene;
+    scene.tick += 5000;
+    for (int i = 0; i < 3; ++i) scene.game.Frame(scene.surface);  // the fade ends, the board is drawn
     const double start = CpuNs();
     for (auto _ : state) {
-        s.CheckReady();
-        s.ReleaseCanvas();
-        s.Present();
-        s.ReleaseCanvas();
+        scene.tick += 33;
+        scene.game.Frame(scene.surface);
     }
     ReportAgainstMemcpy(state, CpuNs() - start);
+    if (scene.game.GameMode != zt::game::gmPlaying) state.SkipWithError("not in play");
 }
 BENCHMARK(BM_PlayFrameAtRest8x8);
 
