@@ -1,6 +1,10 @@
-// The generated artwork as a player meets it: a bundled tile set whose faces
-// can be told apart at the smallest preset tile size (66 x 46), in colour and
-// without it, and the built-in pictures the window takes from :/art.
+// The generated artwork as a player meets it: the bundled tile library, read
+// the way the game reads it, whose faces can be told apart at the smallest
+// preset tile size (66 x 46), in colour and without it; and the built-in
+// pictures the window takes from :/art.
+#include "pictures/Graphic.h"
+#include "pictures/PictureCollection.h"
+
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -10,12 +14,14 @@
 #include <cstdio>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 const QString kArtDir = QStringLiteral(ZT_ART_DIR);
+const std::string kLibrary = ZT_GAME_DIR "/Zantrope.dxg";
 constexpr int kSmallWidth = 66;
 constexpr int kSmallHeight = 46;
 // Mean per-pixel difference (0..255) below which two tiles at 66 x 46 would
@@ -25,6 +31,24 @@ constexpr int kSmallHeight = 46;
 constexpr double kMinColourDistance = 15.0;
 constexpr double kMinGreyDistance = 12.0;
 constexpr double kMinShapeDistance = 4.0;  // percent of the tile
+
+// The item's picture decoded as the game decodes it.
+QImage Decoded(const zt::pictures::TPictureCollectionItem& item) {
+  if (!item.Picture || item.Picture->Empty()) return {};
+  QImage image(item.Picture->Width(), item.Picture->Height(), QImage::Format_ARGB32);
+  item.Picture->ToArgb32(0, 0, image.width(), image.height(), reinterpret_cast<std::uint32_t*>(image.bits()),
+                         image.bytesPerLine() / 4);
+  return image;
+}
+
+bool Opaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) != 255) return false;
+    }
+  }
+  return true;
+}
 
 struct Tile {
   QString name;
@@ -75,15 +99,18 @@ double MeanDistance(const QImage& a, const QImage& b) {
 class BundledTiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    QFile list(kArtDir + "/tiles/tiles.txt");
-    ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << list.fileName().toStdString();
-    for (const QByteArray& line : list.readAll().split('\n')) {
-      if (line.isEmpty()) continue;
+    zt::pictures::TPictureCollection library;
+    library.LoadFromLibraryFile(kLibrary);
+    for (int i = 0; i < library.Count(); ++i) {
+      const auto& item = library.Item(i);
       Tile t;
-      t.name = QString::fromUtf8(line);
-      QImage image(kArtDir + "/tiles/" + t.name);
-      ASSERT_FALSE(image.isNull()) << line.toStdString();
-      EXPECT_FALSE(image.hasAlphaChannel()) << line.toStdString() << " must be opaque";
+      t.name = QString::fromStdString(item.Name());
+      const QImage image = Decoded(item);
+      ASSERT_FALSE(image.isNull()) << item.Name();
+      // Opaque and drawn without a colour key, so a turning tile leaves no
+      // remnants of the picture beneath.
+      EXPECT_FALSE(item.Transparent) << item.Name();
+      EXPECT_TRUE(Opaque(image)) << item.Name();
       t.full = image.convertToFormat(QImage::Format_RGB32);
       t.small = t.full.scaled(kSmallWidth, kSmallHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                     .convertToFormat(QImage::Format_RGB32);
@@ -99,7 +126,7 @@ class BundledTiles : public ::testing::Test {
 
 TEST_F(BundledTiles, HoldsABackAndAtLeast64FacesOfOneSize) {
   ASSERT_GE(tiles_.size(), 65u);
-  EXPECT_EQ(tiles_.front().name, QStringLiteral("Back.png"));
+  EXPECT_EQ(tiles_.front().name, QStringLiteral("Back"));
   for (const Tile& t : tiles_) {
     EXPECT_EQ(t.full.size(), tiles_.front().full.size()) << t.name.toStdString();
   }
@@ -147,7 +174,7 @@ TEST_F(BundledTiles, EveryPairStandsApartAtTheSmallestTileSize) {
 // The shape measure must not be fooled by colour: the heart with its red and
 // blue swapped is the same shape to a colour-blind player.
 TEST_F(BundledTiles, ShapeIgnoresColour) {
-  const auto heart = std::find_if(tiles_.begin(), tiles_.end(), [](const Tile& t) { return t.name == "Heart.png"; });
+  const auto heart = std::find_if(tiles_.begin(), tiles_.end(), [](const Tile& t) { return t.name == "Heart"; });
   ASSERT_NE(heart, tiles_.end());
   const QImage recoloured = heart->small.rgbSwapped();
   EXPECT_GE(MeanDistance(heart->small, recoloured), kMinColourDistance);
@@ -189,11 +216,38 @@ TEST(BuiltinArt, ResourcesHoldTheAboutPictureAndEveryIconSize) {
   }
 }
 
+// The packed library holds exactly what artgen drew.
+TEST_F(BundledTiles, LibraryHoldsTheDrawnPixels) {
+  QFile list(kArtDir + "/tiles/tiles.txt");
+  ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+  const QList<QByteArray> files = list.readAll().trimmed().split('\n');
+  ASSERT_EQ(size_t(files.size()), tiles_.size());
+  for (size_t i = 0; i < tiles_.size(); ++i) {
+    EXPECT_EQ(QString::fromUtf8(files[qsizetype(i)]), tiles_[i].name + ".png");
+    const QImage drawn = QImage(kArtDir + "/tiles/" + QString::fromUtf8(files[qsizetype(i)]))
+                             .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(drawn, tiles_[i].full) << tiles_[i].name.toStdString();
+  }
+}
+
+// The window finds "Game logo" and "Game over" by name in :/art/builtin.dxg.
 TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
-  for (const char* name : {"Game logo.png", "Game over.png"}) {
-    const QImage image(kArtDir + "/" + name);
+  QFile file(QStringLiteral(":/art/builtin.dxg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  auto bytes = std::make_shared<QByteArray>(file.readAll());
+  zt::pictures::TPictureCollection list;
+  list.ReadLibraryStream({{reinterpret_cast<const std::uint8_t*>(bytes->constData()), size_t(bytes->size())}, bytes});
+  ASSERT_EQ(list.Count(), 2);
+  for (const char* name : {"Game logo", "Game over"}) {
+    const auto& item = list.FindItem(name);
+    EXPECT_EQ(item.Name(), name);
+    EXPECT_FALSE(item.Transparent) << name;
+    const QImage image = Decoded(item);
     EXPECT_EQ(image.size(), QSize(640, 480)) << name;
-    EXPECT_FALSE(image.hasAlphaChannel()) << name;
+    EXPECT_TRUE(Opaque(image)) << name;
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
+              QImage(kArtDir + "/" + name + ".png").convertToFormat(QImage::Format_RGB32))
+        << name;
   }
   const QString svg = [] {
     QFile f(kArtDir + "/zantrope.svg");
