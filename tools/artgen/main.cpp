@@ -7,7 +7,8 @@
 //   about.png          the about box's picture, 471 x 248
 //   icon-<n>.png       the icon at 16 .. 256 pixels, and zantrope.svg
 // With --previews also preview/*.png: boards as the game lays them out and
-// sheets of every face at the smallest tile size, in colour and in grey.
+// sheets of every tile at the largest and smallest preset sizes, the
+// smallest also in grey (how the set looks without colour).
 
 #include "Icon.h"
 #include "Paint.h"
@@ -59,6 +60,20 @@ QImage Board(const std::vector<QImage>& pictures, int width, int height, bool gr
   return grey ? image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32) : image;
 }
 
+// Every picture at one tile size, in rows, on the board colour.
+QImage Sheet(const std::vector<QImage>& pictures, int tileW, int tileH, int columns) {
+  const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+  QImage image(columns * (tileW + 10) + 10, rows * (tileH + 10) + 10, QImage::Format_RGB32);
+  image.fill(kBoardGreen);
+  QPainter p(&image);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+    p.drawImage(QPoint(10 + col * (tileW + 10), 10 + row * (tileH + 10)),
+                pictures[i].scaled(tileW, tileH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
+  return image;
+}
+
 void WritePreviews(const QString& dir, const QImage& back, const std::vector<QImage>& faces) {
   QDir().mkpath(dir);
   std::vector<QImage> all{back};
@@ -72,6 +87,9 @@ void WritePreviews(const QString& dir, const QImage& back, const std::vector<QIm
   SavePng(Board(all, 8, 8, true), dir + "/board-8x8-a-grey.png");
   SavePng(Board(rest, 8, 8, false), dir + "/board-8x8-b.png");
   SavePng(Board(rest, 8, 8, true), dir + "/board-8x8-b-grey.png");
+  SavePng(Sheet(all, 66, 46, 12), dir + "/tiles-66x46.png");
+  SavePng(Sheet(all, 66, 46, 12).convertToFormat(QImage::Format_Grayscale8), dir + "/tiles-66x46-grey.png");
+  SavePng(Sheet(all, 142, 103, 10), dir + "/tiles-142x103.png");
 }
 
 }  // namespace
