@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <QTransform>
 
 namespace zt::artgen {
 
@@ -86,7 +87,13 @@ QImage RenderIcon(int size) {
 
 QByteArray IconSvg() {
   auto rotate = [](const Card& c) {
-    return QStringLiteral("rotate(%1 %2 %3)").arg(Num(c.angle), Num(Centre(c).x()), Num(Centre(c).y()));
+    // The very matrix QPainter draws with, so the SVG and the PNGs agree.
+    QTransform t;
+    t.translate(Centre(c).x(), Centre(c).y());
+    t.rotate(c.angle);
+    t.translate(-Centre(c).x(), -Centre(c).y());
+    return QStringLiteral("matrix(%1 %2 %3 %4 %5 %6)")
+        .arg(Num(t.m11()), Num(t.m12()), Num(t.m21()), Num(t.m22()), Num(t.dx()), Num(t.dy()));
   };
   auto rect = [](const Card& c, double inset, double radius, const QString& attrs) {
     return QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" %6/>")
