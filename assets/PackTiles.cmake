@@ -1,0 +1,18 @@
+# cmake -DDXGTOOL=... -DLIST=tiles.txt -DOUTPUT=lib.dxg -P PackTiles.cmake
+# Packs the pictures that LIST names (back first), from LIST's folder.
+file(STRINGS "${LIST}" names)
+get_filename_component(dir "${LIST}" DIRECTORY)
+set(images)
+foreach(name IN LISTS names)
+  list(APPEND images "${dir}/${name}")
+endforeach()
+list(LENGTH images count)
+if(count LESS 2)
+  message(FATAL_ERROR "${LIST} names ${count} pictures")
+endif()
+execute_process(COMMAND "${DXGTOOL}" pack "${OUTPUT}.tmp" ${images} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  file(REMOVE "${OUTPUT}.tmp")
+  message(FATAL_ERROR "dxgtool pack failed (${rc})")
+endif()
+file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

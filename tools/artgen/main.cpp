@@ -1,0 +1,133 @@
+// artgen OUTDIR [--previews]
+//
+// Draws the game's artwork into OUTDIR:
+//   tiles/<name>.png   the tile back, then the faces (list in tiles/tiles.txt,
+//                      one file name a line, back first: the packing order)
+//   Game logo.png, Game over.png   the built-in 640 x 480 pictures
+//   about.png          the about box's picture, 471 x 248
+//   icon-<n>.png       the icon at 16 .. 256 pixels, and zantrope.svg
+// With --previews also preview/*.png: boards as the game lays them out and
+// sheets of every tile at the largest and smallest preset sizes, the
+// smallest also in grey (how the set looks without colour).
+
+#include "Icon.h"
+#include "Paint.h"
+#include "Screens.h"
+#include "Tiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+using namespace zt::artgen;
+
+namespace {
+
+const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+void WriteFile(const QString& path, const QByteArray& data) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size()) {
+    throw std::runtime_error("cannot write " + path.toStdString());
+  }
+}
+
+// Tiles in the game's own layout for a width x height board on 640 x 480,
+// filled in order from pictures (smoothly scaled, as the game stretches them).
+QImage Board(const std::vector<QImage>& pictures, int width, int height, bool grey) {
+  QImage image(640, 480, QImage::Format_RGB32);
+  image.fill(kBoardGreen);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const int tileW = (640 - 10 * width - 30) / width;
+  const int tileH = (480 - 10 * height - 26) / height;
+  size_t next = 0;
+  for (int row = 1; row <= height; ++row) {
+    for (int col = 1; col <= width; ++col) {
+      if (next >= pictures.size()) break;
+      const int x = (col - 1) * (tileW + 10) + 20 + tileW / 2;
+      const int y = (row - 1) * (tileH + 10) + 10;
+      const QRect r(x - tileW / 2, y, 2 * (tileW / 2), tileH);
+      p.drawImage(r, pictures[next++].scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+  }
+  p.end();
+  return grey ? image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32) : image;
+}
+
+// Every picture at one tile size, in rows, on the board colour.
+QImage Sheet(const std::vector<QImage>& pictures, int tileW, int tileH, int columns) {
+  const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+  QImage image(columns * (tileW + 10) + 10, rows * (tileH + 10) + 10, QImage::Format_RGB32);
+  image.fill(kBoardGreen);
+  QPainter p(&image);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+    p.drawImage(QPoint(10 + col * (tileW + 10), 10 + row * (tileH + 10)),
+                pictures[i].scaled(tileW, tileH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
+  return image;
+}
+
+void WritePreviews(const QString& dir, const QImage& back, const std::vector<QImage>& faces) {
+  QDir().mkpath(dir);
+  std::vector<QImage> all{back};
+  all.insert(all.end(), faces.begin(), faces.end());
+  SavePng(Board(all, 4, 4, false), dir + "/board-4x4.png");
+  SavePng(Board(all, 6, 6, false), dir + "/board-6x6.png");
+  // Two 8 x 8 boards show every face at the smallest preset size.
+  std::vector<QImage> rest{back};
+  if (all.size() > 64) rest.insert(rest.end(), all.begin() + 64, all.end());
+  SavePng(Board(all, 8, 8, false), dir + "/board-8x8-a.png");
+  SavePng(Board(all, 8, 8, true), dir + "/board-8x8-a-grey.png");
+  SavePng(Board(rest, 8, 8, false), dir + "/board-8x8-b.png");
+  SavePng(Board(rest, 8, 8, true), dir + "/board-8x8-b-grey.png");
+  SavePng(Sheet(all, 66, 46, 12), dir + "/tiles-66x46.png");
+  SavePng(Sheet(all, 66, 46, 12).convertToFormat(QImage::Format_Grayscale8), dir + "/tiles-66x46-grey.png");
+  SavePng(Sheet(all, 142, 103, 10), dir + "/tiles-142x103.png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--previews")) {
+    std::fprintf(stderr, "usage: artgen OUTDIR [--previews]\n");
+    return 2;
+  }
+  try {
+    const QString out = args[1];
+    const QString tiles = out + "/tiles";
+    if (!QDir().mkpath(tiles)) throw std::runtime_error("cannot create " + tiles.toStdString());
+
+    const QImage back = RenderBack();
+    QStringList list{QStringLiteral("Back.png")};
+    SavePng(back, tiles + "/Back.png");
+    std::vector<QImage> faces;
+    for (int i = 0; i < FaceCount(); ++i) {
+      faces.push_back(RenderFace(i));
+      const QString file = FaceName(i) + ".png";
+      SavePng(faces.back(), tiles + "/" + file);
+      list << file;
+    }
+    WriteFile(tiles + "/tiles.txt", (list.join('\n') + '\n').toUtf8());
+
+    SavePng(RenderTitle(), out + "/Game logo.png");
+    SavePng(RenderGameOver(), out + "/Game over.png");
+    SavePng(RenderAbout(), out + "/about.png");
+    for (int size : kIconSizes) SavePng(RenderIcon(size), out + QStringLiteral("/icon-%1.png").arg(size));
+    WriteFile(out + "/zantrope.svg", IconSvg());
+
+    if (args.size() == 3) WritePreviews(out + "/preview", back, faces);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "artgen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
