@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     zt::ui::TForms forms = zt::ui::CreateForms();
     forms.main->CentreOnScreen();
     forms.main->show();
+    // Frames run only while the program is active; ask for the focus at once.
+    forms.main->activateWindow();
     const int code = QApplication::exec();
     forms.Destroy();  // FormDestroy: settings, then the best-players tables
     return code;

@@ -106,6 +106,7 @@ private slots:
     void WholeSmallGameReachesNameAndBestDialogs();
     void StopDuringWinFadeRecordsNothing();
     void FailedSaveAtExitIsReportedAndStopsSaving();
+    void FrameTimerDrawsTheTitleOnItsOwn();
 
 private:
     std::string Path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)).toStdString(); }
@@ -604,6 +605,21 @@ void MainTest::FailedSaveAtExitIsReportedAndStopsSaving() {
              qPrintable(messages_->boxes[0]));
     QVERIFY(messages_->boxes[0].endsWith("no-such-folder/Quorvel.ini."));
     QVERIFY(!QFile::exists(QString::fromStdString(Path("Quorvel.cnf"))));
+}
+
+void MainTest::FrameTimerDrawsTheTitleOnItsOwn() {
+    MainOptions options;
+    options.settingsPath = Path("Quorvel.ini");
+    options.recordsPath = Path("Quorvel.cnf");
+    options.messages = messages_;
+    options.openDialog = open_;
+    forms_ = CreateForms(std::move(options));  // the real clock and timer
+    TfrmMain& main = *forms_.main;
+    QCOMPARE(main.GameState().DrawnMode, game::kDrawnNothing);
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTRY_COMPARE(main.GameState().DrawnMode, std::uint8_t{game::gmTitle});
 }
 
 QTEST_MAIN(MainTest)
