@@ -12,8 +12,10 @@ struct RgbaImage {
     std::vector<std::uint32_t> pixels;
 };
 
-// Decodes a PNG image (libpng); throws ReadError on damaged data or on
-// dimensions beyond the decoders' limits.
+inline constexpr const char* kPngInvalid = "PNG image is not valid";
+
+// Decodes a PNG image (libpng); throws ReadError(kPngInvalid) on damaged
+// data, or the picture-size message beyond the decoders' limits.
 RgbaImage DecodePng(std::span<const std::uint8_t> data);
 
 }  // namespace zt::pictures

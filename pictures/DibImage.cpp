@@ -1,0 +1,396 @@
+#include "pictures/DibImage.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string>
+
+#include "pictures/Errors.h"
+
+namespace zt::pictures {
+
+namespace {
+
+constexpr const char* kDibInvalid = "DIB is invalid";
+constexpr const char* kPixelFormatInvalid = "PixelFormat in invalid";
+
+std::uint32_t LowMask(unsigned width) { return width >= 32 ? 0xFFFFFFFFu : (std::uint32_t{1} << width) - 1; }
+
+}  // namespace
+
+void CheckPictureSize(std::int64_t width, std::int64_t height, std::uint64_t bytes) {
+    if (width > kMaxPictureSide || height > kMaxPictureSide || bytes > kMaxPictureBytes) {
+        throw ReadError("Picture is too large (" + std::to_string(width) + " x " + std::to_string(height) + ")");
+    }
+}
+
+ChannelField FieldFromMask(std::uint32_t mask) {
+    if (mask == 0) return {};
+    const int shift = std::countr_zero(mask);
+    const int width = std::countr_one(mask >> shift);
+    return {static_cast<std::uint8_t>(shift), static_cast<std::uint8_t>(width)};
+}
+
+DibPixels::DibPixels() {
+    palette_.fill(0xFF000000u);  // entries the data does not supply are black
+    SetFields({10, 5}, {5, 5}, {0, 5});
+}
+
+void DibPixels::SetFormat(int width, int height, int bitCount) {
+    width_ = width;
+    height_ = height;
+    bitCount_ = bitCount;
+    stride_ = static_cast<std::size_t>(DibStride(static_cast<std::uint64_t>(width), static_cast<unsigned>(bitCount)));
+    if (bitCount == 16) {
+        SetFields({10, 5}, {5, 5}, {0, 5});
+    } else {
+        SetFields({16, 8}, {8, 8}, {0, 8});
+    }
+}
+
+void DibPixels::PrepareChannel(Channel& channel, ChannelField field) {
+    channel.shift = field.shift;
+    channel.width = field.width;
+    channel.mask = LowMask(field.width);
+    if (field.width >= 1 && field.width <= 8) {
+        // Scaled to the full 0..255 range, rounded: 5-bit 31 and 6-bit 63 both give 255.
+        const std::uint32_t top = channel.mask;
+        for (std::uint32_t v = 0; v <= top; ++v) {
+            channel.widen[v] = static_cast<std::uint8_t>((v * 255 + top / 2) / top);
+        }
+    }
+}
+
+void DibPixels::SetFields(ChannelField red, ChannelField green, ChannelField blue, ChannelField alpha) {
+    red_ = red;
+    green_ = green;
+    blue_ = blue;
+    alpha_ = alpha;
+    PrepareChannel(redCh_, red);
+    PrepareChannel(greenCh_, green);
+    PrepareChannel(blueCh_, blue);
+    PrepareChannel(alphaCh_, alpha);
+    standard32_ = red == ChannelField{16, 8} && green == ChannelField{8, 8} && blue == ChannelField{0, 8} &&
+                  (alpha.width == 0 || alpha == ChannelField{24, 8});
+}
+
+void DibPixels::SetPaletteEntry(int index, std::uint8_t blue, std::uint8_t green, std::uint8_t red) {
+    palette_[static_cast<std::size_t>(index) & 255] =
+        0xFF000000u | (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;
+}
+
+void DibPixels::SetRows(std::span<const std::uint8_t> rows, bool topDown, std::shared_ptr<const void> owner) {
+    const std::uint8_t* base;
+    if (owner) {
+        keepAlive_ = std::move(owner);
+        base = rows.data();
+    } else {
+        owned_.assign(rows.begin(), rows.end());
+        base = owned_.data();
+    }
+    compression_ = DibCompression::None;
+    if (height_ == 0) {
+        top_ = base;
+        step_ = 0;
+    } else if (topDown) {
+        top_ = base;
+        step_ = static_cast<std::ptrdiff_t>(stride_);
+    } else {
+        top_ = base + (static_cast<std::size_t>(height_) - 1) * stride_;
+        step_ = -static_cast<std::ptrdiff_t>(stride_);
+    }
+}
+
+void DibPixels::SetRle(std::span<const std::uint8_t> codes, DibCompression compression,
+                       std::shared_ptr<const void> owner) {
+    compression_ = compression;
+    if (owner) {
+        keepAlive_ = std::move(owner);
+        rleCodes_ = codes;
+    } else {
+        ownedCodes_.assign(codes.begin(), codes.end());
+        rleCodes_ = ownedCodes_;
+    }
+    expanded_ = false;
+    if (rleCodes_.empty()) Expand();  // nothing to wait for: all index 0
+}
+
+const std::uint8_t* DibPixels::ScanLine(int y) const {
+    if (!expanded_ && compression_ != DibCompression::None) Expand();
+    return top_ + static_cast<std::ptrdiff_t>(y) * step_;
+}
+
+void DibPixels::Expand() const {
+    // Pixels that no code sets stay palette index 0.
+    owned_.assign(stride_ * static_cast<std::size_t>(height_), 0);
+    if (compression_ == DibCompression::Rle8) {
+        ExpandRle8();
+    } else {
+        ExpandRle4();
+    }
+    top_ = owned_.data() + (height_ > 0 ? (static_cast<std::size_t>(height_) - 1) * stride_ : 0);
+    step_ = -static_cast<std::ptrdiff_t>(stride_);
+    expanded_ = true;
+}
+
+// RLE8 and RLE4 as the BMP format defines them. Row 0 is the bottom row and
+// rows are only ever walked upwards, so the first code past the top row ends
+// the work. Codes that would write outside the picture are dropped.
+void DibPixels::ExpandRle8() const {
+    const std::uint8_t* p = rleCodes_.data();
+    const std::size_t n = rleCodes_.size();
+    const std::uint64_t w = static_cast<std::uint64_t>(width_);
+    const std::uint64_t h = static_cast<std::uint64_t>(height_);
+    std::uint8_t* rows = owned_.data();
+    std::size_t pos = 0;
+    std::uint64_t x = 0, y = 0;
+    while (y < h && n - pos >= 2) {
+        const std::uint8_t a = p[pos];
+        const std::uint8_t b = p[pos + 1];
+        pos += 2;
+        if (a != 0) {
+            if (x < w) std::memset(rows + y * stride_ + x, b, std::min<std::uint64_t>(a, w - x));
+            x += a;
+        } else if (b == 0) {
+            x = 0;
+            ++y;
+        } else if (b == 1) {
+            break;
+        } else if (b == 2) {
+            if (n - pos < 2) break;
+            x += p[pos];
+            y += p[pos + 1];
+            pos += 2;
+        } else {
+            const std::size_t avail = std::min<std::size_t>(b, n - pos);
+            if (x < w) std::memcpy(rows + y * stride_ + x, p + pos, std::min<std::uint64_t>(avail, w - x));
+            x += b;
+            pos += avail;
+            if (avail < b) break;
+            if (pos % 2 != 0 && pos < n) ++pos;  // runs are padded to 16 bits
+        }
+    }
+}
+
+void DibPixels::ExpandRle4() const {
+    const std::uint8_t* p = rleCodes_.data();
+    const std::size_t n = rleCodes_.size();
+    const std::uint64_t w = static_cast<std::uint64_t>(width_);
+    const std::uint64_t h = static_cast<std::uint64_t>(height_);
+    std::uint8_t* rows = owned_.data();
+    auto put = [&](std::uint64_t x, std::uint64_t y, unsigned v) {
+        std::uint8_t& cell = rows[y * stride_ + x / 2];
+        cell = (x % 2 == 0) ? static_cast<std::uint8_t>((cell & 0x0F) | (v << 4))
+                            : static_cast<std::uint8_t>((cell & 0xF0) | v);
+    };
+    std::size_t pos = 0;
+    std::uint64_t x = 0, y = 0;
+    while (y < h && n - pos >= 2) {
+        const std::uint8_t a = p[pos];
+        const std::uint8_t b = p[pos + 1];
+        pos += 2;
+        if (a != 0) {
+            const std::uint64_t end = std::min<std::uint64_t>(x + a, w);
+            for (std::uint64_t i = 0; x + i < end; ++i) put(x + i, y, i % 2 == 0 ? b >> 4 : b & 0x0F);
+            x += a;
+        } else if (b == 0) {
+            x = 0;
+            ++y;
+        } else if (b == 1) {
+            break;
+        } else if (b == 2) {
+            if (n - pos < 2) break;
+            x += p[pos];
+            y += p[pos + 1];
+            pos += 2;
+        } else {
+            const std::size_t bytes = (std::size_t{b} + 1) / 2;
+            const std::size_t avail = std::min(bytes, n - pos);
+            const std::uint64_t count = std::min<std::uint64_t>(b, avail * 2);
+            const std::uint64_t end = std::min<std::uint64_t>(x + count, w);
+            for (std::uint64_t i = 0; x + i < end; ++i) {
+                const std::uint8_t v = p[pos + i / 2];
+                put(x + i, y, i % 2 == 0 ? v >> 4 : v & 0x0F);
+            }
+            x += b;
+            pos += avail;
+            if (avail < bytes) break;
+            if (pos % 2 != 0 && pos < n) ++pos;
+        }
+    }
+}
+
+void DibPixels::ConvertRow(const std::uint8_t* row, int x, int w, std::uint32_t* dst) const {
+    const std::uint32_t* pal = palette_.data();
+    switch (bitCount_) {
+    case 1:
+        for (int i = 0; i < w; ++i) {
+            const int px = x + i;
+            dst[i] = pal[(row[px >> 3] >> (7 - (px & 7))) & 1];
+        }
+        break;
+    case 4:
+        for (int i = 0; i < w; ++i) {
+            const int px = x + i;
+            dst[i] = pal[(row[px >> 1] >> ((px & 1) != 0 ? 0 : 4)) & 0x0F];
+        }
+        break;
+    case 8: {
+        // Eight indexes per load; the table lookups set the pace.
+        const std::uint8_t* s = row + x;
+        int i = 0;
+        for (; i + 8 <= w; i += 8) {
+            std::uint64_t idx;
+            std::memcpy(&idx, s + i, 8);
+            if constexpr (std::endian::native == std::endian::big) {
+                idx = __builtin_bswap64(idx);
+            }
+            dst[i] = pal[idx & 0xFF];
+            dst[i + 1] = pal[(idx >> 8) & 0xFF];
+            dst[i + 2] = pal[(idx >> 16) & 0xFF];
+            dst[i + 3] = pal[(idx >> 24) & 0xFF];
+            dst[i + 4] = pal[(idx >> 32) & 0xFF];
+            dst[i + 5] = pal[(idx >> 40) & 0xFF];
+            dst[i + 6] = pal[(idx >> 48) & 0xFF];
+            dst[i + 7] = pal[idx >> 56];
+        }
+        for (; i < w; ++i) dst[i] = pal[s[i]];
+        break;
+    }
+    case 24: {
+        const std::uint8_t* s = row + static_cast<std::ptrdiff_t>(x) * 3;
+        for (int i = 0; i < w; ++i, s += 3) {
+            dst[i] = 0xFF000000u | (std::uint32_t{s[2]} << 16) | (std::uint32_t{s[1]} << 8) | s[0];
+        }
+        break;
+    }
+    case 16:
+    case 32: {
+        const int bytes = bitCount_ / 8;
+        const std::uint8_t* s = row + static_cast<std::ptrdiff_t>(x) * bytes;
+        if (bitCount_ == 32 && standard32_) {
+            const std::uint32_t opaque = alpha_.width == 0 ? 0xFF000000u : 0;
+            for (int i = 0; i < w; ++i, s += 4) {
+                const std::uint32_t v = std::uint32_t{s[0]} | (std::uint32_t{s[1]} << 8) |
+                                        (std::uint32_t{s[2]} << 16) | (std::uint32_t{s[3]} << 24);
+                dst[i] = v | opaque;
+            }
+            break;
+        }
+        auto channel = [](const Channel& c, std::uint32_t v) -> std::uint32_t {
+            const std::uint32_t value = (v >> c.shift) & c.mask;
+            return c.width <= 8 ? c.widen[value] : (value >> (c.width - 8)) & 0xFF;
+        };
+        const bool opaque = alphaCh_.width == 0;
+        for (int i = 0; i < w; ++i, s += bytes) {
+            std::uint32_t v = std::uint32_t{s[0]} | (std::uint32_t{s[1]} << 8);
+            if (bytes == 4) v |= (std::uint32_t{s[2]} << 16) | (std::uint32_t{s[3]} << 24);
+            const std::uint32_t a = opaque ? 255 : channel(alphaCh_, v);
+            dst[i] = (a << 24) | (channel(redCh_, v) << 16) | (channel(greenCh_, v) << 8) | channel(blueCh_, v);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void DibPixels::ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::ptrdiff_t dstStride) const {
+    // The caller promises a rectangle inside the picture; clip anyway so a
+    // wrong one can never read outside the rows.
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x >= width_ || y >= height_) return;
+    w = std::min(w, width_ - x);
+    h = std::min(h, height_ - y);
+    if (!expanded_ && compression_ != DibCompression::None) Expand();
+    for (int j = 0; j < h; ++j) {
+        ConvertRow(top_ + static_cast<std::ptrdiff_t>(y + j) * step_, x, w, dst + j * dstStride);
+    }
+}
+
+std::unique_ptr<TDIBImage> ReadDib(ByteReader& reader, const std::shared_ptr<const void>& owner) {
+    auto image = std::make_unique<TDIBImage>();
+    if (reader.AtEnd()) return image;
+    if (reader.Remaining() < 4) throw ReadError(kDibInvalid);
+
+    const std::uint32_t headerSize = reader.U32();
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    unsigned bitCount = 0;
+    std::uint32_t compression = 0;
+    std::uint32_t imageSize = 0;
+    std::uint32_t colorsUsed = 0;
+    bool coreHeader = false;
+    if (headerSize == 12) {
+        coreHeader = true;
+        width = reader.U16();
+        height = reader.U16();
+        reader.Skip(2);  // planes
+        bitCount = reader.U16();
+    } else if (headerSize == 40) {
+        width = reader.I32();
+        height = reader.I32();
+        reader.Skip(2);  // planes
+        bitCount = reader.U16();
+        compression = reader.U32();
+        imageSize = reader.U32();
+        reader.Skip(8);  // resolutions
+        colorsUsed = reader.U32();
+        reader.Skip(4);  // colours important
+    } else {
+        throw ReadError(kDibInvalid);
+    }
+
+    // Only the widths of the masks count; the fields are packed from bit 0.
+    unsigned redWidth = 8, greenWidth = 8, blueWidth = 8;
+    if (bitCount == 16) redWidth = greenWidth = blueWidth = 5;
+    if (compression == 3) {
+        redWidth = FieldFromMask(reader.U32()).width;
+        greenWidth = FieldFromMask(reader.U32()).width;
+        blueWidth = FieldFromMask(reader.U32()).width;
+    }
+
+    std::uint32_t colors = colorsUsed;
+    if (coreHeader || colors == 0) colors = bitCount <= 8 ? (std::uint32_t{1} << bitCount) : 0;
+    colors = std::min<std::uint32_t>(colors, 256);
+    DibPixels& pixels = image->Pixels();
+    const std::size_t entrySize = coreHeader ? 3 : 4;
+    const auto table = reader.Bytes(colors * entrySize);
+    for (std::uint32_t i = 0; i < colors; ++i) {
+        const std::uint8_t* e = table.data() + i * entrySize;
+        pixels.SetPaletteEntry(static_cast<int>(i), e[0], e[1], e[2]);
+    }
+
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) {
+        throw ReadError("Bitcount in invalid (" + std::to_string(bitCount) + ")");
+    }
+    const bool is555 = redWidth == 5 && greenWidth == 5 && blueWidth == 5;
+    const bool is565 = redWidth == 5 && greenWidth == 6 && blueWidth == 5;
+    const bool is888 = redWidth == 8 && greenWidth == 8 && blueWidth == 8;
+    if (bitCount == 16 ? !(is555 || is565) : !is888) throw ReadError(kPixelFormatInvalid);
+
+    if (compression > 3) throw ReadError(kDibInvalid);
+    // The format has RLE8 for 8 bits and RLE4 for 4 bits only.
+    if ((compression == 1 && bitCount != 8) || (compression == 2 && bitCount != 4)) throw ReadError(kDibInvalid);
+    if (width < 0) throw ReadError(kDibInvalid);
+    const bool topDown = height < 0;
+    if (topDown) height = -height;
+    const std::uint64_t stride = DibStride(static_cast<std::uint64_t>(width), bitCount);
+    CheckPictureSize(width, height, stride * static_cast<std::uint64_t>(height));
+
+    pixels.SetFormat(static_cast<int>(width), static_cast<int>(height), static_cast<int>(bitCount));
+    if (bitCount == 16) {
+        pixels.SetFields({static_cast<std::uint8_t>(5 + greenWidth), 5}, {5, static_cast<std::uint8_t>(greenWidth)},
+                         {0, 5});
+    }
+    if (compression == 1 || compression == 2) {
+        // Run-length data is drawn bottom-up whatever the sign of the height.
+        pixels.SetRle(reader.Bytes(imageSize), compression == 1 ? DibCompression::Rle8 : DibCompression::Rle4,
+                      owner);
+    } else {
+        pixels.SetRows(reader.Bytes(static_cast<std::size_t>(stride * static_cast<std::uint64_t>(height))), topDown,
+                       owner);
+    }
+    return image;
+}
+
+}  // namespace zt::pictures

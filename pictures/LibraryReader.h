@@ -1,0 +1,21 @@
+#pragma once
+// Reading picture library files: a one-entry resource header, then a
+// component stream whose root holds the picture list.
+// TPictureCollection::LoadFromLibraryFile and ReadLibraryStream (declared in
+// PictureCollection.h) are built on these.
+#include <cstddef>
+#include <string>
+
+#include "pictures/ByteReader.h"
+
+namespace zt::pictures {
+
+// Files beyond this size are read only this far; a library that needs more
+// then ends with "Stream read error" like any truncated file.
+inline constexpr std::size_t kMaxLibraryFileBytes = std::size_t{1} << 30;
+
+// The whole file in one fresh buffer that the returned owner keeps alive.
+// Throws FileOpenError when the file cannot be opened or read.
+ByteBlock ReadWholeFile(const std::string& path);
+
+}  // namespace zt::pictures

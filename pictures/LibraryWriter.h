@@ -1,0 +1,41 @@
+#pragma once
+// Writing picture libraries and TDIB picture blocks: what dxgtool pack
+// produces, and what tests and benchmarks build their libraries with.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "pictures/Types.h"
+
+namespace zt::pictures {
+
+struct LibraryItem {
+    std::string name;  // Windows-1251 bytes
+    // A whole Picture.Data block (class name, then the class's data); left
+    // empty, the item is written without a picture.
+    std::vector<std::uint8_t> pictureData;
+    std::int32_t patternHeight = 0;
+    std::int32_t patternWidth = 0;
+    std::int32_t skipHeight = 0;
+    std::int32_t skipWidth = 0;
+    bool systemMemory = false;
+    bool transparent = true;
+    TColor transparentColor = clBlack;
+};
+
+// The library file's bytes: resource header, component stream of a
+// TPictureCollectionComponent whose List holds the items.
+std::vector<std::uint8_t> WriteLibrary(std::span<const LibraryItem> items);
+
+// A "TDIB" picture block of 0xAARRGGBB pixels given top row first (alpha is
+// dropped): 8 bits with a palette when there are at most 256 colours,
+// otherwise 24 bits. Rows are stored bottom row first.
+std::vector<std::uint8_t> EncodeDibBlock(int width, int height, std::span<const std::uint32_t> pixels);
+
+// An 8-bit "TDIB" block from palette indices (top row first) and up to 256
+// palette colours 0x00RRGGBB.
+std::vector<std::uint8_t> EncodeDib8Block(int width, int height, std::span<const std::uint8_t> indices,
+                                          std::span<const std::uint32_t> palette);
+
+}  // namespace zt::pictures

@@ -1,0 +1,82 @@
+#pragma once
+// Shared helpers of the picture decoder tests: block builders and decoding.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pictures/ByteReader.h"
+#include "pictures/Errors.h"
+#include "pictures/Graphic.h"
+#include "pictures/GraphicData.h"
+#include "tests/pictures/ByteWriter.h"
+
+namespace zt::testing {
+
+struct InfoHeader {
+    std::int32_t width = 1;
+    std::int32_t height = 1;
+    std::uint16_t bitCount = 8;
+    std::uint32_t compression = 0;
+    std::uint32_t imageSize = 0;
+    std::uint32_t colorsUsed = 0;
+    std::uint16_t planes = 1;
+};
+
+// The 40-byte header.
+inline ByteWriter& WriteInfoHeader(ByteWriter& w, const InfoHeader& h) {
+    return w.U32(40)
+        .I32(h.width)
+        .I32(h.height)
+        .U16(h.planes)
+        .U16(h.bitCount)
+        .U32(h.compression)
+        .U32(h.imageSize)
+        .U32(0)
+        .U32(0)
+        .U32(h.colorsUsed)
+        .U32(0);
+}
+
+// A block naming TDIB, with the 40-byte header.
+inline ByteWriter DibBlock(const InfoHeader& h) {
+    ByteWriter w;
+    w.ShortString("TDIB");
+    WriteInfoHeader(w, h);
+    return w;
+}
+
+// Decodes with an owner, as the library reader hands blocks over.
+inline std::unique_ptr<pictures::Graphic> Decode(const std::vector<std::uint8_t>& bytes) {
+    auto owner = std::make_shared<std::vector<std::uint8_t>>(bytes);
+    return pictures::ReadGraphicData({*owner, owner});
+}
+
+// The failure message, or "" when decoding succeeds.
+inline std::string ErrorOf(const std::vector<std::uint8_t>& bytes) {
+    try {
+        Decode(bytes);
+    } catch (const pictures::ReadError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+inline std::vector<std::uint32_t> Argb(const pictures::Graphic& g) {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(g.Width()) * static_cast<std::size_t>(g.Height()),
+                                   0xDEADBEEF);
+    g.ToArgb32(0, 0, g.Width(), g.Height(), out.data(), g.Width());
+    return out;
+}
+
+// Palette entries as 0xRRGGBB, written blue, green, red, 0.
+inline ByteWriter& Palette(ByteWriter& w, std::initializer_list<std::uint32_t> colors) {
+    for (std::uint32_t c : colors) w.U8(c & 0xFF).U8((c >> 8) & 0xFF).U8((c >> 16) & 0xFF).U8(0);
+    return w;
+}
+inline ByteWriter Palette(ByteWriter&& w, std::initializer_list<std::uint32_t> colors) {
+    Palette(w, colors);
+    return std::move(w);
+}
+
+}  // namespace zt::testing

@@ -1,0 +1,8 @@
+#include <iostream>
+
+#include "tools/dxgtool/Dxgtool.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return zt::pictures::RunDxgtool(args, std::cout, std::cerr);
+}
