@@ -3,6 +3,7 @@
 // the page cache; the goal is a load within 1.5 times the floor.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,4 +113,14 @@ BENCHMARK(BM_DxgtoolInfo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// glibc would raise its mmap threshold after the first 30 MB buffer is freed
+// and hand the same warm pages back every iteration; a fixed threshold keeps
+// every buffer fresh memory, as on the first load of a run.
+int main(int argc, char** argv) {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -92,12 +92,11 @@ void SaveSettings(const std::string& iniPath, const Settings& s, FileSystem& fs)
     if (std::filesystem::exists(iniPath, ec)) {
         if (auto text = ReadFileUpTo(iniPath, kMaxSettingsBytes)) {
             ini = IniFile(*text);
-        } else if (!std::filesystem::is_regular_file(iniPath, ec) ||
-                   std::filesystem::file_size(iniPath, ec) <= kMaxSettingsBytes) {
-            // A file we cannot read would be lost by writing over it.
+        } else {
+            // A file we cannot read, or one too large to be ours, would be
+            // lost by writing over it.
             throw failure;
         }
-        // An oversized file was never read as ours: it is written anew.
     }
 
     // A path with a line break cannot live in the file; an empty one at least

@@ -19,7 +19,7 @@ struct Settings {
 inline constexpr std::int32_t kDefaultBoardSide = 4;
 // Ours is well under a kilobyte; a larger file is not ours and gives the
 // defaults, which also bounds the memory its lines take.
-inline constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+inline constexpr std::size_t kMaxSettingsBytes = 16 * 1024 * 1024;
 
 // A whole number as the settings file holds it: blanks, an optional sign, then
 // decimal digits or hexadecimal ones after "$", "0x" or "0X". Hexadecimal

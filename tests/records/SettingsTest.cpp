@@ -153,10 +153,11 @@ TEST_F(SettingsFileTest, PathWithLineBreakIsStoredEmpty) {
     EXPECT_EQ(ReadFile(ini_), "[Main]\nLibName=\nWidth=4\nHeight=4\n[Next]\nA=1\n");
 }
 
-TEST_F(SettingsFileTest, OversizedFileIsWrittenAnew) {
-    WriteFile(ini_, std::string(kMaxSettingsBytes + 1, ';'));
-    SaveSettings(ini_, Settings{});
-    EXPECT_EQ(ReadFile(ini_), "[Main]\nLibName=\nWidth=4\nHeight=4\n");
+TEST_F(SettingsFileTest, OversizedFileIsKeptAndTheSaveFails) {
+    const std::string huge(kMaxSettingsBytes + 1, ';');
+    WriteFile(ini_, huge);
+    EXPECT_THROW(SaveSettings(ini_, Settings{}), SaveError);
+    EXPECT_EQ(ReadFile(ini_), huge);
 }
 
 }  // namespace

@@ -140,7 +140,13 @@ __attribute__((target("avx2"))) int BlitRowAvx2(Pixel* d, const Pixel* s, int n,
                      _mm256_add_epi16, _mm256_cmpeq_epi32)
     return x;
 }
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+bool HasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
 #endif
 #undef ZT_BLIT_ROW_BODY
 #endif
@@ -148,7 +154,7 @@ const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 void BlitRow(Pixel* d, const Pixel* s, int n, bool useKey, Pixel key, std::uint32_t alpha) {
     int x = 0;
 #if defined(ZT_HAVE_AVX2_BLIT)
-    if (kHasAvx2) x = BlitRowAvx2(d, s, n, useKey, key, alpha);
+    if (HasAvx2()) x = BlitRowAvx2(d, s, n, useKey, key, alpha);
 #endif
 #if defined(__SSE2__)
     x += BlitRowSse2(d + x, s + x, n - x, useKey, key, alpha);
