@@ -71,6 +71,20 @@ public:
     TRect TurnRect(const TTile& tile) const;
 
 private:
+    // random_ kept inside 0 .. n-1 whatever the source answers.
+    int Pick(int n);
+    // The current board's size as far as it fits the grid; loops over the
+    // board use these so that no size reaches outside Board.
+    int Columns() const;
+    int Rows() const;
+    // The tile picture at index, or nullptr when the list has no such item.
+    const pictures::TPictureCollectionItem* TilePicture(int index) const;
+    const pictures::TPictureCollectionItem* BuiltInPicture(const char* name) const;
+    void ComputeFadeAlpha();
+    // After the surface lost its contents: draw everything again.
+    void ResetDrawnMarkers();
+    void DrawFade(Surface& surface);
+
     pictures::TPictureCollection& tileImages_;
     pictures::TPictureCollection& imageList_;
     GameHost& host_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <string>
 
 #include "pictures/Errors.h"
@@ -235,13 +236,23 @@ void DibPixels::ConvertRow(const std::uint8_t* row, int x, int w, std::uint32_t*
         }
         break;
     case 8: {
+        // Eight indexes per load; the table lookups set the pace.
         const std::uint8_t* s = row + x;
         int i = 0;
-        for (; i + 4 <= w; i += 4) {
-            dst[i] = pal[s[i]];
-            dst[i + 1] = pal[s[i + 1]];
-            dst[i + 2] = pal[s[i + 2]];
-            dst[i + 3] = pal[s[i + 3]];
+        for (; i + 8 <= w; i += 8) {
+            std::uint64_t idx;
+            std::memcpy(&idx, s + i, 8);
+            if constexpr (std::endian::native == std::endian::big) {
+                idx = __builtin_bswap64(idx);
+            }
+            dst[i] = pal[idx & 0xFF];
+            dst[i + 1] = pal[(idx >> 8) & 0xFF];
+            dst[i + 2] = pal[(idx >> 16) & 0xFF];
+            dst[i + 3] = pal[(idx >> 24) & 0xFF];
+            dst[i + 4] = pal[(idx >> 32) & 0xFF];
+            dst[i + 5] = pal[(idx >> 40) & 0xFF];
+            dst[i + 6] = pal[(idx >> 48) & 0xFF];
+            dst[i + 7] = pal[idx >> 56];
         }
         for (; i < w; ++i) dst[i] = pal[s[i]];
         break;

@@ -15,8 +15,8 @@ std::unique_ptr<Graphic> ReadGraphicData(const ByteBlock& block) {
     ByteReader reader(block.bytes);
     if (reader.AtEnd()) return nullptr;
     const std::uint8_t nameLength = reader.U8();
-    // A short string field holds at most 63 characters; a longer one means
-    // the block is not what it claims to be.
+    // Class names have at most 63 characters; a longer length means the
+    // block is not picture data at all.
     if (nameLength > kMaxClassNameLength) {
         throw ReadError("Picture class name is too long (" + std::to_string(nameLength) + ")");
     }

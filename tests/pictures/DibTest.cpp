@@ -293,7 +293,8 @@ TEST(DibRle, FourBitRunsAlternateHalves) {
 }
 
 TEST(DibRle, CodesOutsideThePictureAreDropped) {
-    // A run past the row end does not wrap; a move above the top ends the work.
+    // A run past the row end does not wrap; a line end past the top row ends the
+    // work, and so does a move above it.
     EXPECT_EQ(RleIndexes(2, 2, 8, {0x05, 0x01, 0x00, 0x00, 0x00, 0x05, 1, 2, 3, 4, 5, 0x00, 0x00, 0x00, 0x02, 0x00,
                                    0x05, 0x01, 0x07}),
               (std::vector<int>{1, 2, 1, 1}));

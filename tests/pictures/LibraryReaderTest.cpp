@@ -11,7 +11,9 @@
 #include "pictures/LibraryReader.h"
 #include "pictures/LibraryWriter.h"
 #include "pictures/PictureCollection.h"
+#include "pictures/DibImage.h"
 #include "tests/pictures/LibraryFixtures.h"
+#include "tests/pictures/PictureFixtures.h"
 
 namespace zt::pictures {
 namespace {
@@ -322,6 +324,49 @@ TEST(LibraryReader, Failures) {
         EXPECT_EQ(ReadMessage(list, c.bytes()), c.message) << c.what;
         EXPECT_EQ(list.Count(), c.count) << c.what;
     }
+}
+
+// A 2 x 2 picture at 8 bits: 2 palette entries, rows of 4 bytes.
+std::vector<std::uint8_t> SmallDib() {
+    auto w = testing::DibBlock({.width = 2, .height = 2, .bitCount = 8, .colorsUsed = 2});
+    testing::Palette(w, {0x000000, 0xFFFFFF});
+    w.Raw({0, 1, 0, 0, 1, 0, 0, 0});
+    return w.bytes;
+}
+
+TEST(LibraryReader, PictureBlocks) {
+    LibraryBytes lib;
+    lib.List();
+    lib.Item().Text("Name", "kept").Binary("Picture.Data", SmallDib()).PictureOfClass("tdib").End();
+    lib.Item().Text("Name", "empty").PictureOfClass("TDIB").End();
+    lib.Item().Text("Name", "bad");
+    lib.Binary("Picture.Data", testing::DibBlock({.bitCount = 7, .compression = 5, .colorsUsed = 128}).Fill(512).bytes);
+    lib.End().End().Finish();
+
+    // Held only by the block's owner, as a file buffer is.
+    auto file = std::make_shared<std::vector<std::uint8_t>>(lib.w.bytes);
+    TPictureCollection list;
+    try {
+        list.ReadLibraryStream(ByteBlock{*file, file});
+        FAIL();
+    } catch (const ReadError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Error reading TPictureCollectionComponent.List: Error reading "
+                     "TPictureCollectionItem.Picture.Data: Bitcount in invalid (7)");
+    }
+    ASSERT_EQ(list.Count(), 3);
+    const auto* kept = dynamic_cast<const TDIBImage*>(list.Item(0).Picture.get());
+    ASSERT_NE(kept, nullptr) << "a block of an unknown class keeps the picture read before";
+    EXPECT_EQ(kept->Width(), 2);
+    EXPECT_TRUE(kept->Pixels().SharesBytes()) << "rows stay in the file buffer";
+    file.reset();
+    // Stored bottom row first: the top row is the second one stored.
+    EXPECT_EQ(testing::Argb(*kept), (std::vector<std::uint32_t>{0xFFFFFFFF, 0xFF000000, 0xFF000000, 0xFFFFFFFF}));
+    ASSERT_NE(list.Item(1).Picture, nullptr);
+    EXPECT_TRUE(list.Item(1).Picture->Empty());
+    EXPECT_EQ(list.Item(1).PatternCount(), 0);
+    EXPECT_EQ(list.Item(2).Name(), "bad");
+    EXPECT_EQ(list.Item(2).Picture, nullptr) << "the failing item has no picture";
 }
 
 TEST(LibraryReader, FailingItemKeepsWhatWasAppliedBefore) {

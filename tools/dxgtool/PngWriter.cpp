@@ -13,7 +13,7 @@ namespace {
 // Everything libpng touches lives here, so that its error jump never
 // crosses a C++ object with a destructor.
 bool WriteRows(png_structp png, png_infop info, std::FILE* file, const Graphic& picture, std::uint32_t* argb,
-               png_bytep rgba) {
+               png_bytep rgba, bool keepAlpha) {
     if (setjmp(png_jmpbuf(png))) return false;
     const int w = picture.Width();
     const int h = picture.Height();
@@ -27,7 +27,8 @@ bool WriteRows(png_structp png, png_infop info, std::FILE* file, const Graphic& 
             rgba[4 * x] = static_cast<png_byte>(argb[x] >> 16);
             rgba[4 * x + 1] = static_cast<png_byte>(argb[x] >> 8);
             rgba[4 * x + 2] = static_cast<png_byte>(argb[x]);
-            rgba[4 * x + 3] = 255;  // the game draws with a colour key, never with alpha
+            // The game draws with a colour key, never with alpha.
+            rgba[4 * x + 3] = keepAlpha ? static_cast<png_byte>(argb[x] >> 24) : 255;
         }
         png_write_row(png, rgba);
     }
@@ -37,7 +38,7 @@ bool WriteRows(png_structp png, png_infop info, std::FILE* file, const Graphic& 
 
 }  // namespace
 
-bool WritePictureAsPng(const Graphic& picture, const std::string& path, std::string& error) {
+bool WritePictureAsPng(const Graphic& picture, const std::string& path, std::string& error, bool keepAlpha) {
     std::vector<std::uint32_t> argb(static_cast<std::size_t>(picture.Width()));
     std::vector<png_byte> rgba(argb.size() * 4);
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -47,7 +48,7 @@ bool WritePictureAsPng(const Graphic& picture, const std::string& path, std::str
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    bool ok = info != nullptr && WriteRows(png, info, file, picture, argb.data(), rgba.data());
+    bool ok = info != nullptr && WriteRows(png, info, file, picture, argb.data(), rgba.data(), keepAlpha);
     png_destroy_write_struct(&png, &info);
     if (std::fclose(file) != 0) ok = false;
     if (!ok) error = "cannot write " + path;

@@ -5,9 +5,10 @@
 
 namespace zt::pictures {
 
-// Writes the whole picture as 8-bit RGBA, every pixel opaque. Converts one
-// row at a time, so a large picture never needs a second full-size copy.
-// Returns false with a message when the file cannot be written.
-bool WritePictureAsPng(const Graphic& picture, const std::string& path, std::string& error);
+// Writes the whole picture as 8-bit RGBA, every pixel opaque unless
+// keepAlpha. Converts one row at a time, so a large picture never needs a
+// second full-size copy. Returns false with a message when the file cannot
+// be written.
+bool WritePictureAsPng(const Graphic& picture, const std::string& path, std::string& error, bool keepAlpha = false);
 
 }  // namespace zt::pictures

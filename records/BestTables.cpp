@@ -1,0 +1,167 @@
+#include "records/BestTables.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+#include "text/Cp1251.h"
+
+namespace zt::records {
+
+namespace {
+
+constexpr const char* kAnonymous = "Аноним";
+constexpr std::size_t kListLineWidth = 43;
+constexpr std::size_t kMovesOffset = 44;
+
+std::int32_t LittleEndianI32(const unsigned char* b) {
+    const std::uint32_t v = std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) |
+                            (std::uint32_t{b[3]} << 24);
+    return static_cast<std::int32_t>(v);
+}
+
+void PutLittleEndianI32(unsigned char* b, std::int32_t value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// True only when all n bytes came.
+bool ReadExactly(std::istream& in, unsigned char* dst, std::size_t n) {
+    in.read(reinterpret_cast<char*>(dst), static_cast<std::streamsize>(n));
+    return static_cast<std::size_t>(in.gcount()) == n;
+}
+
+bool IsPresetSizeMode(int sizeMode) { return sizeMode >= 0 && sizeMode < kCustomSizeMode; }
+
+}  // namespace
+
+TBestTables ReadBestTables(std::istream& in) {
+    TBestTables tables;
+    for (TBestTable& table : tables) {
+        unsigned char countBytes[4];
+        if (!ReadExactly(in, countBytes, sizeof countBytes)) return tables;
+        const std::int32_t count = LittleEndianI32(countBytes);
+        // The count is only an upper bound: rows are added as they arrive,
+        // never reserved, so a huge count in a short file costs nothing.
+        for (std::int32_t r = 0; r < count; ++r) {
+            unsigned char row[kBestRowSize];
+            if (!ReadExactly(in, row, sizeof row)) return tables;
+            // A length above 40 comes from a foreign file: keep the 40 bytes.
+            const std::size_t length = std::min<std::size_t>(row[0], kMaxNameLength);
+            table.push_back({text::Cp1251ToUtf8(std::string_view(reinterpret_cast<const char*>(row + 1), length)),
+                             LittleEndianI32(row + kMovesOffset)});
+        }
+    }
+    return tables;
+}
+
+TBestTables LoadBestTables(const std::string& path) {
+    // Not a regular file (a directory, a pipe that would block): no tables.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return ReadBestTables(in);
+}
+
+std::string BestTablesBytes(const TBestTables& tables) {
+    std::string out;
+    for (const TBestTable& table : tables) {
+        const std::size_t count =
+            std::min<std::size_t>(table.size(), static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()));
+        unsigned char countBytes[4];
+        PutLittleEndianI32(countBytes, static_cast<std::int32_t>(count));
+        out.append(reinterpret_cast<const char*>(countBytes), sizeof countBytes);
+        for (std::size_t r = 0; r < count; ++r) {
+            unsigned char row[kBestRowSize] = {};
+            std::string name = text::Utf8ToCp1251(text::Utf8Prefix(table[r].Name, kMaxNameLength));
+            if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
+            row[0] = static_cast<unsigned char>(name.size());
+            std::memcpy(row + 1, name.data(), name.size());
+            PutLittleEndianI32(row + kMovesOffset, table[r].Moves);
+            out.append(reinterpret_cast<const char*>(row), sizeof row);
+        }
+    }
+    return out;
+}
+
+void SaveBestTables(const std::string& path, const TBestTables& tables) {
+    SaveBestTables(path, tables, RealFileSystem());
+}
+
+void SaveBestTables(const std::string& path, const TBestTables& tables, FileSystem& fs) {
+    try {
+        ReplaceFileAtomically(path, BestTablesBytes(tables), fs);
+    } catch (const std::system_error&) {
+        throw SaveError("Cannot create file " + FullPath(path));
+    }
+}
+
+std::string AskWinnerName(BestDialogs& dialogs) {
+    const auto name = dialogs.AskName();
+    if (name && !name->empty()) return *name;
+    return kAnonymous;
+}
+
+TBestRec NewBestRec(std::string_view name, std::int32_t moves) {
+    return {text::Utf8Prefix(name, kMaxNameLength), moves};
+}
+
+void AddBestResult(TBestTables& tables, int sizeMode, std::int32_t moves, BestDialogs& dialogs) {
+    if (!IsPresetSizeMode(sizeMode)) return;
+    TBestTable& table = tables[static_cast<std::size_t>(sizeMode)];
+
+    bool entered = false;
+    // Equal counts rank below the rows already there.
+    const auto place = std::find_if(table.begin(), table.end(), [&](const TBestRec& r) { return r.Moves > moves; });
+    if (place != table.end()) {
+        // The name is asked once the place is known, before the row goes in.
+        table.insert(place, NewBestRec(AskWinnerName(dialogs), moves));
+        entered = true;
+    } else if (table.size() < kBestTableRows) {
+        table.push_back(NewBestRec(AskWinnerName(dialogs), moves));
+        entered = true;
+    }
+    // One row only: a longer table from a file keeps its length.
+    if (table.size() > kBestTableRows) table.erase(table.begin() + kBestTableRows);
+
+    if (entered) ShowBestTable(tables, sizeMode, dialogs);
+}
+
+void ShowBestTable(const TBestTables& tables, int sizeMode, BestDialogs& dialogs) {
+    const char* nomination = NominationText(sizeMode);
+    if (nomination == nullptr) return;
+    dialogs.ShowBest(nomination, BestListLines(tables[static_cast<std::size_t>(sizeMode)]));
+}
+
+std::vector<std::string> BestListLines(const TBestTable& table) {
+    std::vector<std::string> lines;
+    lines.reserve(table.size());
+    for (const TBestRec& rec : table) {
+        const std::string number = std::to_string(rec.Moves);
+        const std::size_t used = text::Utf8Length(rec.Name) + number.size();
+        std::string line = rec.Name;
+        if (used < kListLineWidth) line.append(kListLineWidth - used, ' ');
+        line += number;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+const char* NominationText(int sizeMode) {
+    switch (sizeMode) {
+        case 0:
+            return "маленькая игра";
+        case 1:
+            return "средняя игра";
+        case 2:
+            return "большая игра";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace zt::records

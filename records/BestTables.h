@@ -1,0 +1,64 @@
+#pragma once
+// The best-players tables of the three preset board sizes and their records
+// file: per table a little-endian row count, then 48-byte rows.
+#include <array>
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/Files.h"
+
+namespace zt::records {
+
+struct TBestRec {
+    std::string Name;  // UTF-8, at most 40 characters
+    std::int32_t Moves = 0;
+};
+
+using TBestTable = std::vector<TBestRec>;
+using TBestTables = std::array<TBestTable, 3>;  // smSmall 0, smMedium 1, smLarge 2
+
+inline constexpr std::size_t kMaxNameLength = 40;
+inline constexpr std::size_t kBestRowSize = 48;
+inline constexpr std::size_t kBestTableRows = 10;
+inline constexpr int kCustomSizeMode = 3;
+
+// The two dialogs the tables use; the main window implements them.
+class BestDialogs {
+public:
+    virtual ~BestDialogs() = default;
+    // frmName: the edit's text when closed with OK, nullopt otherwise.
+    virtual std::optional<std::string> AskName() = 0;
+    // frmBest: the nomination label and the list's lines.
+    virtual void ShowBest(const std::string& nomination, const std::vector<std::string>& lines) = 0;
+};
+
+// Rows as they come, unsorted and unlimited; stops quietly at the first count
+// or row the stream cannot supply in full.
+TBestTables ReadBestTables(std::istream& in);
+// A missing or unreadable file gives three empty tables.
+TBestTables LoadBestTables(const std::string& path);
+
+// The records file's bytes: names cut to 40 characters, in Windows-1251.
+std::string BestTablesBytes(const TBestTables& tables);
+// Atomic replace; throws SaveError("Cannot create file <full path>").
+void SaveBestTables(const std::string& path, const TBestTables& tables);
+void SaveBestTables(const std::string& path, const TBestTables& tables, FileSystem& fs);
+
+// The name typed on OK, or "Аноним" for an empty name or any other close.
+std::string AskWinnerName(BestDialogs& dialogs);
+TBestRec NewBestRec(std::string_view name, std::int32_t moves);
+// Ranks a won game in the table of its size (none for the custom size),
+// asking the name and showing the table when the result enters it.
+void AddBestResult(TBestTables& tables, int sizeMode, std::int32_t moves, BestDialogs& dialogs);
+// The table of a preset size in frmBest; nothing for the custom size.
+void ShowBestTable(const TBestTables& tables, int sizeMode, BestDialogs& dialogs);
+// Name, blanks up to 43 characters, the move count.
+std::vector<std::string> BestListLines(const TBestTable& table);
+// "маленькая игра", "средняя игра", "большая игра"; nullptr otherwise.
+const char* NominationText(int sizeMode);
+
+}  // namespace zt::records

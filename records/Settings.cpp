@@ -1,0 +1,116 @@
+#include "records/Settings.h"
+
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "records/IniFile.h"
+
+namespace zt::records {
+
+namespace {
+
+constexpr std::string_view kSection = "Main";
+constexpr std::int32_t kMaxBoardSide = 16;  // the board grid
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::int32_t BoardSide(const IniFile& ini, std::string_view key) {
+    const auto text = ini.ReadString(kSection, key);
+    if (!text) return kDefaultBoardSide;
+    const auto value = ParseWholeNumber(*text);
+    // 0 stays: the deal turns it into 2. Anything off the grid is not a size.
+    if (!value || *value < 0 || *value > kMaxBoardSide) return kDefaultBoardSide;
+    return *value;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+    const std::string_view rest = text.substr(i);
+    std::size_t digitsAt = 0;
+    if (rest.starts_with('$')) {
+        digitsAt = 1;
+    } else if (rest.starts_with("0x") || rest.starts_with("0X")) {
+        digitsAt = 2;
+    }
+    if (digitsAt != 0) {
+        const std::string_view digits = rest.substr(digitsAt);
+        if (digits.empty()) return std::nullopt;
+        std::uint64_t value = 0;
+        for (char c : digits) {
+            const int d = HexDigit(c);
+            if (d < 0) return std::nullopt;
+            value = value * 16 + static_cast<unsigned>(d);
+            if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+        }
+        auto bits = static_cast<std::uint32_t>(value);
+        if (negative) bits = 0u - bits;
+        return static_cast<std::int32_t>(bits);
+    }
+
+    if (rest.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : rest) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+Settings LoadSettings(const std::string& iniPath) {
+    Settings s;
+    const auto text = ReadFileUpTo(iniPath, kMaxSettingsBytes);
+    if (!text) return s;
+    const IniFile ini(*text);
+    s.LibName = ini.ReadString(kSection, "LibName").value_or("");
+    s.Width = BoardSide(ini, "Width");
+    s.Height = BoardSide(ini, "Height");
+    return s;
+}
+
+void SaveSettings(const std::string& iniPath, const Settings& s) { SaveSettings(iniPath, s, RealFileSystem()); }
+
+void SaveSettings(const std::string& iniPath, const Settings& s, FileSystem& fs) {
+    const SaveError failure("Unable to write to " + FullPath(iniPath));
+
+    IniFile ini;
+    std::error_code ec;
+    if (std::filesystem::exists(iniPath, ec)) {
+        if (auto text = ReadFileUpTo(iniPath, kMaxSettingsBytes)) {
+            ini = IniFile(*text);
+        } else {
+            // A file we cannot read, or one too large to be ours, would be
+            // lost by writing over it.
+            throw failure;
+        }
+    }
+
+    // A path with a line break cannot live in the file; an empty one at least
+    // keeps the other lines intact (the next start reports a missing library).
+    const bool storable = s.LibName.find_first_of("\r\n") == std::string::npos;
+    ini.WriteString(kSection, "LibName", storable ? s.LibName : std::string());
+    ini.WriteString(kSection, "Width", std::to_string(s.Width));
+    ini.WriteString(kSection, "Height", std::to_string(s.Height));
+
+    try {
+        ReplaceFileAtomically(iniPath, ini.Text(), fs);
+    } catch (const std::system_error&) {
+        throw failure;
+    }
+}
+
+}  // namespace zt::records

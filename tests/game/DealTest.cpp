@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "Fakes.h"
+
+namespace zt::game {
+namespace {
+
+using testing::GameFixture;
+
+TEST(StartUp, PreparesSmallBoardAndStampsEveryCell) {
+    GameFixture f;
+    f.clock.tick = 777;
+    f.host.sizeModes.clear();
+    f.game.BoardWidth = 8;
+    f.game.SizeMode = smLarge;
+    f.game.OpenCount = 2;
+    f.game.PrepareBoard();
+
+    EXPECT_EQ(f.game.SizeMode, smSmall);
+    EXPECT_EQ(f.game.BoardWidth, 4);
+    EXPECT_EQ(f.game.BoardHeight, 4);
+    EXPECT_EQ(f.game.OpenCount, 0);
+    EXPECT_EQ(f.host.sizeModes, std::vector<TSizeMode>{smSmall});
+    for (int col = 1; col <= kGridSize; ++col) {
+        for (int row = 1; row <= kGridSize; ++row) {
+            const TTile& tile = f.game.Board[col][row];
+            EXPECT_EQ(tile.LastDrawn, tsUndrawn);
+            EXPECT_EQ(tile.StartTick, 777u);
+            EXPECT_EQ(tile.State, tsClosed);
+            EXPECT_EQ(tile.PictureIndex, 0);
+        }
+    }
+}
+
+TEST(SizeMode, PresetsSetTheSizeCustomKeepsIt) {
+    GameFixture f;
+    f.host.sizeModes.clear();
+    f.game.SelectSizeMode(smMedium);
+    EXPECT_EQ(std::tie(f.game.BoardWidth, f.game.BoardHeight), std::make_tuple(6, 6));
+    f.game.BoardWidth = 3;
+    f.game.BoardHeight = 5;
+    f.game.SelectSizeMode(smCustom);
+    EXPECT_EQ(std::tie(f.game.BoardWidth, f.game.BoardHeight), std::make_tuple(3, 5));
+    EXPECT_EQ(f.game.SizeMode, smCustom);
+    EXPECT_EQ(f.host.sizeModes, (std::vector<TSizeMode>{smMedium, smCustom}));
+}
+
+TEST(SizeMode, MatchingFindsThePresetOrCustom) {
+    const struct {
+        int w, h;
+        TSizeMode mode;
+    } cases[] = {{4, 4, smSmall}, {6, 6, smMedium}, {8, 8, smLarge}, {4, 6, smCustom}, {2, 2, smCustom}, {8, 6, smCustom}};
+    for (const auto& c : cases) {
+        GameFixture f;
+        f.game.BoardWidth = c.w;
+        f.game.BoardHeight = c.h;
+        f.game.SelectMatchingSizeMode();
+        EXPECT_EQ(f.game.SizeMode, c.mode) << c.w << "x" << c.h;
+        EXPECT_EQ(f.host.sizeModes.back(), c.mode);
+        EXPECT_EQ(std::tie(f.game.BoardWidth, f.game.BoardHeight), std::tie(c.w, c.h));
+    }
+}
+
+TEST(Deal, PresetLayoutsExactly) {
+    const struct {
+        int size, tileWidth, tileHeight, firstX, stepX, firstY, stepY;
+    } cases[] = {
+        {4, 142, 103, 91, 152, 10, 113},
+        {6, 91, 65, 65, 101, 10, 75},
+        {8, 66, 46, 53, 76, 10, 56},
+    };
+    for (const auto& c : cases) {
+        GameFixture f;
+        f.StartPlaying(c.size, c.size);
+        EXPECT_EQ(f.game.TileWidth, c.tileWidth) << c.size;
+        EXPECT_EQ(f.game.TileHeight, c.tileHeight) << c.size;
+        for (int row = 1; row <= c.size; ++row) {
+            for (int col = 1; col <= c.size; ++col) {
+                EXPECT_EQ(f.game.Board[col][row].X, c.firstX + (col - 1) * c.stepX) << c.size << " col " << col;
+                EXPECT_EQ(f.game.Board[col][row].Y, c.firstY + (row - 1) * c.stepY) << c.size << " row " << row;
+            }
+        }
+    }
+    GameFixture f;
+    f.StartPlaying(4, 4);
+    EXPECT_EQ(f.game.Board[2][1].X, 243);
+    EXPECT_EQ(f.game.Board[4][1].X, 547);
+    EXPECT_EQ(f.game.Board[1][4].Y, 349);
+    // The last tile covers 476..617 across and 349..451 down.
+    EXPECT_EQ(f.game.TileRect(f.game.Board[4][4]), (TRect{476, 349, 618, 452}));
+}
+
+TEST(Deal, SettlesTheSizeBeforeDealing) {
+    const struct {
+        int w, h, dealtW, dealtH;
+        TSizeMode mode;
+    } cases[] = {
+        {3, 3, 3, 4, smCustom},   // odd rule grows the height
+        {7, 7, 7, 8, smCustom},
+        {5, 3, 5, 4, smCustom},
+        {0, 5, 2, 5, smCustom},   // zero rule
+        {5, 0, 5, 2, smCustom},
+        {0, 0, 2, 2, smCustom},
+        {4, 4, 4, 4, smSmall},
+        {6, 6, 6, 6, smMedium},
+        {8, 8, 8, 8, smLarge},
+        {6, 5, 6, 5, smCustom},
+        {1, 1, 1, 2, smCustom},
+        // Sizes beyond the grid, which only a damaged settings file holds.
+        {-3, 4, 2, 4, smCustom},
+        {4, -1, 4, 2, smCustom},
+        {20, 16, 16, 16, smCustom},
+        {15, 15, 15, 16, smCustom},
+        {17, 1000, 16, 16, smCustom},
+        {INT32_MIN, INT32_MAX, 2, 16, smCustom},
+    };
+    for (const auto& c : cases) {
+        GameFixture f(200);
+        f.host.sizeModes.clear();
+        f.game.BoardWidth = c.w;
+        f.game.BoardHeight = c.h;
+        f.game.NewGame();
+        EXPECT_EQ(f.game.BoardWidth, c.dealtW) << c.w << "x" << c.h;
+        EXPECT_EQ(f.game.BoardHeight, c.dealtH) << c.w << "x" << c.h;
+        EXPECT_EQ(f.game.SizeMode, c.mode) << c.w << "x" << c.h;
+        EXPECT_EQ(f.host.sizeModes, std::vector<TSizeMode>{c.mode}) << c.w << "x" << c.h;
+        EXPECT_EQ(f.game.PairsLeft, c.dealtW * c.dealtH / 2) << c.w << "x" << c.h;
+        EXPECT_EQ(f.host.gameStarted, 1);
+    }
+}
+
+// Every face of the deal lies on exactly two cells of the board; the back
+// never does, nor any picture outside the list.
+void ExpectPairs(const Game& game, int pictureCount) {
+    std::map<int, int> cellsOf;
+    for (int row = 1; row <= game.BoardHeight; ++row)
+        for (int col = 1; col <= game.BoardWidth; ++col) ++cellsOf[game.Board[col][row].PictureIndex];
+    EXPECT_EQ(static_cast<int>(cellsOf.size()), game.BoardWidth * game.BoardHeight / 2);
+    for (auto [face, cells] : cellsOf) {
+        EXPECT_GE(face, 1);
+        EXPECT_LT(face, pictureCount);
+        EXPECT_EQ(cells, 2) << "face " << face;
+    }
+}
+
+TEST(Deal, EveryFaceOnTwoCellsNeverTheBack) {
+    for (int seed = 0; seed < 20; ++seed) {
+        for (auto [w, h, count] : {std::tuple{2, 2, 3}, {4, 4, 9}, {6, 6, 40}, {8, 8, 33}, {7, 8, 29}, {16, 16, 129}}) {
+            GameFixture f(count);
+            f.random.fallback.seed(static_cast<unsigned>(seed));
+            f.StartPlaying(w, h);
+            ExpectPairs(f.game, count);
+        }
+    }
+}
+
+TEST(Deal, PictureCheckNeedsOneFacePerPairAndTheBack) {
+    const struct {
+        int w, h, count;
+        bool deals;
+    } cases[] = {
+        {8, 8, 32, false}, {8, 8, 33, true}, {7, 7, 28, false}, {7, 7, 29, true}, {2, 2, 2, false},
+        {2, 2, 3, true},   {4, 4, 1, false}, {4, 4, 0, false},  {16, 16, 128, false}, {16, 16, 129, true},
+    };
+    for (const auto& c : cases) {
+        GameFixture f(c.count);
+        f.game.BoardWidth = c.w;
+        f.game.BoardHeight = c.h;
+        f.game.NewGame();
+        EXPECT_EQ(f.host.notEnoughPictures, c.deals ? 0 : 1) << c.w << "x" << c.h << " with " << c.count;
+        EXPECT_EQ(f.host.gameStarted, c.deals ? 1 : 0) << c.w << "x" << c.h << " with " << c.count;
+        EXPECT_EQ(f.game.GameMode, c.deals ? gmTitleToBoard : gmTitle);
+    }
+}
+
+TEST(Deal, ExactlyEnoughPicturesUsesEveryFaceOnce) {
+    GameFixture f(33);
+    f.StartPlaying(8, 8);
+    std::set<int> faces;
+    for (int row = 1; row <= 8; ++row)
+        for (int col = 1; col <= 8; ++col) faces.insert(f.game.Board[col][row].PictureIndex);
+    EXPECT_EQ(faces.size(), 32u);
+    EXPECT_EQ(*faces.begin(), 1);
+    EXPECT_EQ(*faces.rbegin(), 32);
+}
+
+TEST(Deal, LargeLibrariesDealPicturesAbove100) {
+    GameFixture f(300);
+    f.random.script = {249, 0, 0, 1, 0};  // picture 250 on (1,1) and (2,1)
+    f.StartPlaying(4, 4);
+    EXPECT_EQ(f.game.Board[1][1].PictureIndex, 250);
+    EXPECT_EQ(f.game.Board[2][1].PictureIndex, 250);
+    ExpectPairs(f.game, 300);
+}
+
+TEST(Deal, DrawsInStepOrderAndRedrawsTakenPicturesAndCells) {
+    GameFixture f(5);
+    f.random.script = {
+        0, 0, 0, 1, 1,  // picture 1 on (1,1) and (2,2)
+        0,              // picture 1 again: taken
+        2, 0, 0,        // picture 3; cell (1,1) taken
+        0, 1, 1, 0,     // (1,2), then (2,1)
+    };
+    f.StartPlaying(2, 2);
+    EXPECT_EQ(f.Faces(), "1 3/3 1");
+    EXPECT_EQ(f.random.asked, (std::vector<int>{4, 2, 2, 2, 2, 4, 4, 2, 2, 2, 2, 2, 2}));
+    EXPECT_TRUE(f.random.script.empty());
+}
+
+TEST(Deal, ResetsTilesCountersAndMode) {
+    GameFixture f;
+    f.PlayLayout(4, 4, "1 1 2 2/3 3 4 4/5 5 6 6/7 7 8 8");
+    f.Click(1, 1);
+    f.Wait(700);
+    f.AdvanceAll();
+    f.Click(3, 1);
+    f.game.Board[1][1].LastDrawn = tsOpen;
+    f.game.GameMode = gmGameOver;
+    f.game.FadeAlpha = 3;
+    f.game.ShownMoves = 2;
+    f.clock.tick = 50000;
+
+    f.game.NewGame();
+    EXPECT_EQ(f.game.GameMode, gmGameOverToBoard);
+    EXPECT_EQ(f.game.FadeStart, 50000u);
+    EXPECT_EQ(f.game.FadeAlpha, 256);
+    EXPECT_EQ(f.game.Moves, 0);
+    EXPECT_EQ(f.game.ShownMoves, -1);
+    EXPECT_EQ(f.game.OpenCount, 0);
+    EXPECT_EQ(f.game.PairsLeft, 8);
+    EXPECT_EQ(f.States(), "CCCC/CCCC/CCCC/CCCC");
+    for (int row = 1; row <= 4; ++row) {
+        for (int col = 1; col <= 4; ++col) {
+            EXPECT_EQ(f.game.Board[col][row].LastDrawn, tsUndrawn);
+            EXPECT_EQ(f.game.Board[col][row].StartTick, 50000u);
+        }
+    }
+    EXPECT_EQ(f.host.gameStarted, 2);
+
+    f.game.GameMode = gmTitle;
+    f.game.NewGame();
+    EXPECT_EQ(f.game.GameMode, gmTitleToBoard);
+}
+
+TEST(Deal, FailedPictureCheckKeepsTheGameButSettlesTheSize) {
+    GameFixture f(9);
+    f.PlayLayout(4, 4, "1 1 2 2/3 3 4 4/5 5 6 6/7 7 8 8");
+    f.Click(1, 1);
+    f.game.GameMode = gmGameOver;
+    const std::string faces = f.Faces();
+    f.host.sizeModes.clear();
+
+    f.game.BoardWidth = 5;
+    f.game.BoardHeight = 5;
+    f.game.NewGame();
+    EXPECT_EQ(f.host.notEnoughPictures, 1);
+    EXPECT_EQ(f.host.gameStarted, 1);
+    EXPECT_EQ(f.game.BoardHeight, 6);
+    EXPECT_EQ(f.game.SizeMode, smCustom);
+    EXPECT_EQ(f.host.sizeModes, std::vector<TSizeMode>{smCustom});
+    EXPECT_EQ(f.game.GameMode, gmGameOver);
+    EXPECT_EQ(f.game.Moves, 1);
+    EXPECT_EQ(f.game.PairsLeft, 8);
+    EXPECT_EQ(f.game.Board[1][1].State, tsOpening);
+    f.game.BoardWidth = 4;
+    f.game.BoardHeight = 4;
+    EXPECT_EQ(f.Faces(), faces);
+
+    // A larger library lets the next deal through.
+    testing::FillPictures(f.tiles, 16);
+    f.game.BoardWidth = 5;
+    f.game.BoardHeight = 6;
+    f.game.NewGame();
+    EXPECT_EQ(f.host.gameStarted, 2);
+    EXPECT_EQ(f.game.GameMode, gmGameOverToBoard);
+}
+
+TEST(Deal, LeavesCellsOutsideTheBoardAlone) {
+    GameFixture f;
+    for (int col = 0; col <= kGridSize; ++col) {
+        for (int row = 0; row <= kGridSize; ++row) {
+            f.game.Board[col][row].PictureIndex = 99;
+            f.game.Board[col][row].X = -5;
+        }
+    }
+    f.StartPlaying(3, 4);
+    for (int col = 0; col <= kGridSize; ++col) {
+        for (int row = 0; row <= kGridSize; ++row) {
+            const bool inside = col >= 1 && col <= 3 && row >= 1 && row <= 4;
+            if (inside) {
+                EXPECT_NE(f.game.Board[col][row].PictureIndex, 99);
+            } else {
+                EXPECT_EQ(f.game.Board[col][row].PictureIndex, 99) << col << "," << row;
+                EXPECT_EQ(f.game.Board[col][row].X, -5) << col << "," << row;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zt::game

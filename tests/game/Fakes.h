@@ -1,0 +1,377 @@
+#pragma once
+// Test doubles for the game: a driven clock, a scripted random source, a
+// recording window and a recording drawing surface.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/Game.h"
+#include "pictures/Graphic.h"
+
+namespace zt::game::testing {
+
+// Only the size matters to the game.
+class FakeGraphic : public pictures::Graphic {
+public:
+    FakeGraphic(int w, int h) : w_(w), h_(h) {}
+    pictures::GraphicKind Kind() const override { return pictures::GraphicKind::Dib; }
+    int Width() const override { return w_; }
+    int Height() const override { return h_; }
+    void ToArgb32(int, int, int w, int h, std::uint32_t* dst, std::ptrdiff_t stride) const override {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) dst[y * stride + x] = 0xFF000000u;
+    }
+
+private:
+    int w_, h_;
+};
+
+inline void FillPictures(pictures::TPictureCollection& list, int count, int w = 64, int h = 64) {
+    list.Clear();
+    for (int i = 0; i < count; ++i) {
+        auto& item = list.Add();
+        item.SetName("pic" + std::to_string(i));
+        item.Picture = std::make_unique<FakeGraphic>(w, h);
+    }
+}
+
+inline void FillBuiltIns(pictures::TPictureCollection& list) {
+    list.Clear();
+    for (const char* name : {"Game logo", "Game over"}) {
+        auto& item = list.Add();
+        item.SetName(name);
+        item.Picture = std::make_unique<FakeGraphic>(640, 480);
+    }
+}
+
+struct Clock {
+    std::uint32_t tick = 1000;
+};
+
+// Answers from a script first, then from a fixed-seed generator.
+struct ScriptedRandom {
+    std::deque<int> script;
+    std::vector<int> asked;  // every n asked for
+    std::mt19937 fallback{12345};
+    int operator()(int n) {
+        asked.push_back(n);
+        if (!script.empty()) {
+            const int r = script.front();
+            script.pop_front();
+            return r;
+        }
+        return std::uniform_int_distribution<int>(0, n - 1)(fallback);
+    }
+};
+
+struct RecordingHost : GameHost {
+    std::vector<TSizeMode> sizeModes;
+    int gameStarted = 0;
+    int notEnoughPictures = 0;
+    struct Best {
+        TSizeMode mode;
+        int moves;
+        TGameMode modeOfGame;
+    };
+    std::vector<Best> bestResults;
+    int winFadeEnded = 0;
+    int gameOverFrames = 0;
+    const Game* game = nullptr;
+
+    void SizeModeSelected(TSizeMode mode) override { sizeModes.push_back(mode); }
+    void GameStarted() override { ++gameStarted; }
+    void ShowNotEnoughPictures() override { ++notEnoughPictures; }
+    void AddBestResult(TSizeMode mode, int moves) override {
+        bestResults.push_back({mode, moves, game ? game->GameMode : gmTitle});
+    }
+    void WinFadeEnded() override { ++winFadeEnded; }
+    void GameOverFrame() override { ++gameOverFrames; }
+};
+
+struct Call {
+    enum Kind { Present, Fill, FillRect, Draw, StretchDraw, DrawAlpha, Text, ReleaseCanvas };
+    explicit Call(Kind k) : kind(k) {}
+    Kind kind;
+    TRect rect{};
+    const pictures::TPictureCollectionItem* item = nullptr;
+    int alpha = 0;
+    std::uint32_t pixel = 0;
+    TColor color = 0;  // text colour
+    std::string text;
+    bool styled = false;  // text: brush clear, 12 points, bold
+};
+
+class RecordingCanvas : public Canvas {
+public:
+    explicit RecordingCanvas(std::vector<Call>& calls) : calls_(calls) {}
+    void SetBrushClear() override { brushClear = true; }
+    void SetFontSize(int points) override { fontSize = points; }
+    void AddFontBold() override { bold = true; }
+    void SetFontColor(TColor c) override { color = c; }
+    void TextOut(int x, int y, std::string_view utf8) override {
+        Call call{Call::Text};
+        call.rect = {x, y, x, y};
+        call.color = color;
+        call.text = std::string(utf8);
+        call.styled = brushClear && bold && fontSize == 12;
+        calls_.push_back(call);
+    }
+    bool brushClear = false, bold = false;
+    int fontSize = 0;
+    TColor color = 0;
+
+private:
+    std::vector<Call>& calls_;
+};
+
+class RecordingSurface : public Surface {
+public:
+    SurfaceState state = SurfaceState::Ready;
+    std::vector<Call> calls;
+    bool canvasHeld = false;
+
+    int Width() const override { return 640; }
+    int Height() const override { return 480; }
+    SurfaceState CheckReady() override { return state; }
+    void Present() override { calls.push_back(Call(Call::Present)); }
+    std::uint32_t ColorMatch(TColor c) override { return 0xFF000000u | static_cast<std::uint32_t>(c); }
+    void Fill(std::uint32_t pixel) override {
+        Call c{Call::Fill};
+        c.pixel = pixel;
+        calls.push_back(c);
+    }
+    void FillRect(const TRect& rect, std::uint32_t pixel) override {
+        Call c{Call::FillRect};
+        c.rect = rect;
+        c.pixel = pixel;
+        calls.push_back(c);
+    }
+    Canvas& GetCanvas() override {
+        if (!canvasHeld) canvas_ = std::make_unique<RecordingCanvas>(calls);
+        canvasHeld = true;
+        return *canvas_;
+    }
+    void ReleaseCanvas() override {
+        canvasHeld = false;
+        calls.push_back(Call(Call::ReleaseCanvas));
+    }
+    void Draw(int x, int y, const TPictureCollectionItem& item, int pattern) override {
+        Call c{Call::Draw};
+        c.rect = {x, y, x, y};
+        c.item = &item;
+        c.alpha = pattern;
+        calls.push_back(c);
+    }
+    void StretchDraw(const TRect& dest, const TPictureCollectionItem& item, int pattern) override {
+        Call c{Call::StretchDraw};
+        c.rect = dest;
+        c.item = &item;
+        c.pixel = static_cast<std::uint32_t>(pattern);
+        calls.push_back(c);
+    }
+    void DrawAlpha(const TRect& dest, const TPictureCollectionItem& item, int pattern, int alpha) override {
+        Call c{Call::DrawAlpha};
+        c.rect = dest;
+        c.item = &item;
+        c.alpha = alpha;
+        c.pixel = static_cast<std::uint32_t>(pattern);
+        calls.push_back(c);
+    }
+
+    // Calls of the last frame before and after its present, release calls left out.
+    std::vector<Call> Pass(int pass) const {
+        std::vector<Call> out;
+        int current = 0;
+        for (const Call& c : calls) {
+            if (c.kind == Call::Present) {
+                ++current;
+                continue;
+            }
+            if (c.kind == Call::ReleaseCanvas) continue;
+            if (current == pass) out.push_back(c);
+        }
+        return out;
+    }
+
+private:
+    std::unique_ptr<RecordingCanvas> canvas_;
+};
+
+// A game over a driven clock, a scripted random source and recording fakes.
+struct GameFixture {
+    Clock clock;
+    ScriptedRandom random;
+    RecordingHost host;
+    pictures::TPictureCollection tiles;
+    pictures::TPictureCollection builtIns;
+    Game game{tiles, builtIns, host, [this] { return clock.tick; }, [this](int n) { return random(n); }};
+
+    explicit GameFixture(int pictureCount = 101) {
+        FillPictures(tiles, pictureCount);
+        FillBuiltIns(builtIns);
+        host.game = &game;
+        game.PrepareBoard();
+    }
+
+    // The first pass of a play frame advances turning tiles in board order.
+    void AdvanceAll() {
+        for (int row = 1; row <= game.BoardHeight; ++row)
+            for (int col = 1; col <= game.BoardWidth; ++col) game.AdvanceTurn(game.Tile(col, row));
+    }
+
+    // Deals and skips the fade into the board.
+    void StartPlaying(int w, int h) {
+        game.BoardWidth = w;
+        game.BoardHeight = h;
+        game.NewGame();
+        game.GameMode = gmPlaying;
+    }
+
+    // A press in the middle of the hit-grid cell of (col, row).
+    void Click(int col, int row) {
+        const int cw = kSurfaceWidth / game.BoardWidth;
+        const int ch = kSurfaceHeight / game.BoardHeight;
+        game.MouseDown((col - 1) * cw + cw / 2, (row - 1) * ch + ch / 2);
+    }
+
+    void Wait(std::uint32_t ms) { clock.tick += ms; }
+
+    // Scripts the random source so that the deal lays out the given faces,
+    // rows split by '/', faces by spaces: "1 2/2 1". Returns the script.
+    std::deque<int> ScriptLayout(const std::string& layout) {
+        std::map<int, std::vector<std::pair<int, int>>> cells;
+        std::vector<int> order;
+        std::istringstream rows(layout);
+        std::string rowText;
+        for (int row = 1; std::getline(rows, rowText, '/'); ++row) {
+            std::istringstream faces(rowText);
+            int face = 0;
+            for (int col = 1; faces >> face; ++col) {
+                if (cells[face].empty()) order.push_back(face);
+                cells[face].push_back({col, row});
+            }
+        }
+        std::deque<int> script;
+        for (int face : order) {
+            script.push_back(face - 1);
+            for (auto [col, row] : cells[face]) {
+                script.push_back(col - 1);
+                script.push_back(row - 1);
+            }
+        }
+        random.script = script;
+        return script;
+    }
+
+    void PlayLayout(int w, int h, const std::string& layout) {
+        ScriptLayout(layout);
+        StartPlaying(w, h);
+    }
+
+    std::string Faces() const {
+        std::string out;
+        for (int row = 1; row <= game.BoardHeight; ++row) {
+            if (row > 1) out += '/';
+            for (int col = 1; col <= game.BoardWidth; ++col) {
+                if (col > 1) out += ' ';
+                out += std::to_string(game.Board[col][row].PictureIndex);
+            }
+        }
+        return out;
+    }
+
+    // C closed, M matched, O open, o opening, c closing.
+    std::string States() const {
+        std::string out;
+        for (int row = 1; row <= game.BoardHeight; ++row) {
+            if (row > 1) out += '/';
+            for (int col = 1; col <= game.BoardWidth; ++col) {
+                switch (game.Board[col][row].State) {
+                    case tsClosed: out += 'C'; break;
+                    case tsMatched: out += 'M'; break;
+                    case tsOpen: out += 'O'; break;
+                    case tsOpening: out += 'o'; break;
+                    case tsClosing: out += 'c'; break;
+                    default: out += '?'; break;
+                }
+            }
+        }
+        return out;
+    }
+};
+
+// A game drawn onto a recording surface, one frame at a time.
+struct FrameFixture : GameFixture {
+    RecordingSurface surface;
+
+    using GameFixture::GameFixture;
+
+    void RunFrame() {
+        surface.calls.clear();
+        game.Frame(surface);
+    }
+
+    // Title frame, deal, the fade's last frame, then one frame at rest.
+    void EnterPlay(int w, int h, const std::string& layout) {
+        RunFrame();
+        ScriptLayout(layout);
+        game.BoardWidth = w;
+        game.BoardHeight = h;
+        game.NewGame();
+        Wait(4096);
+        RunFrame();
+        Wait(33);
+        RunFrame();
+    }
+
+    // The calls of pass 0 (before the present) or 1 of the last frame, as text.
+    std::vector<std::string> Drawn(int pass) const {
+        const std::uint32_t back = 0xFF000000u | static_cast<std::uint32_t>(BackColor);
+        auto rect = [](const TRect& r) {
+            return std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
+                   std::to_string(r.Bottom);
+        };
+        std::vector<std::string> out;
+        for (const Call& c : surface.Pass(pass)) {
+            std::string name = c.item ? c.item->Name() : "";
+            std::string pattern = c.pixel != 0 ? " pattern " + std::to_string(c.pixel) : "";
+            switch (c.kind) {
+                case Call::Fill:
+                    out.push_back(c.pixel == back ? "Fill" : "Fill other");
+                    break;
+                case Call::FillRect:
+                    out.push_back("FillRect " + rect(c.rect) + (c.pixel == back ? "" : " other"));
+                    break;
+                case Call::Draw:
+                    out.push_back("Draw " + name + " " + std::to_string(c.rect.Left) + "," + std::to_string(c.rect.Top) +
+                                  (c.alpha != 0 ? " pattern" : ""));
+                    break;
+                case Call::StretchDraw:
+                    out.push_back("Stretch " + name + " " + rect(c.rect) + pattern);
+                    break;
+                case Call::DrawAlpha:
+                    out.push_back("Alpha " + name + " " + rect(c.rect) + " @" + std::to_string(c.alpha) + pattern);
+                    break;
+                case Call::Text: {
+                    const std::string color = c.color == pictures::clBlack   ? "black"
+                                              : c.color == pictures::clWhite ? "white"
+                                                                             : "other";
+                    out.push_back("Text " + std::to_string(c.rect.Left) + "," + std::to_string(c.rect.Top) + " " + color +
+                                  " " + c.text + (c.styled ? "" : " unstyled"));
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+        return out;
+    }
+};
+
+}  // namespace zt::game::testing

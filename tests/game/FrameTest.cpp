@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Fakes.h"
+
+namespace zt::game {
+namespace {
+
+using testing::Call;
+using testing::FrameFixture;
+using Lines = std::vector<std::string>;
+
+constexpr const char* kPairsInRows = "1 1 2 2/3 3 4 4/5 5 6 6/7 7 8 8";
+
+std::string Rect(int l, int t, int r, int b) {
+    return std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) + "," + std::to_string(b);
+}
+
+// The tile rectangles of the 4 x 4 board in drawing order.
+std::vector<std::string> TileRects4x4() {
+    std::vector<std::string> out;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            out.push_back(Rect(20 + col * 152, 10 + row * 113, 162 + col * 152, 113 + row * 113));
+    return out;
+}
+
+Lines Status(int moves) {
+    const std::string text = "Сделано ходов : " + std::to_string(moves);
+    return {"FillRect 0,456,640,480", "Text 21,457 black " + text, "Text 20,456 white " + text};
+}
+
+Lines operator+(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(Frame, FirstTitleFrameDrawsOnBothPassesLaterOnesNothing) {
+    FrameFixture f;
+    f.RunFrame();
+    EXPECT_EQ(f.Drawn(0), Lines{"Draw Game logo 0,0"});
+    EXPECT_EQ(f.Drawn(1), Lines{"Draw Game logo 0,0"});
+    EXPECT_EQ(f.game.DrawnMode, gmTitle);
+    for (int i = 0; i < 3; ++i) {
+        f.Wait(33);
+        f.RunFrame();
+        EXPECT_EQ(f.Drawn(0), Lines{});
+        EXPECT_EQ(f.Drawn(1), Lines{});
+    }
+}
+
+TEST(Frame, ReleasesTheCanvasAroundThePresent) {
+    FrameFixture f;
+    f.EnterPlay(4, 4, kPairsInRows);
+    f.Click(1, 1);
+    f.RunFrame();  // redraws the status line through the canvas
+    std::vector<Call::Kind> order;
+    for (const Call& c : f.surface.calls)
+        if (c.kind == Call::Present || c.kind == Call::ReleaseCanvas) order.push_back(c.kind);
+    EXPECT_EQ(order, (std::vector<Call::Kind>{Call::ReleaseCanvas, Call::Present, Call::ReleaseCanvas}));
+    EXPECT_FALSE(f.surface.canvasHeld);
+}
+
+TEST(Frame, NotReadySurfaceSkipsTheWholeFrame) {
+    FrameFixture f;
+    f.EnterPlay(4, 4, kPairsInRows);
+    f.Click(1, 1);
+    f.Wait(200);
+    f.surface.state = SurfaceState::NotReady;
+    f.RunFrame();
+    EXPECT_TRUE(f.surface.calls.empty());
+    EXPECT_EQ(f.game.Board[1][1].Phase, 0);
+    EXPECT_EQ(f.game.ShownMoves, 0);
+
+    // The next ready frame goes on from the clock.
+    f.Wait(1000);
+    f.surface.state = SurfaceState::Ready;
+    f.RunFrame();
+    EXPECT_EQ(f.game.Board[1][1].State, tsOpen);
+    EXPECT_EQ(f.Drawn(1), Lines{"Stretch pic1 20,10,162,113"} + Status(1));
+}
+
+TEST(Frame, TitleFadeRunsFourSecondsFromTheDeal) {
+    FrameFixture f;
+    f.builtIns.Item(0).PatternWidth = 300;  // the logo fades in its cell
+    f.builtIns.Item(0).PatternHeight = 200;
+    f.RunFrame();
+    f.ScriptLayout(kPairsInRows);
+    f.clock.tick = 0xFFFFF800u;  // the fade runs across the tick wrap-around
+    f.game.NewGame();
+    const std::uint32_t start = f.clock.tick;
+
+    auto fadeFrame = [&](int alpha) {
+        Lines lines{"Fill", "Alpha Game logo 0,0,300,200 @" + std::to_string(alpha)};
+        for (const auto& rect : TileRects4x4()) lines.push_back("Alpha pic0 " + rect + " @" + std::to_string(256 - alpha));
+        return lines;
+    };
+    const struct {
+        std::uint32_t at;
+        int alpha;
+    } frames[] = {{0, 256}, {15, 256}, {16, 255}, {33, 254}, {2048, 128}, {4095, 1}};
+    for (const auto& fr : frames) {
+        f.clock.tick = start + fr.at;
+        f.RunFrame();
+        EXPECT_EQ(f.Drawn(0), fadeFrame(fr.alpha)) << fr.at;
+        EXPECT_EQ(f.Drawn(1), Lines{}) << fr.at;
+        EXPECT_EQ(f.game.GameMode, gmTitleToBoard) << fr.at;
+    }
+
+    f.clock.tick = start + 4096;
+    f.RunFrame();
+    EXPECT_EQ(f.Drawn(0), fadeFrame(0));
+    EXPECT_EQ(f.game.GameMode, gmPlaying);
+    EXPECT_EQ(f.game.FadeAlpha, 256);
+    Lines board{"Fill"};
+    for (const auto& rect : TileRects4x4()) board.push_back("Stretch pic0 " + rect);
+    EXPECT_EQ(f.Drawn(1), board + Status(0));
+    EXPECT_EQ(f.game.DrawnMode, gmPlaying);
+
+    // At rest: nothing more to draw.
+    f.Wait(33);
+    f.RunFrame();
+    EXPECT_EQ(f.Drawn(0), Lines{});
+    EXPECT_EQ(f.Drawn(1), Lines{});
+}
+
+TEST(Frame, LateFrameEndsTheFadeAtOnce) {
+    FrameFixture f;
+    f.RunFrame();
+    f.game.NewGame();
+    f.Wait(60000);
+    f.RunFrame();
+    EXPECT_EQ(f.game.GameMode, gmPlaying);
+}
+
+TEST(Frame, StatusLineOnlyWhenTheCountChanges) {
+    FrameFixture f;
+    f.EnterPlay(4, 4, kPairsInRows);
+    f.Click(1, 1);
+    f.Click(1, 1);  // ignored: no new count
+    f.Wait(700);
+    f.RunFrame();
+    EXPECT_EQ(f.Drawn(0), Lines{"Stretch pic1 20,10,162,113"} + Status(1));
+    EXPECT_EQ(f.Drawn(1), Lines{"Stretch pic1 20,10,162,113"} + Status(1));
+    EXPECT_EQ(f.game.ShownMoves, 1);
+    f.Wait(33);
+    f.RunFrame();
+    EXPECT_EQ(f.Drawn(0), Lines{});
+    EXPECT_EQ(f.Drawn(1), Lines{});
+}
+
+TEST(TileDrawing, OpeningTileTurnsAboutItsCentreLine) {
+    FrameFixture f;
+    f.EnterPlay(4, 4, kPairsInRows);
+    f.Click(1, 1);
+    const struct {
+        std::uint32_t at;
+        Lines pass0, pass1;
+    } frames[] = {
+        // Narrowing: the back on a cleared tile.
+        {160, Lines{"FillRect 20,10,162,113", "Stretch pic0 41,10,141,113"} + Status(1),
+         Lines{"FillRect 20,10,162,113", "Stretch pic0 41,10,141,113"} + Status(1)},
+        {310, {"FillRect 20,10,162,113", "Stretch pic0 88,10,94,113"},
+         {"FillRect 20,10,162,113", "Stretch pic0 88,10,94,113"}},
+        // Edge-on: nothing at all; the strip of the back stays until the face covers it.
+        {320, {}, {}},
+        {330, {"Stretch pic1 88,10,94,113"}, {"Stretch pic1 88,10,94,113"}},
+        // Widening: the face over what is there.
+        {480, {"Stretch pic1 41,10,141,113"}, {"Stretch pic1 41,10,141,113"}},
+        // Done on the first pass: drawn as a full-width turn, then at rest.
+        {640, {"Stretch pic1 20,10,162,113"}, {"Stretch pic1 20,10,162,113"}},
+        {673, {}, {}},
+    };
+    for (const auto& fr : frames) {
+        f.clock.tick = f.game.Board[1][1].StartTick + fr.at;
+        f.RunFrame();
+        EXPECT_EQ(f.Drawn(0), fr.pass0) << fr.at;
+        EXPECT_EQ(f.Drawn(1), fr.pass1) << fr.at;
+    }
+    EXPECT_EQ(f.game.Board[1][1].LastDrawn, tsOpen);
+}
+
+TEST(TileDrawing, ClosingTileShowsTheFaceFirst) {
+    FrameFixture f;
+    f.EnterPlay(4, 4, kPairsInRows);
+    f.Click(4, 1);
+    f.Wait(700);
+    f.RunFrame();
+    f.Click(4, 1);
+    const std::uint32_t start = f.clock.tick;
+    const struct {
+        std::uint32_t at;
+        Lines drawn;  // the same on both passes
+    } frames[] = {
+        // Phase 10: |cos(pi * 10 / 64) * 142| = 125.2.
+        {100, Lines{"FillRect 476,10,618,113", "Stretch pic2 485,10,609,113"} + Status(2)},
+        // Phase 60: 139.3.
+        {600, {"Stretch pic0 478,10,616,113"}},
+        {640, {"Stretch pic0 476,10,618,113"}},
+    };
+    for (const auto& fr : frames) {
+        f.clock.tick = start + fr.at;
+        f.RunFrame();
+        EXPECT_EQ(f.Drawn(0), fr.drawn) << fr.at;
+        EXPECT_EQ(f.Drawn(1), fr.drawn) << fr.at;
+    }
+    EXPECT_EQ(f.game.Board[4][1].State, tsClosed);
+    EXPECT_EQ(f.game.Board[4][1].LastDrawn, tsClosed);
+}
+
+TEST(TileDrawing, FoundPairIsDrawnOnceMoreAndThenLeftAlone) {
+    FrameFixture f;
+    f.EnterPlay(4, 4, kPairsInRows);
+    f.Click(1, 2);
+    f.Wait(700);
+    f.RunFrame();
+    f.Click(2, 2);
+    f.Wait(640);
+    f.RunFrame();
+    // The first pass still shows the older tile at rest as open; the second
+    // draws both as matched.
+    EXPECT_EQ(f.Drawn(0), Lines{"Stretch pic3 172,123,314,226"} + Status(2));
+    EXPECT_EQ(f.Drawn(1), (Lines{"Stretch pic3 20,123,162,226", "Stretch pic3 172,123,314,226"} + Status(2)));
+    EXPECT_EQ(f.game.Board[1][2].LastDrawn, tsMatched);
+    f.Wait(33);
+    f.RunFrame();
+    EXPECT_EQ(f.Drawn(0), Lines{});
+    EXPECT_EQ(f.Drawn(1), Lines{});
+}
+
+// Plays a 2 x 2 game through frames up to the frame that finds the last pair.
+void WinTwoByTwo(FrameFixture& f) {
+    f.EnterPlay(2, 2, "1 2/2 1");
+    f.Click(1, 1);
+    f.Click(2, 2);
+    for (int i = 0; i < 20; ++i) {
+        f.Wait(33);
+        f.RunFrame();
+    }
+    f.Click(2, 1);
+    f.Click(1, 2);
+    for (int i = 0; i < 20 && f.game.GameMode == gmPlaying; ++i) {
+        f.Wait(33);
+        f.RunFrame();
+    }
+}
+
+TEST(Frame, WinFadeStartsOnTheFrameAfterTheLastPair) {
+    FrameFixture f;
+    WinTwoByTwo(f);
+    ASSERT_EQ(f.game.GameMode, gmBoardToGameOver);
+    const std::uint32_t fadeStart = f.game.FadeStart;
+    EXPECT_EQ(fadeStart, f.clock.tick);
+    EXPECT_EQ(f.Drawn(0), (Lines{"Stretch pic2 325,10,619,227", "Stretch pic2 20,237,314,454"}));
+    EXPECT_EQ(f.Drawn(1), Lines{});
+
+    f.Wait(33);
+    f.RunFrame();
+    EXPECT_EQ(f.Drawn(0), (Lines{"Alpha pic1 20,10,314,227 @254", "Alpha pic2 325,10,619,227 @254",
+                                 "Alpha pic2 20,237,314,454 @254", "Alpha pic1 325,237,619,454 @254",
+                                 "Alpha Game over 0,0,640,480 @2"}));
+    EXPECT_EQ(f.Drawn(1), Lines{});
+
+    f.clock.tick = fadeStart + 4095;
+    f.RunFrame();
+    EXPECT_TRUE(f.host.bestResults.empty());
+    f.clock.tick = fadeStart + 4096;
+    f.RunFrame();
+    EXPECT_EQ(f.Drawn(0).back(), "Alpha Game over 0,0,640,480 @256");
+    ASSERT_EQ(f.host.bestResults.size(), 1u);
+    EXPECT_EQ(f.host.bestResults[0].mode, smCustom);
+    EXPECT_EQ(f.host.bestResults[0].moves, 4);
+    EXPECT_EQ(f.host.bestResults[0].modeOfGame, gmGameOver);
+    EXPECT_EQ(f.host.winFadeEnded, 1);
+    EXPECT_EQ(f.host.gameOverFrames, 0);
+
+    for (int i = 1; i <= 2; ++i) {
+        f.Wait(33);
+        f.RunFrame();
+        EXPECT_EQ(f.Drawn(0), Lines{"Draw Game over 0,0"});
+        EXPECT_EQ(f.Drawn(1), Lines{});
+        EXPECT_EQ(f.host.gameOverFrames, i);
+    }
+    EXPECT_EQ(f.host.bestResults.size(), 1u);
+}
+
+TEST(Frame, StopDuringTheWinFadeRanksNothing) {
+    FrameFixture f;
+    WinTwoByTwo(f);
+    f.Wait(1000);
+    f.RunFrame();
+    f.game.Stop();
+    EXPECT_EQ(f.game.GameMode, gmTitle);
+    f.Wait(5000);
+    f.RunFrame();
+    EXPECT_EQ(f.Drawn(0), Lines{"Draw Game logo 0,0"});
+    EXPECT_EQ(f.Drawn(1), Lines{"Draw Game logo 0,0"});
+    f.Wait(5000);
+    f.RunFrame();
+    EXPECT_TRUE(f.host.bestResults.empty());
+    EXPECT_EQ(f.host.winFadeEnded, 0);
+}
+
+TEST(Frame, StopShowsTheTitleAgainFromEveryMode) {
+    for (TGameMode stopIn : {gmTitleToBoard, gmPlaying, gmGameOverToBoard}) {
+        FrameFixture f;
+        f.RunFrame();
+        f.game.NewGame();
+        f.Wait(100);
+        f.RunFrame();
+        if (stopIn != gmTitleToBoard) {
+            f.Wait(5000);
+            f.RunFrame();
+            f.Wait(33);
+            f.RunFrame();
+        }
+        if (stopIn == gmGameOverToBoard) {
+            f.game.GameMode = gmGameOver;
+            f.RunFrame();
+            f.game.NewGame();
+            f.Wait(100);
+            f.RunFrame();
+        }
+        ASSERT_EQ(f.game.GameMode, stopIn);
+        f.game.Stop();
+        f.Wait(33);
+        f.RunFrame();
+        EXPECT_EQ(f.Drawn(0), Lines{"Draw Game logo 0,0"}) << int(stopIn);
+        EXPECT_EQ(f.Drawn(1), Lines{"Draw Game logo 0,0"}) << int(stopIn);
+        f.Wait(33);
+        f.RunFrame();
+        EXPECT_EQ(f.Drawn(0), Lines{}) << int(stopIn);
+    }
+}
+
+TEST(Frame, GameOverFadeBringsTheBoardBackWithoutAFill) {
+    FrameFixture f;
+    WinTwoByTwo(f);
+    f.Wait(5000);
+    f.RunFrame();
+    ASSERT_EQ(f.game.GameMode, gmGameOver);
+    f.ScriptLayout("1 1/2 2");
+    f.game.NewGame();
+    EXPECT_EQ(f.game.GameMode, gmGameOverToBoard);
+    const std::uint32_t start = f.clock.tick;
+
+    f.clock.tick = start + 1024;
+    f.RunFrame();
+    EXPECT_EQ(f.Drawn(0), (Lines{"Fill", "Alpha pic0 20,10,314,227 @64", "Alpha pic0 325,10,619,227 @64",
+                                 "Alpha pic0 20,237,314,454 @64", "Alpha pic0 325,237,619,454 @64",
+                                 "Alpha Game over 0,0,640,480 @192"}));
+    EXPECT_EQ(f.Drawn(1), Lines{});
+
+    f.clock.tick = start + 4096;
+    f.RunFrame();
+    EXPECT_EQ(f.game.GameMode, gmPlaying);
+    EXPECT_EQ(f.Drawn(1), (Lines{"Stretch pic0 20,10,314,227", "Stretch pic0 325,10,619,227",
+                                 "Stretch pic0 20,237,314,454", "Stretch pic0 325,237,619,454"} +
+                           Status(0)));
+}
+
+TEST(Frame, RestoredSurfaceIsDrawnAgainInFull) {
+    FrameFixture f;
+    f.RunFrame();
+    f.surface.state = SurfaceState::Restored;
+    f.RunFrame();
+    EXPECT_EQ(f.Drawn(0), Lines{"Draw Game logo 0,0"});
+    EXPECT_EQ(f.Drawn(1), Lines{"Draw Game logo 0,0"});
+
+    f.surface.state = SurfaceState::Ready;
+    f.EnterPlay(4, 4, kPairsInRows);
+    f.Click(1, 1);
+    f.Click(2, 1);
+    f.Wait(700);
+    f.RunFrame();
+    f.surface.state = SurfaceState::Restored;
+    f.Wait(33);
+    f.RunFrame();
+    Lines board{"Fill"};
+    int i = 0;
+    for (const auto& rect : TileRects4x4()) board.push_back((i++ < 2 ? "Stretch pic1 " : "Stretch pic0 ") + rect);
+    EXPECT_EQ(f.Drawn(0), board + Status(2));
+    EXPECT_EQ(f.Drawn(1), board + Status(2));
+}
+
+// The end of a won game opens dialogs, and frames run inside them.
+struct DialogHost : testing::RecordingHost {
+    Game* game = nullptr;
+    testing::RecordingSurface* surface = nullptr;
+    testing::Clock* clock = nullptr;
+    std::vector<std::string> events;
+
+    void AddBestResult(TSizeMode mode, int moves) override {
+        RecordingHost::AddBestResult(mode, moves);
+        events.push_back(game->GameMode == gmGameOver ? "best in game over" : "best too early");
+        for (int i = 0; i < 3; ++i) {
+            clock->tick += 33;
+            game->Frame(*surface);
+        }
+    }
+    void WinFadeEnded() override { events.push_back("ended"); }
+    void GameOverFrame() override { events.push_back("game over frame"); }
+};
+
+TEST(Frame, FramesRunInsideTheDialogsAtTheEndOfAWin) {
+    testing::Clock clock;
+    testing::ScriptedRandom random;
+    testing::RecordingSurface surface;
+    pictures::TPictureCollection tiles, builtIns;
+    testing::FillPictures(tiles, 3);
+    testing::FillBuiltIns(builtIns);
+    DialogHost host;
+    Game game(tiles, builtIns, host, [&] { return clock.tick; }, [&](int n) { return random(n); });
+    host.game = &game;
+    host.surface = &surface;
+    host.clock = &clock;
+    game.PrepareBoard();
+    game.BoardWidth = game.BoardHeight = 2;
+    game.NewGame();
+    game.GameMode = gmBoardToGameOver;
+    game.FadeStart = clock.tick;
+    clock.tick += 4096;
+
+    game.Frame(surface);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"best in game over", "game over frame", "game over frame",
+                                                     "game over frame", "ended"}));
+    std::vector<std::string> order;
+    for (const Call& c : surface.calls) {
+        if (c.kind == Call::Present) order.push_back("present");
+        if (c.kind == Call::Draw) order.push_back("draw " + c.item->Name());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"draw Game over", "present", "draw Game over", "present",
+                                               "draw Game over", "present", "present"}));
+    EXPECT_EQ(surface.calls.back().kind, Call::ReleaseCanvas);
+    EXPECT_EQ(game.GameMode, gmGameOver);
+}
+
+TEST(Frame, MissingPicturesDrawNothing) {
+    FrameFixture f;
+    f.EnterPlay(4, 4, kPairsInRows);
+    f.tiles.Clear();
+    f.builtIns.Clear();
+    f.Click(1, 1);
+    f.Wait(100);
+    f.RunFrame();
+    EXPECT_EQ(f.Drawn(0), Lines{"FillRect 20,10,162,113"} + Status(1));
+    f.game.Stop();
+    f.RunFrame();
+    EXPECT_EQ(f.Drawn(0), Lines{});
+    EXPECT_EQ(f.game.DrawnMode, gmTitle);
+}
+
+}  // namespace
+}  // namespace zt::game

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "pictures/DibImage.h"
+#include "pictures/LibraryReader.h"
+#include "pictures/LibraryWriter.h"
+#include "pictures/PictureCollection.h"
+#include "pictures/Png.h"
+#include "tests/pictures/LibraryFixtures.h"
+#include "tests/pictures/PictureFixtures.h"
+#include "tools/dxgtool/Dxgtool.h"
+#include "tools/dxgtool/PngWriter.h"
+
+namespace zt::pictures {
+namespace {
+
+// Pixels held as given, to write test images with the tool's own PNG writer.
+class ArgbPicture : public Graphic {
+public:
+    ArgbPicture(int w, int h, std::vector<std::uint32_t> px) : w_(w), h_(h), px_(std::move(px)) {}
+    GraphicKind Kind() const override { return GraphicKind::Dib; }
+    int Width() const override { return w_; }
+    int Height() const override { return h_; }
+    void ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::ptrdiff_t stride) const override {
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c) dst[r * stride + c] = px_[static_cast<std::size_t>((y + r) * w_ + x + c)];
+    }
+
+private:
+    int w_, h_;
+    std::vector<std::uint32_t> px_;
+};
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun Dxgtool(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = RunDxgtool(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class DxgTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("zt_dxgtool_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::string WritePng(const std::string& name, int w, int h, const std::vector<std::uint32_t>& px) {
+        std::string error;
+        EXPECT_TRUE(WritePictureAsPng(ArgbPicture(w, h, px), Path(name), error, true)) << error;
+        return Path(name);
+    }
+    std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(Path(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return Path(name);
+    }
+    static std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(DxgTool, PackThenInfoAndExtractGiveBackThePixels) {
+    // A back of 4 colours (stored with a palette) and a face of 600 colours (24 bits).
+    std::vector<std::uint32_t> back(7 * 5), face(30 * 20);
+    for (std::size_t i = 0; i < back.size(); ++i) back[i] = 0xFF000000u | (0x3F << (8 * (i % 3))) | (i % 4);
+    for (std::size_t i = 0; i < face.size(); ++i) face[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x010307);
+    const std::string backPng = WritePng("back.png", 7, 5, back);
+    const std::string facePng = WritePng("Лиса.png", 30, 20, face);
+
+    const std::string lib = Path("tiles.dxg");
+    ASSERT_EQ(Dxgtool({"pack", lib, backPng, facePng}).status, 0);
+
+    const ToolRun info = Dxgtool({"info", lib});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_EQ(info.out,
+              "items: 2\n"
+              "0 name=\"back\" size=7x5 cells=1 pattern=0x0 skip=0x0 transparent=false color=0x00000000 "
+              "sysmem=false picture=dib\n"
+              "1 name=\"Лиса\" size=30x20 cells=1 pattern=0x0 skip=0x0 transparent=false color=0x00000000 "
+              "sysmem=false picture=dib\n");
+
+    TPictureCollection list;
+    list.LoadFromLibraryFile(lib);
+    EXPECT_EQ(list.Item(1).Name(), "\xCB\xE8\xF1\xE0") << "names are stored in Windows-1251";
+    EXPECT_EQ(dynamic_cast<const TDIBImage&>(*list.Item(0).Picture).Pixels().BitCount(), 8);
+    EXPECT_EQ(dynamic_cast<const TDIBImage&>(*list.Item(1).Picture).Pixels().BitCount(), 24);
+
+    const std::string out = Path("out");
+    ASSERT_EQ(Dxgtool({"extract", lib, out}).status, 0);
+    const std::pair<std::string, const std::vector<std::uint32_t>*> expected[] = {{"0.png", &back}, {"1.png", &face}};
+    for (const auto& [file, pixels] : expected) {
+        const RgbaImage got = DecodePng(ReadBytes(out + "/" + file));
+        EXPECT_EQ(got.pixels, *pixels) << file;
+    }
+}
+
+TEST_F(DxgTool, ColourKeyAndNames) {
+    // Fully transparent pixels take the key; the others keep their colour.
+    const std::string png = WritePng("a.png", 2, 1, {0x00123456u, 0xFFABCDEFu});
+    const std::string lib = Path("k.dxg");
+    ASSERT_EQ(Dxgtool({"pack", "--transparent-color", "0x102030", "--name", "Game logo", lib, png, png}).status, 0);
+    const ToolRun info = Dxgtool({"info", lib});
+    EXPECT_NE(info.out.find("0 name=\"Game logo\" size=2x1 cells=1 pattern=0x0 skip=0x0 transparent=true "
+                            "color=0x00302010 sysmem=false picture=dib\n"),
+              std::string::npos)
+        << info.out;
+    EXPECT_NE(info.out.find("1 name=\"a\""), std::string::npos) << info.out;
+
+    TPictureCollection list;
+    list.LoadFromLibraryFile(lib);
+    EXPECT_EQ(testing::Argb(*list.Item(0).Picture), (std::vector<std::uint32_t>{0xFF102030u, 0xFFABCDEFu}));
+}
+
+TEST_F(DxgTool, InfoShowsEveryPictureStateAndEscapesNames) {
+    // A 1 x 1 BMP file inside a TBitmap block.
+    testing::ByteWriter bmp;
+    bmp.Raw("BM").U32(58).U32(0).U32(54);
+    testing::WriteInfoHeader(bmp, {.width = 1, .height = 1, .bitCount = 24});
+    bmp.Raw({1, 2, 3, 0});
+    testing::ByteWriter bitmapBlock;
+    bitmapBlock.ShortString("TBitmap").U32(static_cast<std::uint32_t>(bmp.Size())).Raw(bmp.bytes);
+
+    std::vector<LibraryItem> items(4);
+    items[0].name = "say \"hi\"\\\x01";
+    items[1].pictureData = {4, 'T', 'D', 'I', 'B'};
+    items[2].pictureData = bitmapBlock.bytes;
+    items[2].patternWidth = -1;
+    items[2].skipHeight = 3;
+    items[2].systemMemory = true;
+    items[3].pictureData = {5, 'T', 'T', 'e', 'x', 't'};
+    const ToolRun info = Dxgtool({"info", WriteFile("states.dxg", WriteLibrary(items))});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_EQ(info.out,
+              "items: 4\n"
+              "0 name=\"say \\\"hi\\\"\\\\\\x01\" size=0x0 cells=0 pattern=0x0 skip=0x0 transparent=true "
+              "color=0x00000000 sysmem=false picture=none\n"
+              "1 name=\"\" size=0x0 cells=0 pattern=0x0 skip=0x0 transparent=true color=0x00000000 sysmem=false "
+              "picture=empty\n"
+              "2 name=\"\" size=1x1 cells=1 pattern=-1x0 skip=0x3 transparent=true color=0x00000000 sysmem=true "
+              "picture=bitmap\n"
+              "3 name=\"\" size=0x0 cells=0 pattern=0x0 skip=0x0 transparent=true color=0x00000000 sysmem=false "
+              "picture=none\n");
+}
+
+TEST_F(DxgTool, DamagedOrMissingLibraries) {
+    testing::LibraryBytes lib;
+    lib.List().Item().Text("Name", "a").End();
+    lib.Item().Text("Name", "b").Binary("Picture.Data", testing::DibBlock({.width = 1, .height = 1, .bitCount = 7}).Fill(128 * 4).bytes);
+    lib.End().End().Finish();
+    const std::string damaged = WriteFile("damaged.dxg", lib.w.bytes);
+
+    const ToolRun info = Dxgtool({"info", damaged});
+    EXPECT_EQ(info.status, 1);
+    EXPECT_EQ(info.out.substr(0, 9), "items: 2\n");
+    EXPECT_NE(info.out.find("1 name=\"b\" size=0x0"), std::string::npos) << info.out;
+    EXPECT_EQ(info.err,
+              "error: Error reading TPictureCollectionComponent.List: Error reading "
+              "TPictureCollectionItem.Picture.Data: Bitcount in invalid (7)\n");
+
+    const ToolRun extract = Dxgtool({"extract", damaged, Path("x")});
+    EXPECT_EQ(extract.status, 1);
+    EXPECT_EQ(extract.err, info.err);
+
+    for (const std::string command : {"info", "extract"}) {
+        std::vector<std::string> args{command, Path("missing.dxg")};
+        if (command == "extract") args.push_back(Path("y"));
+        const ToolRun missing = Dxgtool(args);
+        EXPECT_EQ(missing.status, 1) << command;
+        EXPECT_EQ(missing.out, "") << command;
+        EXPECT_NE(missing.err.find("error: Cannot open file"), std::string::npos) << missing.err;
+    }
+
+    const ToolRun badImage = Dxgtool({"pack", Path("o.dxg"), damaged});
+    EXPECT_EQ(badImage.status, 1);
+    EXPECT_NE(badImage.err.find("not a PNG or BMP image"), std::string::npos) << badImage.err;
+    EXPECT_FALSE(std::filesystem::exists(Path("o.dxg")));
+}
+
+TEST(DxgToolUsage, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frob"},
+        {"info"},
+        {"info", "a", "b"},
+        {"info", "--all", "a"},
+        {"extract", "a"},
+        {"pack", "out.dxg"},
+        {"pack", "--bogus", "o", "i"},
+        {"pack", "--transparent-color", "red", "o", "i"},
+        {"pack", "--transparent-color", "0x1000000", "o", "i"},
+        {"pack", "o", "i", "--name"},
+        {"pack", "--name", "a", "--name", "b", "o", "i"},
+    };
+    for (const auto& args : cases) {
+        const ToolRun r = Dxgtool(args);
+        EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
+        EXPECT_NE(r.err.find("Usage:"), std::string::npos);
+        EXPECT_EQ(r.out, "");
+    }
+    const ToolRun help = Dxgtool({"pack", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.substr(0, 6), "Usage:");
+}
+
+}  // namespace
+}  // namespace zt::pictures

@@ -1,0 +1,314 @@
+#include "records/BestTables.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/pictures/ByteWriter.h"
+#include "tests/records/TempDir.h"
+#include "text/Cp1251.h"
+
+namespace zt::records {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using zt::testing::ByteWriter;
+
+constexpr int smSmall = 0, smMedium = 1, smLarge = 2, smCustom = 3;
+const std::string kAnonymous = "Аноним";
+
+class FakeDialogs : public BestDialogs {
+public:
+    std::optional<std::string> answer = "Игрок";
+    int asked = 0;
+    int shown = 0;
+    std::string nomination;
+    std::vector<std::string> lines;
+
+    std::optional<std::string> AskName() override {
+        ++asked;
+        return answer;
+    }
+    void ShowBest(const std::string& n, const std::vector<std::string>& l) override {
+        ++shown;
+        nomination = n;
+        lines = l;
+    }
+};
+
+TBestTable TableOf(std::initializer_list<std::int32_t> moves) {
+    TBestTable t;
+    for (std::int32_t m : moves) t.push_back({"p" + std::to_string(m) + "_" + std::to_string(t.size()), m});
+    return t;
+}
+
+std::vector<std::int32_t> MovesOf(const TBestTable& t) {
+    std::vector<std::int32_t> out;
+    for (const auto& r : t) out.push_back(r.Moves);
+    return out;
+}
+
+// One 48-byte row; the length byte may lie.
+ByteWriter& Row(ByteWriter& w, std::string_view name1251, std::int32_t moves, int lengthByte = -1) {
+    w.U8(static_cast<std::uint8_t>(lengthByte < 0 ? name1251.size() : lengthByte));
+    w.Raw(name1251).Fill(40 - name1251.size()).Fill(3).I32(moves);
+    return w;
+}
+
+TBestTables Read(const ByteWriter& w) {
+    std::istringstream in(std::string(w.bytes.begin(), w.bytes.end()));
+    return ReadBestTables(in);
+}
+
+struct RankCase {
+    const char* label;
+    std::vector<std::int32_t> before;
+    std::int32_t moves;
+    std::vector<std::int32_t> after;
+    int newIndex;  // -1: not entered, no dialog
+};
+
+TEST(AddBestResultTest, RanksResultsAsTheTableRulesSay) {
+    std::vector<std::int32_t> tenRows{1, 2, 3, 4, 5, 6, 7, 8, 9, 30};
+    std::vector<std::int32_t> twelveRows{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
+    const RankCase cases[] = {
+        {"empty table", {}, 25, {25}, 0},
+        {"equal counts rank below", {10, 12, 12, 15}, 12, {10, 12, 12, 12, 15}, 3},
+        {"worst of a short table appends", {10, 12}, 99, {10, 12, 99}, 2},
+        {"full table, equal to the tenth", tenRows, 30, tenRows, -1},
+        {"full table, better than row 0", tenRows, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0},
+        {"twelve rows keep twelve", twelveRows, 15, {10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 110, 120}, 1},
+        // Not entered, yet the eleventh row still goes: the trim runs after every game.
+        {"twelve rows, worse than all", twelveRows, 500, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 120}, -1},
+        {"negative counts from a file", {-5, 3}, -5, {-5, -5, 3}, 1},
+    };
+    for (const RankCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        TBestTables tables;
+        for (std::int32_t m : c.before) tables[smMedium].push_back({"old", m});
+        FakeDialogs dialogs;
+        AddBestResult(tables, smMedium, c.moves, dialogs);
+
+        EXPECT_EQ(MovesOf(tables[smMedium]), c.after);
+        EXPECT_THAT(tables[smSmall], IsEmpty());
+        EXPECT_THAT(tables[smLarge], IsEmpty());
+        const bool entered = c.newIndex >= 0;
+        EXPECT_EQ(dialogs.asked, entered ? 1 : 0);
+        EXPECT_EQ(dialogs.shown, entered ? 1 : 0);
+        if (entered) {
+            EXPECT_EQ(tables[smMedium][c.newIndex].Name, "Игрок");
+            EXPECT_EQ(dialogs.nomination, "средняя игра");
+            EXPECT_EQ(dialogs.lines, BestListLines(tables[smMedium]));
+        }
+    }
+}
+
+TEST(AddBestResultTest, FirstWinShowsItsRow) {
+    TBestTables tables;
+    FakeDialogs dialogs;
+    dialogs.answer = "Bob";
+    AddBestResult(tables, smSmall, 123, dialogs);
+    EXPECT_EQ(dialogs.nomination, "маленькая игра");
+    EXPECT_THAT(dialogs.lines, ElementsAre("Bob" + std::string(37, ' ') + "123"));
+}
+
+TEST(AddBestResultTest, CustomBoardHasNoTable) {
+    TBestTables tables{TableOf({5}), TableOf({5}), TableOf({5})};
+    const TBestTables before = tables;
+    FakeDialogs dialogs;
+    AddBestResult(tables, smCustom, 1, dialogs);
+    EXPECT_EQ(dialogs.asked + dialogs.shown, 0);
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(MovesOf(tables[t]), MovesOf(before[t]));
+}
+
+TEST(AskWinnerNameTest, AnonymousUnlessOkWithText) {
+    const struct {
+        std::optional<std::string> answer;
+        std::string expected;
+    } cases[] = {
+        {"Маша", "Маша"},
+        {"  spaced out  ", "  spaced out  "},
+        {"", kAnonymous},
+        {std::nullopt, kAnonymous},
+    };
+    for (const auto& c : cases) {
+        FakeDialogs dialogs;
+        dialogs.answer = c.answer;
+        EXPECT_EQ(AskWinnerName(dialogs), c.expected);
+    }
+}
+
+TEST(NewBestRecTest, CutsNamesToFortyCharactersNotBytes) {
+    std::string fifty;
+    for (int i = 0; i < 50; ++i) fifty += (i < 25 ? "Ж" : "z");
+    const TBestRec rec = NewBestRec(fifty, 77);
+    EXPECT_EQ(text::Utf8Length(rec.Name), 40u);
+    EXPECT_EQ(rec.Name, fifty.substr(0, 25 * 2 + 15));
+    EXPECT_EQ(rec.Moves, 77);
+    EXPECT_EQ(NewBestRec("short", 1).Name, "short");
+}
+
+TEST(BestListLinesTest, PadsToFortyThreeCharacters) {
+    const std::string forty(40, 'n');
+    const std::string fortyCyr = [] {
+        std::string s;
+        for (int i = 0; i < 40; ++i) s += "щ";
+        return s;
+    }();
+    const auto lines = BestListLines({{kAnonymous, 123}, {forty, 12345}, {fortyCyr, 7}, {"neg", -42}, {"", 0}});
+    EXPECT_THAT(lines, ElementsAre(kAnonymous + std::string(34, ' ') + "123",  // 43 characters
+                                   forty + "12345",                             // 45, no blank
+                                   fortyCyr + "  7",                            // counted in characters
+                                   "neg" + std::string(37, ' ') + "-42",
+                                   std::string(42, ' ') + "0"));
+}
+
+TEST(ShowBestTableTest, ShowsNominationAndLinesOfPresetsOnly) {
+    TBestTables tables{TBestTable{}, TableOf({3}), TableOf({4, 9})};
+    const char* nominations[] = {"маленькая игра", "средняя игра", "большая игра"};
+    for (int mode : {smSmall, smMedium, smLarge}) {
+        FakeDialogs dialogs;
+        ShowBestTable(tables, mode, dialogs);
+        EXPECT_EQ(dialogs.shown, 1);
+        EXPECT_EQ(dialogs.nomination, nominations[mode]);
+        EXPECT_EQ(dialogs.lines, BestListLines(tables[mode]));
+        EXPECT_EQ(dialogs.asked, 0);
+    }
+    FakeDialogs dialogs;
+    ShowBestTable(tables, smCustom, dialogs);
+    EXPECT_EQ(dialogs.shown, 0);
+    EXPECT_EQ(NominationText(smCustom), nullptr);
+    EXPECT_EQ(NominationText(-1), nullptr);
+}
+
+TEST(ReadBestTablesTest, KeepsRowsAsTheyComeAndStopsQuietly) {
+    const std::string anon1251 = text::Utf8ToCp1251(kAnonymous);
+    struct Case {
+        const char* label;
+        ByteWriter bytes;
+        std::vector<std::int32_t> small, medium, large;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"empty file", ByteWriter(), {}, {}, {}});
+    cases.push_back({"three zero counts", ByteWriter().Fill(12), {}, {}, {}});
+    {
+        ByteWriter w;
+        w.I32(2);
+        Row(w, "a", 5);
+        Row(w, "b", 6);
+        w.bytes.resize(w.bytes.size() - 20);
+        cases.push_back({"file ends inside the second row", w, {5}, {}, {}});
+    }
+    {
+        ByteWriter w;
+        w.I32(1);
+        Row(w, "a", 5);
+        w.U16(0);
+        cases.push_back({"file ends inside a count", w, {5}, {}, {}});
+    }
+    {
+        ByteWriter w;
+        w.I32(-1).I32(1);
+        Row(w, "m", 8);
+        w.I32(INT32_MIN);
+        cases.push_back({"negative counts are empty tables", w, {}, {8}, {}});
+    }
+    {
+        ByteWriter w;
+        w.I32(12);
+        for (int m : {9, 3, 7, 1, 2, 2, 5, 4, 6, 8, 11, 10}) Row(w, "x", m);
+        w.I32(0).I32(1);
+        Row(w, "y", 1);
+        cases.push_back({"twelve unsorted rows", w, {9, 3, 7, 1, 2, 2, 5, 4, 6, 8, 11, 10}, {}, {1}});
+    }
+    {
+        // 60 bytes claiming 2^31 - 1 rows: one row, then nothing more.
+        ByteWriter w;
+        w.I32(INT32_MAX);
+        Row(w, "big", 3);
+        w.Fill(8);
+        cases.push_back({"huge count in a short file", w, {3}, {}, {}});
+    }
+    {
+        ByteWriter w;
+        w.I32(0).I32(0).I32(2);
+        Row(w, anon1251, 1);
+        Row(w, "z", 2);
+        w.Fill(100, 0xFF);
+        cases.push_back({"bytes after the last table are ignored", w, {}, {}, {1, 2}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TBestTables t = Read(c.bytes);
+        EXPECT_EQ(MovesOf(t[smSmall]), c.small);
+        EXPECT_EQ(MovesOf(t[smMedium]), c.medium);
+        EXPECT_EQ(MovesOf(t[smLarge]), c.large);
+    }
+}
+
+TEST(ReadBestTablesTest, DecodesNamesFromTheirLengthByte) {
+    ByteWriter w;
+    w.I32(4);
+    Row(w, text::Utf8ToCp1251(kAnonymous), 123);
+    Row(w, "abcdef", 1, 3);                      // bytes past the length are ignored
+    Row(w, std::string(40, 'q'), 2, 255);        // a length above 40 stops at 40
+    Row(w, "", -7);
+    const TBestTables t = Read(w);
+    ASSERT_EQ(t[smSmall].size(), 4u);
+    EXPECT_EQ(t[smSmall][0].Name, kAnonymous);
+    EXPECT_EQ(t[smSmall][0].Moves, 123);
+    EXPECT_EQ(t[smSmall][1].Name, "abc");
+    EXPECT_EQ(t[smSmall][2].Name, std::string(40, 'q'));
+    EXPECT_EQ(t[smSmall][3].Name, "");
+    EXPECT_EQ(t[smSmall][3].Moves, -7);
+}
+
+TEST(BestTablesBytesTest, LaysRowsOutInFortyEightBytes) {
+    EXPECT_EQ(BestTablesBytes({}), std::string(12, '\0'));
+
+    std::string fifty;
+    for (int i = 0; i < 50; ++i) fifty += "Я";
+    const TBestTables tables{TBestTable{{kAnonymous, 123}}, TBestTable{},
+                             TBestTable{{"日本 ok", -2}, {fifty, 0x01020304}}};
+    ByteWriter expected;
+    expected.I32(1);
+    Row(expected, text::Utf8ToCp1251(kAnonymous), 123);
+    expected.I32(0).I32(2);
+    Row(expected, "?? ok", -2);
+    Row(expected, std::string(40, '\xDF'), 0x01020304);
+    EXPECT_EQ(BestTablesBytes(tables), std::string(expected.bytes.begin(), expected.bytes.end()));
+}
+
+TEST(BestTablesFileTest, EmptyFileGivesEmptyTablesAndTwelveZeroBytesBack) {
+    zt::testing::TempDir dir;
+    const std::string path = dir.File("Quorvel.cnf");
+    EXPECT_THAT(LoadBestTables(path)[smSmall], IsEmpty());  // missing
+    zt::testing::WriteFile(path, "");
+    const TBestTables tables = LoadBestTables(path);
+    for (const auto& t : tables) EXPECT_THAT(t, IsEmpty());
+    SaveBestTables(path, tables);
+    EXPECT_EQ(zt::testing::ReadFile(path), std::string(12, '\0'));
+}
+
+TEST(BestTablesFileTest, SavedTablesLoadBack) {
+    zt::testing::TempDir dir;
+    const std::string path = dir.File("Quorvel.cnf");
+    const TBestTables tables{TableOf({1, 2, 3}), TBestTable{{"Ёжик в тумане", 44}}, TableOf({-1})};
+    SaveBestTables(path, tables);
+    const TBestTables back = LoadBestTables(path);
+    for (int t = 0; t < 3; ++t) {
+        ASSERT_EQ(back[t].size(), tables[t].size());
+        for (std::size_t r = 0; r < back[t].size(); ++r) {
+            EXPECT_EQ(back[t][r].Name, tables[t][r].Name);
+            EXPECT_EQ(back[t][r].Moves, tables[t][r].Moves);
+        }
+    }
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Quorvel.cnf"});
+}
+
+}  // namespace
+}  // namespace zt::records

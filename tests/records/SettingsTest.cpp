@@ -1,0 +1,164 @@
+#include "records/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "tests/records/TempDir.h"
+
+namespace zt::records {
+namespace {
+
+using zt::testing::ReadFile;
+using zt::testing::TempDir;
+using zt::testing::WriteFile;
+
+TEST(ParseWholeNumberTest, AcceptsDecimalAndHexadecimalForms) {
+    const struct {
+        const char* text;
+        std::optional<std::int32_t> expected;
+    } cases[] = {
+        {"8", 8},
+        {"  \t8", 8},
+        {"+8", 8},
+        {"-8", -8},
+        {"0008", 8},
+        {"0x8", 8},
+        {"0X8", 8},
+        {"$8", 8},
+        {"$fF", 255},
+        {"-$8", -8},
+        {"$FFFFFFFF", -1},
+        {"0x80000000", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"$100000000", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"+", std::nullopt},
+        {"six", std::nullopt},
+        {"8a", std::nullopt},
+        {"8 ", std::nullopt},
+        {"- 8", std::nullopt},
+        {"0x", std::nullopt},
+        {"$", std::nullopt},
+        {"0x-8", std::nullopt},
+        {"$g", std::nullopt},
+        {"1.5", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseWholeNumber(c.text), c.expected) << "text [" << c.text << "]";
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    TempDir dir_;
+    std::string ini_ = dir_.File("Quorvel.ini");
+};
+
+TEST_F(SettingsFileTest, MissingFileGivesDefaults) {
+    const Settings s = LoadSettings(ini_);
+    EXPECT_EQ(s.LibName, "");
+    EXPECT_EQ(s.Width, 4);
+    EXPECT_EQ(s.Height, 4);
+}
+
+TEST_F(SettingsFileTest, ReadsSizesByTheNumberAndRangeRules) {
+    const struct {
+        const char* width;
+        std::int32_t expected;
+    } cases[] = {
+        {"6", 6},   {"8", 8},        {"0x8", 8}, {"$8", 8},  {" 8 ", 8},   {"0", 0},  {"16", 16},
+        {"17", 4},  {"-1", 4},       {"six", 4}, {"", 4},    {"$FFFFFFFF", 4}, {"2147483648", 4},
+    };
+    for (const auto& c : cases) {
+        WriteFile(ini_, std::string("[Main]\nWidth=") + c.width + "\nHeight=" + c.width + "\n");
+        const Settings s = LoadSettings(ini_);
+        EXPECT_EQ(s.Width, c.expected) << "width [" << c.width << "]";
+        EXPECT_EQ(s.Height, c.expected) << "height [" << c.width << "]";
+    }
+}
+
+TEST_F(SettingsFileTest, ReadsEachKeyOnItsOwn) {
+    WriteFile(ini_, "[main]\nheight=8\nLIBNAME = /игры/Звери.dxg\nWidth=6\n");
+    const Settings s = LoadSettings(ini_);
+    EXPECT_EQ(s.LibName, "/игры/Звери.dxg");
+    EXPECT_EQ(s.Width, 6);
+    EXPECT_EQ(s.Height, 8);
+}
+
+TEST_F(SettingsFileTest, UnreadableOrOversizedFileGivesDefaults) {
+    std::filesystem::create_directory(ini_);
+    EXPECT_EQ(LoadSettings(ini_).Width, 4);
+    std::filesystem::remove(ini_);
+
+    WriteFile(ini_, "[Main]\nWidth=6\n" + std::string(kMaxSettingsBytes, ';'));
+    EXPECT_EQ(LoadSettings(ini_).Width, 4);
+}
+
+TEST_F(SettingsFileTest, NewFileHoldsTheThreeKeysInOrder) {
+    SaveSettings(ini_, Settings{});
+    EXPECT_EQ(ReadFile(ini_), "[Main]\nLibName=\nWidth=4\nHeight=4\n");
+    EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"Quorvel.ini"});
+}
+
+TEST_F(SettingsFileTest, SaveKeepsOtherSectionsKeysAndComments) {
+    WriteFile(ini_,
+              "; written by hand\n"
+              "[Main]\n"
+              "Sound=off\n"
+              "Width = 6\n"
+              "\n"
+              "[Window]\n"
+              "Left=10\n");
+    SaveSettings(ini_, Settings{"/pics/a.dxg", 8, 8});
+    EXPECT_EQ(ReadFile(ini_),
+              "; written by hand\n"
+              "[Main]\n"
+              "Sound=off\n"
+              "Width = 8\n"
+              "LibName=/pics/a.dxg\n"
+              "Height=8\n"
+              "\n"
+              "[Window]\n"
+              "Left=10\n");
+}
+
+TEST_F(SettingsFileTest, SavedValuesReadBack) {
+    const Settings cases[] = {
+        {"/home/игрок/Мои картинки/Ёлки.dxg", 6, 8},
+        {" odd path \"with quotes\" ", 0, 16},
+        {"", 2, 2},
+    };
+    for (const Settings& s : cases) {
+        SaveSettings(ini_, s);
+        const Settings back = LoadSettings(ini_);
+        EXPECT_EQ(back.LibName, s.LibName);
+        EXPECT_EQ(back.Width, s.Width);
+        EXPECT_EQ(back.Height, s.Height);
+    }
+}
+
+TEST_F(SettingsFileTest, OutOfRangeSizesAreWrittenAsTheyAre) {
+    SaveSettings(ini_, Settings{"", -3, 40});
+    EXPECT_EQ(ReadFile(ini_), "[Main]\nLibName=\nWidth=-3\nHeight=40\n");
+}
+
+TEST_F(SettingsFileTest, PathWithLineBreakIsStoredEmpty) {
+    WriteFile(ini_, "[Main]\nLibName=/old.dxg\n[Next]\nA=1\n");
+    SaveSettings(ini_, Settings{"/evil\n[Main]\nWidth=9", 4, 4});
+    EXPECT_EQ(ReadFile(ini_), "[Main]\nLibName=\nWidth=4\nHeight=4\n[Next]\nA=1\n");
+}
+
+TEST_F(SettingsFileTest, OversizedFileIsKeptAndTheSaveFails) {
+    const std::string huge(kMaxSettingsBytes + 1, ';');
+    WriteFile(ini_, huge);
+    EXPECT_THROW(SaveSettings(ini_, Settings{}), SaveError);
+    EXPECT_EQ(ReadFile(ini_), huge);
+}
+
+}  // namespace
+}  // namespace zt::records
