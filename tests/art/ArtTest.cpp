@@ -26,7 +26,7 @@ constexpr int kSmallWidth = 66;
 constexpr int kSmallHeight = 46;
 // Mean per-pixel difference (0..255) below which two tiles at 66 x 46 would
 // need a second look; every pair of faces must stay well above it.
-// The bundled set measures at least 16.8, 13.2 and 4.7; a face drawn again in
+// The bundled set measures at least 17.6, 14.9 and 5.8; a face drawn again in
 // another colour scores near 0 on shape (see ShapeIgnoresColour).
 constexpr double kMinColourDistance = 15.0;
 constexpr double kMinGreyDistance = 12.0;
@@ -41,6 +41,19 @@ QImage Decoded(const zt::pictures::TPictureCollectionItem& item) {
   return image;
 }
 
+// The game stretches tiles by nearest neighbour: target pixel i of n takes
+// source pixel floor((i + 0.5) * size / n).
+QImage Nearest(const QImage& src, int width, int height) {
+  QImage out(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    const int sy = int((2LL * y + 1) * src.height() / (2LL * height));
+    for (int x = 0; x < width; ++x) {
+      out.setPixel(x, y, src.pixel(int((2LL * x + 1) * src.width() / (2LL * width)), sy));
+    }
+  }
+  return out;
+}
+
 bool Opaque(const QImage& image) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -53,7 +66,7 @@ bool Opaque(const QImage& image) {
 struct Tile {
   QString name;
   QImage full;   // as drawn, RGB32
-  QImage small;  // scaled to 66 x 46, RGB32
+  QImage small;  // stretched to 66 x 46 as the game does, RGB32
   QImage grey;   // small, as luminance only
   std::vector<bool> ink;  // small: pixels that stand off the card beneath
 };
@@ -112,8 +125,7 @@ class BundledTiles : public ::testing::Test {
       EXPECT_FALSE(item.Transparent) << item.Name();
       EXPECT_TRUE(Opaque(image)) << item.Name();
       t.full = image.convertToFormat(QImage::Format_RGB32);
-      t.small = t.full.scaled(kSmallWidth, kSmallHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_RGB32);
+      t.small = Nearest(t.full, kSmallWidth, kSmallHeight);
       t.grey = t.small.convertToFormat(QImage::Format_Grayscale8);
       t.ink = InkMask(t.small);
       tiles_.push_back(t);

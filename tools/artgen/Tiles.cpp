@@ -27,11 +27,42 @@ const std::array<QColor, 10> kHues = {
     QColor(48, 52, 66),    // 9 charcoal
 };
 
+// Shapes DejaVu Sans has no symbol for, drawn in any units (they are fitted
+// to the symbol box like the glyphs).
+QPainterPath FishPath() {
+  QPainterPath body;
+  body.moveTo(0, 0);
+  body.cubicTo(22, -34, 74, -34, 100, 0);
+  body.cubicTo(74, 34, 22, 34, 0, 0);
+  QPainterPath tail;
+  tail.moveTo(14, 0);
+  tail.lineTo(-26, -28);
+  tail.lineTo(-16, 0);
+  tail.lineTo(-26, 28);
+  tail.closeSubpath();
+  QPainterPath eye;
+  eye.addEllipse(QPointF(76, -6), 6, 6);
+  return body.united(tail).subtracted(eye);
+}
+
+QPainterPath KeyPath() {
+  QPainterPath bow;
+  bow.addEllipse(QPointF(0, 0), 30, 30);
+  QPainterPath blade;
+  blade.addRect(QRectF(22, -9, 92, 18));
+  blade.addRect(QRectF(80, 5, 13, 26));
+  blade.addRect(QRectF(99, 5, 13, 19));
+  QPainterPath hole;
+  hole.addEllipse(QPointF(-4, 0), 13, 13);
+  return bow.united(blade).subtracted(hole);
+}
+
 struct Face {
-  char32_t glyph;  // a symbol of DejaVu Sans
+  char32_t glyph;  // a symbol of DejaVu Sans, or 0 when draw gives the shape
   const char* name;
   int hue;
   double scale;  // share of the symbol box the glyph fills
+  QPainterPath (*draw)() = nullptr;
 };
 
 // Chosen for bold, different outlines at 66 x 46; near-twins (outlined and
@@ -60,10 +91,10 @@ const Face kFaces[] = {
     {U'\u270C', "Victory", 1, 1.0},      {U'\u270D', "Writing hand", 4, 1.0},
     {U'\u270E', "Pencil", 7, 1.0},       {U'\u2714', "Check", 3, 1.0},
     {U'\u2716', "Cross", 0, 1.0},        {U'\u271A', "Plus", 5, 1.0},
-    {U'\u2724', "Blossom", 7, 1.0},      {U'\u2726', "Sparkle", 4, 1.0},
+    {0, "Fish", 7, 1.0, FishPath},      {U'\u2726', "Sparkle", 4, 1.0},
     {U'\u272A', "Medal", 0, 1.0},        {U'\u2731', "Asterisk", 6, 1.0},
     {U'\u273F', "Florette", 3, 1.0},     {U'\u2744', "Snowflake", 5, 1.0},
-    {U'\u2756', "Quatrefoil", 8, 1.0},   {U'\u2766', "Floral heart", 7, 1.0},
+    {0, "Key", 2, 1.0, KeyPath},   {U'\u2766', "Floral heart", 7, 1.0},
     {U'\u27A4', "Arrowhead", 9, 1.0},    {U'\u27B2', "Circled arrow", 1, 1.0},
     {U'\u2318', "Loop", 4, 1.0},         {U'\u2302', "House", 8, 1.0},
     {U'\u2328', "Keyboard", 9, 1.0},     {U'\u2692', "Hammer and pick", 1, 1.0},
@@ -120,14 +151,19 @@ void PaintFace(QPainter& p, const QRectF& rect, int i) {
   const double inset = 5 * u;
   p.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), 7 * u, 7 * u);
 
-  const QFont font = MakeFont(LoadFonts().sans, 200);
-  const QString text = QString::fromUcs4(&face.glyph, 1);
   const QSizeF boxSize(rect.width() * 0.74 * face.scale, rect.height() * 0.78 * face.scale);
   const QRectF box(rect.center() - QPointF(boxSize.width() / 2, boxSize.height() / 2), boxSize);
-  if (!QRawFont::fromFont(font).supportsCharacter(static_cast<uint>(face.glyph))) {
-    throw std::runtime_error(std::string("DejaVu Sans lacks the symbol of ") + face.name);
+  QPainterPath shape;
+  if (face.draw) {
+    shape = face.draw();
+  } else {
+    const QFont font = MakeFont(LoadFonts().sans, 200);
+    if (!QRawFont::fromFont(font).supportsCharacter(static_cast<uint>(face.glyph))) {
+      throw std::runtime_error(std::string("DejaVu Sans lacks the symbol of ") + face.name);
+    }
+    shape = TextPath(QString::fromUcs4(&face.glyph, 1), font);
   }
-  const QPainterPath glyph = FitPath(TextPath(text, font), box);
+  const QPainterPath glyph = FitPath(shape, box);
 
   const QColor hue = kHues[static_cast<size_t>(face.hue)];
   const QColor rim = hue.darker(260);

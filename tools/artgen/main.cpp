@@ -37,8 +37,22 @@ void WriteFile(const QString& path, const QByteArray& data) {
   }
 }
 
+// The game stretches pictures by nearest neighbour: target pixel i of n takes
+// source pixel floor((i + 0.5) * size / n).
+QImage Nearest(const QImage& source, int width, int height) {
+  const QImage src = source.convertToFormat(QImage::Format_RGB32);
+  QImage out(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    const int sy = static_cast<int>((2LL * y + 1) * src.height() / (2LL * height));
+    const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+    QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < width; ++x) dst[x] = row[(2LL * x + 1) * src.width() / (2LL * width)];
+  }
+  return out;
+}
+
 // Tiles in the game's own layout for a width x height board on 640 x 480,
-// filled in order from pictures (smoothly scaled, as the game stretches them).
+// filled in order from pictures, stretched as the game stretches them.
 QImage Board(const std::vector<QImage>& pictures, int width, int height, bool grey) {
   QImage image(640, 480, QImage::Format_RGB32);
   image.fill(kBoardGreen);
@@ -53,7 +67,7 @@ QImage Board(const std::vector<QImage>& pictures, int width, int height, bool gr
       const int x = (col - 1) * (tileW + 10) + 20 + tileW / 2;
       const int y = (row - 1) * (tileH + 10) + 10;
       const QRect r(x - tileW / 2, y, 2 * (tileW / 2), tileH);
-      p.drawImage(r, pictures[next++].scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      p.drawImage(r.topLeft(), Nearest(pictures[next++], r.width(), r.height()));
     }
   }
   p.end();
@@ -69,7 +83,7 @@ QImage Sheet(const std::vector<QImage>& pictures, int tileW, int tileH, int colu
   for (size_t i = 0; i < pictures.size(); ++i) {
     const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
     p.drawImage(QPoint(10 + col * (tileW + 10), 10 + row * (tileH + 10)),
-                pictures[i].scaled(tileW, tileH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                Nearest(pictures[i], tileW, tileH));
   }
   return image;
 }
