@@ -93,6 +93,7 @@ TfrmMain::TfrmMain(MainOptions options)
     DXDraw->BindPictureList(TileImages);
 
     DXTimer = new FrameTimer(this, options_.now);
+    DXTimer->SetEnabled(false);  // no frame before the game exists
     DXTimer->SetInterval(33);
     DXTimer->SetActiveOnly(true);
     DXTimer->OnTimer = [this](int lagCount) { DXTimerTimer(lagCount); };
@@ -243,9 +244,13 @@ void TfrmMain::LoadTiles(const std::string& path) {
     }
 }
 
-void TfrmMain::DXTimerTimer(int /*lagCount*/) { game_->Frame(*DXDraw); }
+void TfrmMain::DXTimerTimer(int /*lagCount*/) {
+    if (game_) game_->Frame(*DXDraw);
+}
 
-void TfrmMain::DXDrawMouseDown(Qt::MouseButton /*button*/, int x, int y) { game_->MouseDown(x, y); }
+void TfrmMain::DXDrawMouseDown(Qt::MouseButton /*button*/, int x, int y) {
+    if (game_) game_->MouseDown(x, y);
+}
 
 void TfrmMain::mnuNewClick() { game_->NewGame(); }
 
