@@ -1,5 +1,7 @@
 // The five dialogs, the size dialog's spin edits and the hyperlink label.
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +15,7 @@
 #include "ui/About.h"
 #include "ui/Best.h"
 #include "ui/EnterName.h"
+#include "ui/Prompts.h"
 #include "ui/Rules.h"
 #include "ui/Setup.h"
 #include "ui/SpinEdit.h"
@@ -74,6 +77,7 @@ private slots:
     void WebLabelEmptyLinkTakesDefaultAndKeepsIt();
     void WebLabelClickOpensAndHoverUnderlines();
     void AboutLinks();
+    void OpenDialogFiltersAndReopensOnLastFile();
 };
 
 void DialogsTest::FormsHaveTheirFramesAndButtons_data() {
@@ -421,6 +425,39 @@ void DialogsTest::AboutLinks() {
     QCOMPARE(about.WebLabel2->text(), QStringLiteral("(связаться с автором)"));
     QCOMPARE(about.WebLabel3->text(), QStringLiteral("(связаться)"));
     QCOMPARE(about.Panel1->geometry(), QRect(8, 8, 241, 121));
+}
+
+void DialogsTest::OpenDialogFiltersAndReopensOnLastFile() {
+    QTemporaryDir dir;
+    const QString library = dir.filePath(QStringLiteral("Картинки.dxg"));
+    QFile(library).open(QIODevice::WriteOnly);
+    QWidget owner;
+    QtOpenFileDialog open;
+    QStringList seen;
+    auto answer = [&](bool accept) {
+        QTimer::singleShot(0, [&, accept] {
+            QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            seen << dialog->defaultSuffix() << dialog->nameFilters().join(u';') << dialog->selectedNameFilter()
+                 << dialog->selectedFiles().value(0);
+            if (accept) {
+                dialog->selectFile(library);
+                static_cast<QDialog*>(dialog)->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+    };
+    answer(true);
+    QVERIFY(open.Execute(&owner));
+    QCOMPARE(open.FileName(), library);
+    answer(false);
+    QVERIFY(!open.Execute(&owner));
+    QCOMPARE(seen.size(), 8);
+    QCOMPARE(seen[0], QStringLiteral("dxg"));
+    QCOMPARE(seen[1], QStringLiteral("Библиотека картинок (*.dxg);Все файлы (*)"));
+    QCOMPARE(seen[2], QStringLiteral("Библиотека картинок (*.dxg)"));
+    QCOMPARE(seen[7], library);  // reopened on the file chosen last
 }
 
 QTEST_MAIN(DialogsTest)
