@@ -11,8 +11,9 @@
 namespace zt::pictures {
 
 // Files beyond this size are read only this far; a library that needs more
-// then ends with "Stream read error" like any truncated file.
-inline constexpr std::size_t kMaxLibraryFileBytes = std::size_t{1} << 30;
+// then ends with "Stream read error" like any truncated file. A full 8 x 8
+// board needs 33 pictures: even at 24 bits and 640 x 480 that is 31 MB.
+inline constexpr std::size_t kMaxLibraryFileBytes = std::size_t{256} << 20;
 
 // The whole file in one fresh buffer that the returned owner keeps alive.
 // Throws FileOpenError when the file cannot be opened or read.

@@ -1,0 +1,215 @@
+// Frames of the game on the Qt drawing surface, each beside a memcpy of one
+// 640 x 480 x 4 frame measured in the same run: the counter x_memcpy is a frame's time over
+// that copy's. Goals: a fade frame of the 8 x 8 board at most 10, a play
+// frame at rest at most 0.05.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <ctime>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "game/Game.h"
+#include "tests/surface/FakeGraphic.h"
+#include "ui/surface/DrawSurface.h"
+
+namespace {
+
+using zt::pictures::TPictureCollection;
+using zt::pictures::TRect;
+using zt::ui::DrawSurface;
+using zt::ui::testing::IndexedGraphic;
+
+constexpr std::size_t kFrameBytes = 640u * 480u * 4u;
+constexpr zt::pictures::TColor kBackColor = 0x00428202;
+
+// Both sides of every ratio are the mean CPU time of this thread, so other
+// processes on the machine do not tilt them.
+double CpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// Nanoseconds of one frame-sized memcpy, the mean of many.
+double MemcpyNs() {
+    static const double ns = [] {
+        std::vector<char> src(kFrameBytes, 1), dst(kFrameBytes, 0);
+        for (int i = 0; i < 50; ++i) std::memcpy(dst.data(), src.data(), kFrameBytes);
+        constexpr int kRuns = 3000;
+        const double start = CpuNs();
+        for (int i = 0; i < kRuns; ++i) {
+            std::memcpy(dst.data(), src.data(), kFrameBytes);
+            benchmark::ClobberMemory();
+        }
+        return (CpuNs() - start) / kRuns;
+    }();
+    return ns;
+}
+
+// The main window's two lists on a shown surface: "Game logo" and "Game over"
+// opaque, and a library of 8-bit 640 x 480 pictures with the default key.
+struct Scene {
+    explicit Scene(int libraryPictures = 33) {
+        for (const char* name : {"Game logo", "Game over"}) {
+            auto& item = imageList.Add();
+            item.SetName(name);
+            item.Picture = std::make_unique<IndexedGraphic>(640, 480, 7);
+            item.Transparent = false;
+        }
+        for (int i = 0; i < libraryPictures; ++i)
+            tileImages.Add().Picture = std::make_unique<IndexedGraphic>(640, 480, static_cast<std::uint8_t>(i));
+        surface.BindPictureList(imageList);
+        surface.BindPictureList(tileImages);
+        surface.show();
+        surface.CheckReady();
+    }
+
+    static TRect TileRect(int col, int row, int tileWidth, int tileHeight) {
+        const int x = (col - 1) * (tileWidth + 10) + 20 + tileWidth / 2;
+        const int y = (row - 1) * (tileHeight + 10) + 10;
+        return {x - tileWidth / 2, y, x + tileWidth / 2, y + tileHeight};
+    }
+
+    TPictureCollection imageList;
+    TPictureCollection tileImages;
+    DrawSurface surface;
+};
+
+struct NullHost : zt::game::GameHost {
+    void SizeModeSelected(zt::game::TSizeMode) override {}
+    void GameStarted() override {}
+    void ShowNotEnoughPictures() override {}
+    void AddBestResult(zt::game::TSizeMode, int) override {}
+    void WinFadeEnded() override {}
+    void GameOverFrame() override {}
+};
+
+// A game of the 8 x 8 board dealt on the scene, with a clock the benchmark sets.
+struct GameScene : Scene {
+    GameScene() : game(tileImages, imageList, host, [this] { return tick; }, [this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }) {
+        game.PrepareBoard();
+        game.SelectSizeMode(zt::game::smLarge);
+        game.NewGame();
+    }
+    std::uint32_t tick = 100000;
+    std::mt19937 random{2024};
+    NullHost host;
+    zt::game::Game game;
+};
+
+void ReportAgainstMemcpy(benchmark::State& state, double totalNs) {
+    state.counters["memcpy_ns"] = MemcpyNs();
+    state.counters["x_memcpy"] = totalNs / static_cast<double>(state.iterations()) / MemcpyNs();
+}
+
+void BM_Memcpy640x480x4(benchmark::State& state) {
+    std::vector<char> src(kFrameBytes, 1), dst(kFrameBytes, 0);
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), kFrameBytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFrameBytes));
+}
+BENCHMARK(BM_Memcpy640x480x4);
+
+// Game::Frame in gmTitleToBoard on the 8 x 8 board: fill, the logo blended
+// over the whole surface, 64 tile backs blended into 66 x 46, with the
+// fade's alpha moving through its range.
+void BM_FadeFrame8x8(benchmark::State& state) {
+    GameScene scene;
+    const std::uint32_t fadeStart = scene.game.FadeStart;
+    std::uint32_t step = 0;
+    const double start = CpuNs();
+    for (auto _ : state) {
+        scene.tick = fadeStart + 16 + (step++ % 254) * 16;  // alpha 255 down to 2
+        scene.game.Frame(scene.surface);
+    }
+    ReportAgainstMemcpy(state, CpuNs() - start);
+    if (scene.game.GameMode != zt::game::gmTitleToBoard) state.SkipWithError("the fade ended");
+}
+BENCHMARK(BM_FadeFrame8x8);
+
+// The two parts of a fade frame on their own.
+void BM_FadeLogoOnly(benchmark::State& state) {
+    Scene scene;
+    DrawSurface& s = scene.surface;
+    const auto& logo = scene.imageList.FindItem("Game logo");
+    const double start = CpuNs();
+    for (auto _ : state) {
+        s.DrawAlpha({0, 0, 640, 480}, logo, 0, 100);
+    }
+    ReportAgainstMemcpy(state, CpuNs() - start);
+}
+BENCHMARK(BM_FadeLogoOnly);
+
+void BM_FadeTileBacksOnly(benchmark::State& state) {
+    Scene scene;
+    DrawSurface& s = scene.surface;
+    const auto& back = scene.tileImages.Item(0);
+    const double start = CpuNs();
+    for (auto _ : state) {
+        for (int row = 1; row <= 8; ++row)
+            for (int col = 1; col <= 8; ++col) s.DrawAlpha(Scene::TileRect(col, row, 66, 46), back, 0, 100);
+    }
+    ReportAgainstMemcpy(state, CpuNs() - start);
+}
+BENCHMARK(BM_FadeTileBacksOnly);
+
+// Game::Frame in gmPlaying with every tile at rest and the count shown:
+// nothing is drawn.
+void BM_PlayFrameAtRest8x8(benchmark::State& state) {
+    GameScene scene;
+    scene.tick += 5000;
+    for (int i = 0; i < 3; ++i) scene.game.Frame(scene.surface);  // the fade ends, the board is drawn
+    const double start = CpuNs();
+    for (auto _ : state) {
+        scene.tick += 33;
+        scene.game.Frame(scene.surface);
+    }
+    ReportAgainstMemcpy(state, CpuNs() - start);
+    if (scene.game.GameMode != zt::game::gmPlaying) state.SkipWithError("not in play");
+}
+BENCHMARK(BM_PlayFrameAtRest8x8);
+
+// A library of 100 8-bit pictures of 640 x 480, prepared, then one 4 x 4
+// game's worth of drawing: every face and the back at tile size, one turn,
+// and the two full-screen pictures. Counters in MiB.
+void BM_PrepareLibrary100(benchmark::State& state) {
+    for (auto _ : state) {
+        Scene scene(100);
+        std::size_t libraryBytes = 0;
+        for (int i = 0; i < scene.tileImages.Count(); ++i)
+            libraryBytes += static_cast<const IndexedGraphic&>(*scene.tileImages.Item(i).Picture).Bytes();
+        DrawSurface& s = scene.surface;
+        s.PreparePictures(scene.tileImages);
+        const std::size_t afterPrepare = s.PreparedBytes();
+        s.Draw(0, 0, scene.imageList.FindItem("Game logo"), 0);
+        for (int i = 0; i < 9; ++i) s.StretchDraw(Scene::TileRect(1 + i % 4, 1 + i / 4, 142, 103), scene.tileImages.Item(i), 0);
+        for (int phase = 0; phase <= 64; ++phase) {
+            const int turnWidth = 142 * std::abs(32 - phase) / 32;
+            s.StretchDraw({91 - turnWidth / 2, 10, 91 + turnWidth / 2, 113}, scene.tileImages.Item(phase < 32 ? 0 : 1), 0);
+        }
+        s.DrawAlpha({0, 0, 640, 480}, scene.imageList.FindItem("Game over"), 0, 128);
+        state.counters["library_MiB"] = static_cast<double>(libraryBytes) / (1 << 20);
+        state.counters["prepared_MiB"] = static_cast<double>(afterPrepare) / (1 << 20);
+        state.counters["after_game_MiB"] = static_cast<double>(s.PreparedBytes()) / (1 << 20);
+        state.counters["whole_32bit_MiB"] = 100.0 * 640 * 480 * 4 / (1 << 20);
+    }
+}
+BENCHMARK(BM_PrepareLibrary100)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,132 @@
+#include "ui/surface/FrameTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <vector>
+
+namespace zt::ui {
+namespace {
+
+// Runs the event loop until done() or the time is up.
+template <typename Done>
+bool RunUntil(Done done, int timeoutMs = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void RunFor(int ms) {
+    RunUntil([] { return false; }, ms);
+}
+
+TEST(FrameTimerTest, AtMostOneFramePerIntervalByTheClock) {
+    std::uint32_t now = 5000;
+    FrameTimer timer(nullptr, [&] { return now; }, [] { return true; });
+    std::vector<int> lags;
+    timer.OnTimer = [&](int lag) { lags.push_back(lag); };
+    ASSERT_TRUE(RunUntil([&] { return lags.size() == 1; }));
+    RunFor(150);  // the clock stands still
+    EXPECT_EQ(lags.size(), 1u);
+    now += 32;
+    RunFor(80);
+    EXPECT_EQ(lags.size(), 1u);
+    now += 1;
+    ASSERT_TRUE(RunUntil([&] { return lags.size() == 2; }));
+    now += 33 * 5;
+    ASSERT_TRUE(RunUntil([&] { return lags.size() == 3; }));
+    EXPECT_EQ(lags.back(), 5) << "intervals passed since the frame before";
+    // The tick counter wraps without a pause in the frames.
+    now = 0xFFFFFFF0u;
+    ASSERT_TRUE(RunUntil([&] { return lags.size() == 4; }));
+    now += 40;
+    ASSERT_TRUE(RunUntil([&] { return lags.size() == 5; }));
+    RunFor(60);
+    EXPECT_EQ(lags.size(), 5u);
+}
+
+TEST(FrameTimerTest, NoFramesWhileInactiveOrDisabled) {
+    std::uint32_t now = 0;
+    bool active = false;
+    FrameTimer timer(nullptr, [&] { return now += 40; }, [&] { return active; });
+    int frames = 0;
+    timer.OnTimer = [&](int) { ++frames; };
+    RunFor(120);
+    EXPECT_EQ(frames, 0);
+
+    active = true;
+    timer.Reactivated();
+    ASSERT_TRUE(RunUntil([&] { return frames >= 3; }));
+
+    timer.SetActiveOnly(false);
+    active = false;
+    const int before = frames;
+    ASSERT_TRUE(RunUntil([&] { return frames >= before + 2; })) << "not ActiveOnly: frames go on";
+
+    timer.SetEnabled(false);
+    const int stopped = frames;
+    RunFor(120);
+    EXPECT_EQ(frames, stopped);
+    timer.SetEnabled(true);
+    ASSERT_TRUE(RunUntil([&] { return frames > stopped; }));
+}
+
+// The end of a won game opens modal dialogs inside a frame; the frames go on
+// inside the dialog's event loop, nested in the frame that opened it.
+TEST(FrameTimerTest, FramesRunInsideADialogOpenedByAFrame) {
+    FrameTimer timer(nullptr, {}, [] { return true; });
+    int frames = 0;
+    int nested = 0;
+    int maxDepth = 0;
+    int dialogResult = -1;
+    QDialog* open = nullptr;
+    timer.OnTimer = [&](int) {
+        ++frames;
+        maxDepth = std::max(maxDepth, timer.Depth());
+        if (timer.Depth() > 1) {
+            if (++nested == 5 && open != nullptr) open->close();
+            return;
+        }
+        if (frames == 2) {
+            QDialog dialog;
+            // Fails the test rather than hanging it when no frame comes.
+            QTimer::singleShot(3000, &dialog, &QDialog::accept);
+            open = &dialog;
+            dialogResult = dialog.exec();
+            open = nullptr;
+        }
+    };
+    ASSERT_TRUE(RunUntil([&] { return frames >= 8; }, 5000));
+    EXPECT_EQ(nested, 5);
+    EXPECT_EQ(maxDepth, 2);
+    EXPECT_EQ(dialogResult, QDialog::Rejected);
+    EXPECT_EQ(timer.Depth(), 0);
+}
+
+// A dialog opened by a menu command, outside any frame: frames run in it too.
+TEST(FrameTimerTest, FramesRunInsideADialogOpenedByACommand) {
+    FrameTimer timer(nullptr, {}, [] { return true; });
+    int frames = 0;
+    timer.OnTimer = [&](int) { ++frames; };
+    QDialog dialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        const int atOpen = frames;
+        auto* check = new QTimer(&dialog);
+        QObject::connect(check, &QTimer::timeout, &dialog, [&, atOpen] {
+            if (frames >= atOpen + 4) dialog.accept();
+        });
+        check->start(10);
+    });
+    QTimer::singleShot(3000, &dialog, &QDialog::reject);
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace zt::ui

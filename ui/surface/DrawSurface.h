@@ -1,0 +1,97 @@
+#pragma once
+// The DXDraw of the main window: a 640 x 480 widget with a back surface that
+// keeps its contents between frames. The frame loop draws through
+// game::Surface; presenting asks the widget to paint what changed.
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/Surface.h"
+#include "game/Types.h"
+#include "pictures/PictureCollection.h"
+#include "ui/surface/PictureCache.h"
+
+namespace zt::ui {
+
+class DrawSurface : public QWidget, public game::Surface {
+    Q_OBJECT
+public:
+    explicit DrawSurface(QWidget* parent = nullptr);
+    ~DrawSurface() override;
+
+    int Width() const override { return game::kSurfaceWidth; }
+    int Height() const override { return game::kSurfaceHeight; }
+
+    // NotReady while the widget is hidden, minimised or has never been shown;
+    // the first ready answer makes the back surface and prepares the bound lists.
+    game::SurfaceState CheckReady() override;
+    void Present() override;
+
+    std::uint32_t ColorMatch(pictures::TColor color) override;
+    void Fill(std::uint32_t pixel) override;
+    void FillRect(const pictures::TRect& rect, std::uint32_t pixel) override;
+
+    game::Canvas& GetCanvas() override;
+    void ReleaseCanvas() override;
+
+    void Draw(int x, int y, const pictures::TPictureCollectionItem& item, int pattern) override;
+    void StretchDraw(const pictures::TRect& dest, const pictures::TPictureCollectionItem& item, int pattern) override;
+    void DrawAlpha(const pictures::TRect& dest, const pictures::TPictureCollectionItem& item, int pattern,
+                   int alpha) override;
+
+    // Binds a picture list to this surface: it is prepared now when the
+    // surface is ready, whenever the surface becomes ready or is remade, and
+    // after each library read while the surface is ready.
+    void BindPictureList(pictures::TPictureCollection& list);
+    // Drops the list's prepared copies and its read hook.
+    void UnbindPictureList(pictures::TPictureCollection& list);
+    // Makes every item of list drawable on this surface. Throws
+    // EPictureCollectionError "TPictureCollection cannot be initialized" when
+    // the surface has no back surface.
+    void PreparePictures(pictures::TPictureCollection& list);
+
+    // Shuts the back surface down: prepared copies of the bound lists are
+    // dropped; the next ready check remakes it and answers Restored.
+    void ReleaseBackSurface();
+
+    // A press of any mouse button, in surface pixels (DXDrawMouseDown).
+    std::function<void(Qt::MouseButton button, int x, int y)> OnMouseDown;
+
+    const QImage& BackSurface() const { return back_; }
+    // Bytes of drawable copies kept for the bound lists' pictures.
+    std::size_t PreparedBytes() const { return cache_->Bytes(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    class SurfaceCanvas;
+
+    bool MakeBackSurface();
+    void DropPrepared(pictures::TPictureCollection& list);
+    void PrepareBound();
+    // The picture prepared for item by this surface, or nullptr.
+    SurfacePicture* PreparedFor(const pictures::TPictureCollectionItem& item) const;
+    void DrawScaled(const pictures::TRect& dest, const pictures::TPictureCollectionItem& item, int pattern,
+                    int alpha);
+    void MarkDirty(const QRect& rect) { dirty_ |= rect; }
+
+    QImage back_;
+    bool hadBackSurface_ = false;
+    QRect dirty_;
+    std::shared_ptr<PictureCache> cache_;
+    std::vector<pictures::TPictureCollection*> bound_;
+    // Lets the read hooks of lists that outlive this surface find it gone.
+    std::shared_ptr<DrawSurface*> self_;
+    std::unique_ptr<SurfaceCanvas> canvas_;
+};
+
+}  // namespace zt::ui

@@ -1,0 +1,65 @@
+#pragma once
+// The DXTimer: runs OnTimer from the event loop at most once per Interval by
+// the clock, not while the application is inactive (ActiveOnly), and also
+// inside nested event loops, including modal dialogs opened by OnTimer itself.
+//
+// Qt never delivers a timer's event again while a slot it started is still
+// running, so a dialog opened inside a frame would stop a plain repeating
+// timer. Each frame therefore arms a fresh single-shot timer before it calls
+// OnTimer, and that one may run the next frame nested inside the first.
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace zt::ui {
+
+class FrameTimer : public QObject {
+    Q_OBJECT
+public:
+    using TickSource = std::function<std::uint32_t()>;  // milliseconds, wraps at 2^32
+    using ActiveSource = std::function<bool()>;
+
+    // now defaults to a monotonic millisecond clock; active to the
+    // application's state being Qt::ApplicationActive.
+    explicit FrameTimer(QObject* parent = nullptr, TickSource now = {}, ActiveSource active = {});
+    ~FrameTimer() override;
+
+    int Interval() const { return interval_; }
+    void SetInterval(int milliseconds);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool ActiveOnly() const { return activeOnly_; }
+    void SetActiveOnly(bool activeOnly);
+
+    // One frame; lagCount is the number of whole intervals since the previous one.
+    std::function<void(int lagCount)> OnTimer;
+
+    // How deep frames are nested right now (0 outside any frame).
+    int Depth() const { return depth_; }
+
+    // The application became active again (wired to the application's state
+    // by default; tests with their own ActiveSource call it).
+    void Reactivated();
+
+private:
+    void Arm(int delayMs);
+    void Fire();
+    bool Active() const;
+
+    TickSource now_;
+    ActiveSource active_;
+    QTimer* timer_;
+    int interval_ = 33;
+    bool enabled_ = true;
+    bool activeOnly_ = true;
+    bool started_ = false;
+    std::uint32_t lastFrame_ = 0;
+    int depth_ = 0;
+    // Cleared on destruction so a frame whose callback deleted the timer does
+    // not touch it on the way out.
+    std::shared_ptr<bool> alive_;
+};
+
+}  // namespace zt::ui

@@ -1,0 +1,197 @@
+#include "ui/surface/PictureCache.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace zt::ui {
+namespace {
+
+// Ids are unique in the process, so a copy prepared by a surface that is gone
+// can never be mistaken for one of a later surface's.
+std::atomic<std::uint64_t> nextPictureId{1};
+
+// Nearest neighbour: destination pixel i of n samples source pixel
+// floor((i + 0.5) * size / n) of size.
+inline std::int64_t Sample(std::int64_t i, std::int64_t size, std::int64_t n) { return ((2 * i + 1) * size) / (2 * n); }
+
+// Pictures with alpha are laid over the key colour, so their clear parts are
+// transparent exactly when the item is.
+inline Pixel OverKey(std::uint32_t argb, Pixel key) {
+    const std::uint32_t a = argb >> 24;
+    if (a == 255) return argb | kOpaque;
+    const std::uint32_t na = 255 - a;
+    auto mix = [&](int shift) {
+        const std::uint32_t s = (argb >> shift) & 0xFF;
+        const std::uint32_t k = (key >> shift) & 0xFF;
+        return ((s * a + k * na + 127) / 255) << shift;
+    };
+    return kOpaque | mix(16) | mix(8) | mix(0);
+}
+
+}  // namespace
+
+SurfacePicture::~SurfacePicture() {
+    if (auto cache = cache_.lock()) cache->Drop(Id);
+}
+
+std::size_t PictureCache::KeyHash::operator()(const Key& k) const noexcept {
+    std::uint64_t h = k.Id * 0x9E3779B97F4A7C15ull;
+    h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Pattern)) << 1) * 0xC2B2AE3D27D4EB4Full;
+    h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Width)) << 32 |
+          static_cast<std::uint32_t>(k.Height)) * 0x165667B19E3779F9ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+std::unique_ptr<SurfacePicture> PictureCache::Prepare(const pictures::TPictureCollectionItem& item, bool keyed,
+                                                      Pixel key) {
+    const pictures::Graphic* g = item.Picture.get();
+    if (g == nullptr || g->Empty()) return nullptr;
+    const int count = item.PatternCount();
+    if (count <= 0) return nullptr;
+    auto p = std::make_unique<SurfacePicture>();
+    p->Source = g;
+    p->PictureWidth = g->Width();
+    p->PictureHeight = g->Height();
+    p->Count = count;
+    p->CellWidth = item.CellWidth();
+    p->CellHeight = item.CellHeight();
+    if (count == 1 && p->CellWidth == p->PictureWidth && p->CellHeight == p->PictureHeight) {
+        p->Columns = 1;
+    } else {
+        p->StepX = static_cast<std::int64_t>(p->CellWidth) + item.SkipWidth;
+        p->StepY = static_cast<std::int64_t>(p->CellHeight) + item.SkipHeight;
+        if (p->StepX <= 0 || p->StepY <= 0) return nullptr;
+        p->Columns = static_cast<int>(std::max<std::int64_t>(
+            1, (static_cast<std::int64_t>(p->PictureWidth) + item.SkipWidth) / p->StepX));
+    }
+    // Every cell must lie inside the picture before its pixels are asked for.
+    const int last = count - 1;
+    const std::int64_t lastRight = p->CellLeft(std::min(last, p->Columns - 1)) + p->CellWidth;
+    const std::int64_t lastBottom = p->CellTop(last) + p->CellHeight;
+    if (p->CellWidth <= 0 || p->CellHeight <= 0 || lastRight > p->PictureWidth || lastBottom > p->PictureHeight)
+        return nullptr;
+    p->Keyed = keyed;
+    p->Key = key | kOpaque;
+    p->Id = nextPictureId.fetch_add(1);
+    p->cache_ = weak_from_this();
+    return p;
+}
+
+ScaledCell PictureCache::Render(const SurfacePicture& picture, int pattern, int width, int height, int left, int top,
+                                int w, int h) const {
+    ScaledCell out;
+    if (w <= 0 || h <= 0) return out;
+    out.Width = w;
+    out.Height = h;
+    out.Pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const std::int64_t cellLeft = picture.CellLeft(pattern);
+    const std::int64_t cellTop = picture.CellTop(pattern);
+    std::vector<int> columns(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x)
+        columns[static_cast<std::size_t>(x)] =
+            static_cast<int>(cellLeft + Sample(left + x, picture.CellWidth, width));
+    // Only the span of source columns that is sampled is converted.
+    const int spanLeft = columns.front();
+    const int spanWidth = columns.back() - spanLeft + 1;
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(spanWidth));
+    std::int64_t lastSourceRow = -1;
+    for (int y = 0; y < h; ++y) {
+        const std::int64_t sy = cellTop + Sample(top + y, picture.CellHeight, height);
+        Pixel* dst = out.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        if (sy == lastSourceRow) {
+            std::copy_n(dst - w, w, dst);
+            continue;
+        }
+        lastSourceRow = sy;
+        picture.Source->ToArgb32(spanLeft, static_cast<int>(sy), spanWidth, 1, row.data(), spanWidth);
+        for (int x = 0; x < w; ++x)
+            dst[x] = OverKey(row[static_cast<std::size_t>(columns[static_cast<std::size_t>(x)] - spanLeft)],
+                             picture.Key);
+    }
+    if (picture.Keyed)
+        out.HasKeyPixels = std::find(out.Pixels.begin(), out.Pixels.end(), picture.Key) != out.Pixels.end();
+    return out;
+}
+
+const ScaledCell* PictureCache::Get(SurfacePicture& picture, int pattern, int width, int height) {
+    if (pattern < 0 || pattern >= picture.Count || width <= 0 || height <= 0) return nullptr;
+    if (static_cast<std::int64_t>(width) * height > kMaxCachedPixels) return nullptr;
+    const Key key{picture.Id, pattern, width, height};
+    if (const ScaledCell* hit = Find(key)) return hit;
+
+    const bool turning = width != picture.CellWidth && Turning(picture, pattern, width, height);
+    const Key rowsKey{picture.Id, pattern, picture.CellWidth, height};
+    const ScaledCell* rows = width != picture.CellWidth ? Find(rowsKey) : nullptr;
+    if (rows == nullptr && turning && static_cast<std::int64_t>(picture.CellWidth) * height <= kMaxCachedPixels)
+        rows = &Insert(rowsKey, Render(picture, pattern, picture.CellWidth, height, 0, 0, picture.CellWidth, height));
+    if (rows == nullptr) return &Insert(key, Render(picture, pattern, width, height, 0, 0, width, height));
+
+    // Columns picked from the full-width rows: the same pixels as sampling the
+    // picture itself, since nearest neighbour works on each axis apart.
+    ScaledCell out;
+    out.Width = width;
+    out.Height = height;
+    out.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    std::vector<int> columns(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x)
+        columns[static_cast<std::size_t>(x)] = static_cast<int>(Sample(x, picture.CellWidth, width));
+    for (int y = 0; y < height; ++y) {
+        const Pixel* src = rows->Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rows->Width);
+        Pixel* dst = out.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x) dst[x] = src[columns[static_cast<std::size_t>(x)]];
+    }
+    if (picture.Keyed)
+        out.HasKeyPixels = std::find(out.Pixels.begin(), out.Pixels.end(), picture.Key) != out.Pixels.end();
+    return &Insert(key, std::move(out));
+}
+
+bool PictureCache::Turning(SurfacePicture& picture, int pattern, int width, int height) {
+    const std::int64_t slot = static_cast<std::int64_t>(pattern) << 32 | static_cast<std::uint32_t>(height);
+    for (const auto& [s, first] : picture.firstWidth_)
+        if (s == slot) return first != width;
+    picture.firstWidth_.emplace_back(slot, width);
+    return false;
+}
+
+const ScaledCell* PictureCache::Find(const Key& key) {
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return &it->second->Cell;
+}
+
+const ScaledCell& PictureCache::Insert(const Key& key, ScaledCell cell) {
+    const std::size_t size = cell.Pixels.size() * sizeof(Pixel);
+    // The entry being added is kept even when it alone exceeds the budget;
+    // the next insertion evicts it.
+    while (!lru_.empty() && bytes_ + size > budget_) {
+        const Entry& old = lru_.back();
+        bytes_ -= old.Cell.Pixels.size() * sizeof(Pixel);
+        entries_.erase(old.K);
+        lru_.pop_back();
+    }
+    lru_.push_front(Entry{key, std::move(cell)});
+    entries_[key] = lru_.begin();
+    bytes_ += size;
+    return lru_.front().Cell;
+}
+
+void PictureCache::Drop(std::uint64_t id) {
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        if (it->K.Id == id) {
+            bytes_ -= it->Cell.Pixels.size() * sizeof(Pixel);
+            entries_.erase(it->K);
+            it = lru_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void PictureCache::Clear() {
+    entries_.clear();
+    lru_.clear();
+    bytes_ = 0;
+}
+
+}  // namespace zt::ui

@@ -1,0 +1,122 @@
+#pragma once
+// Drawable copies of picture cells, made lazily at the size they are drawn.
+// A prepared item keeps only a small description of its cells; the pixels in
+// the back surface's format are made on first draw, per (cell, width, height),
+// and kept in one cache with a byte budget. A library of large 8-bit pictures
+// thus never gets a 32-bit copy of every whole picture.
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "pictures/PictureCollection.h"
+
+namespace zt::ui {
+
+// A pixel of the back surface: 0xFFRRGGBB.
+using Pixel = std::uint32_t;
+inline constexpr Pixel kOpaque = 0xFF000000u;
+
+class PictureCache;
+
+// What a surface keeps in TPictureCollectionItem::Prepared.
+class SurfacePicture final : public pictures::PreparedPicture {
+public:
+    ~SurfacePicture() override;
+
+    // The picture it was made from; an item whose picture was replaced since
+    // draws nothing until it is prepared again.
+    const pictures::Graphic* Source = nullptr;
+    int PictureWidth = 0;
+    int PictureHeight = 0;
+    // Cells, snapshot of the item's pattern settings when it was prepared.
+    int Count = 0;
+    int Columns = 1;
+    int CellWidth = 0;
+    int CellHeight = 0;
+    std::int64_t StepX = 0;
+    std::int64_t StepY = 0;
+    bool Keyed = false;
+    Pixel Key = kOpaque;
+
+    std::uint64_t Id = 0;
+
+    // Left and top of cell k, 0 <= k < Count.
+    std::int64_t CellLeft(int k) const { return static_cast<std::int64_t>(k % Columns) * StepX; }
+    std::int64_t CellTop(int k) const { return static_cast<std::int64_t>(k / Columns) * StepY; }
+    bool PreparedBy(const PictureCache& cache) const { return cache_.lock().get() == &cache; }
+
+private:
+    friend class PictureCache;
+    std::weak_ptr<PictureCache> cache_;
+    // Per cell and drawn height, the first width asked for: a second width at
+    // the same height means the cell is turning, and the full-width rows are
+    // worth keeping so each narrower copy is a cheap column pick.
+    std::vector<std::pair<std::int64_t, int>> firstWidth_;
+};
+
+// One scaled cell, or the visible part of one.
+struct ScaledCell {
+    int Width = 0;
+    int Height = 0;
+    bool HasKeyPixels = false;  // some pixel equals the key of a keyed item
+    std::vector<Pixel> Pixels;
+};
+
+class PictureCache : public std::enable_shared_from_this<PictureCache> {
+public:
+    static constexpr std::size_t kDefaultBudget = 12u << 20;
+    // Larger copies are never kept; what is visible of them is made per draw.
+    static constexpr std::int64_t kMaxCachedPixels = 2 << 20;
+
+    explicit PictureCache(std::size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
+
+    // A description of item's cells with key, the colour key as a surface
+    // pixel; nullptr when the item has no cells.
+    std::unique_ptr<SurfacePicture> Prepare(const pictures::TPictureCollectionItem& item, bool keyed, Pixel key);
+
+    // Cell `pattern` of picture scaled to width x height, nullptr when that
+    // copy is too large to keep (then use Render).
+    const ScaledCell* Get(SurfacePicture& picture, int pattern, int width, int height);
+
+    // The part (left, top, w, h) of cell `pattern` scaled to width x height,
+    // made now and not kept.
+    ScaledCell Render(const SurfacePicture& picture, int pattern, int width, int height, int left, int top, int w,
+                      int h) const;
+
+    void Clear();
+    std::size_t Bytes() const { return bytes_; }
+    std::size_t EntryCount() const { return entries_.size(); }
+
+private:
+    friend class SurfacePicture;
+    struct Key {
+        std::uint64_t Id;
+        int Pattern;
+        int Width;
+        int Height;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept;
+    };
+    struct Entry {
+        Key K;
+        ScaledCell Cell;
+    };
+    using Lru = std::list<Entry>;  // most recently used first
+
+    const ScaledCell* Find(const Key& key);
+    const ScaledCell& Insert(const Key& key, ScaledCell cell);
+    void Drop(std::uint64_t id);
+    bool Turning(SurfacePicture& picture, int pattern, int width, int height);
+
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    Lru lru_;
+    std::unordered_map<Key, Lru::iterator, KeyHash> entries_;
+};
+
+}  // namespace zt::ui
