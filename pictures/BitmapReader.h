@@ -39,21 +39,7 @@ void ReadBmpColorTable(ByteReader& reader, const BmpInfoHeader& header, DibPixel
                        const char* invalidMessage);
 
 // A picture of class TBitmap.
-class TBitmap : public Graphic {
-public:
-    GraphicKind Kind() const override { return GraphicKind::Bitmap; }
-    int Width() const override { return pixels_.Width(); }
-    int Height() const override { return pixels_.Height(); }
-    void ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::ptrdiff_t dstStride) const override {
-        pixels_.ToArgb32(x, y, w, h, dst, dstStride);
-    }
-
-    const DibPixels& Pixels() const { return pixels_; }
-    DibPixels& Pixels() { return pixels_; }
-
-private:
-    DibPixels pixels_;
-};
+class TBitmap : public DibGraphic<GraphicKind::Bitmap> {};
 
 // Reads TBitmap data: a 32-bit length, then a BMP file of that many bytes.
 // JPEG and PNG compressed bitmaps are not decoded ("Bitmap image is not valid").

@@ -111,10 +111,12 @@ private:
     mutable bool expanded_ = false;
 };
 
-// A picture of class TDIB.
-class TDIBImage : public Graphic {
+// A picture whose pixels are a device-independent bitmap: TDIB and TBitmap
+// differ only in how their data block is laid out.
+template <GraphicKind kKind>
+class DibGraphic : public Graphic {
 public:
-    GraphicKind Kind() const override { return GraphicKind::Dib; }
+    GraphicKind Kind() const override { return kKind; }
     int Width() const override { return pixels_.Width(); }
     int Height() const override { return pixels_.Height(); }
     void ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::ptrdiff_t dstStride) const override {
@@ -127,6 +129,9 @@ public:
 private:
     DibPixels pixels_;
 };
+
+// A picture of class TDIB.
+class TDIBImage : public DibGraphic<GraphicKind::Dib> {};
 
 // Reads TDIB data from the reader's position (the rest of a data block).
 // owner keeps the reader's bytes alive, so the rows need not be copied.

@@ -1,0 +1,464 @@
+// The five dialogs, the size dialog's spin edits and the hyperlink label.
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+#include "ui/About.h"
+#include "ui/Best.h"
+#include "ui/EnterName.h"
+#include "ui/Prompts.h"
+#include "ui/Rules.h"
+#include "ui/Setup.h"
+#include "ui/SpinEdit.h"
+#include "ui/WebLabel.h"
+
+using namespace zt::ui;
+
+namespace {
+
+// Runs answer once the dialog's modal loop is running, then shows it modally.
+int ShowAndAnswer(TDialogForm& dialog, std::function<void()> answer) {
+    QTimer::singleShot(0, &dialog, [&dialog, answer] {
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        answer();
+        // A failed check must not leave the loop waiting.
+        if (dialog.isVisible()) QTimer::singleShot(200, &dialog, [&dialog] { dialog.done(99); });
+    });
+    return dialog.ShowModal();
+}
+
+// Typed text of any alphabet (QTest::keyClicks takes ASCII only).
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+void ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void FormsHaveTheirFramesAndButtons_data();
+    void FormsHaveTheirFramesAndButtons();
+    void SetupOkRule_data();
+    void SetupOkRule();
+    void SetupPreloadedOddOpensDisabledAndHeightSixEnables();
+    void TypedNineStaysUntilFocusLeaves();
+    void EmptiedFieldReadsAsMinimum();
+    void ArrowsStepAndStopAtBounds();
+    void EnterHandsOverClampedValues_data();
+    void EnterHandsOverClampedValues();
+    void EnterWithOddProductDoesNothing();
+    void CancelEscapeAndCloseGiveCancel();
+    void SetupTabOrder();
+    void NameKeepsLastTextAndIgnoresEscape();
+    void BestListIsFixedPitchWithFourteenPixelRows();
+    void WebLabelComposesAddress_data();
+    void WebLabelComposesAddress();
+    void WebLabelEmptyLinkTakesDefaultAndKeepsIt();
+    void WebLabelClickOpensAndHoverUnderlines();
+    void AboutLinks();
+    void OpenDialogFiltersAndReopensOnLastFile();
+};
+
+void DialogsTest::FormsHaveTheirFramesAndButtons_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("setup") << 0 << "Настройка игры" << QSize(322, 107);
+    QTest::newRow("name") << 1 << "Ваше имя" << QSize(383, 118);
+    QTest::newRow("best") << 2 << "Лучшие игроки..." << QSize(328, 293);
+    QTest::newRow("rules") << 3 << "Правила игры" << QSize(396, 198);
+    QTest::newRow("about") << 4 << "О программе..." << QSize(523, 227);
+}
+
+void DialogsTest::FormsHaveTheirFramesAndButtons() {
+    QFETCH(int, which);
+    QFETCH(QString, caption);
+    QFETCH(QSize, client);
+    TfrmSetup setup;
+    TfrmName name;
+    TfrmBest best;
+    TfrmRules rules;
+    TfrmAbout about;
+    TDialogForm* forms[] = {&setup, &name, &best, &rules, &about};
+    TDialogForm& form = *forms[which];
+    QCOMPARE(form.windowTitle(), caption);
+    QCOMPARE(form.size(), client);
+    QCOMPARE(form.minimumSize(), client);
+    QCOMPARE(form.maximumSize(), client);
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
+    const auto buttons = form.findChildren<QPushButton*>();
+    QVERIFY(!buttons.isEmpty());
+    int defaults = 0;
+    for (const QPushButton* button : buttons) {
+        QCOMPARE(button->size(), QSize(105, 25));
+        if (button->isDefault()) {
+            ++defaults;
+            QCOMPARE(button->text(), QStringLiteral("OK"));
+        } else {
+            QCOMPARE(button->text(), QStringLiteral("Отмена"));
+        }
+    }
+    QCOMPARE(defaults, 1);
+    QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form.font().pointSize(), 8);
+    // Every control lies inside the client area.
+    for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(form.rect().contains(child->geometry()), qPrintable(child->metaObject()->className()));
+    }
+}
+
+void DialogsTest::SetupOkRule_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("3x5") << 3 << 5 << false;
+    QTest::newRow("7x7") << 7 << 7 << false;
+    QTest::newRow("3x4") << 3 << 4 << true;
+    QTest::newRow("2x2") << 2 << 2 << true;
+    QTest::newRow("8x7") << 8 << 7 << true;
+    QTest::newRow("set 9 shows 8") << 9 << 3 << true;
+    QTest::newRow("set 1 shows 2") << 1 << 7 << true;
+}
+
+void DialogsTest::SetupOkRule() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, enabled);
+    TfrmSetup setup;
+    QVERIFY(setup.btnOk->isEnabled());  // the initial 6 x 6
+    QCOMPARE(setup.edtWidth->Text(), QStringLiteral("6"));
+    setup.edtWidth->SetValue(width);
+    setup.edtHeight->SetValue(height);
+    QCOMPARE(setup.btnOk->isEnabled(), enabled);
+    QVERIFY(setup.edtWidth->Value() >= 2 && setup.edtWidth->Value() <= 8);
+}
+
+void DialogsTest::SetupPreloadedOddOpensDisabledAndHeightSixEnables() {
+    TfrmSetup setup;
+    setup.edtWidth->SetValue(5);
+    setup.edtHeight->SetValue(5);
+    QVERIFY(!setup.btnOk->isEnabled());
+    ShowActive(setup);
+    QVERIFY(!setup.btnOk->isEnabled());  // showing does not re-evaluate
+    setup.edtHeight->Editor()->setFocus();
+    setup.edtHeight->Editor()->selectAll();
+    QTest::keyClicks(setup.edtHeight->Editor(), QStringLiteral("6"));
+    QCOMPARE(setup.edtHeight->Text(), QStringLiteral("6"));
+    QVERIFY(setup.btnOk->isEnabled());
+}
+
+void DialogsTest::TypedNineStaysUntilFocusLeaves() {
+    TfrmSetup setup;
+    setup.edtWidth->SetValue(4);
+    setup.edtHeight->SetValue(3);
+    ShowActive(setup);
+    setup.edtWidth->Editor()->setFocus();
+    setup.edtWidth->Editor()->selectAll();
+    QTest::keyClicks(setup.edtWidth->Editor(), QStringLiteral("9"));
+    QCOMPARE(setup.edtWidth->Text(), QStringLiteral("9"));
+    QVERIFY(!setup.btnOk->isEnabled());
+    QTest::keyClick(setup.edtWidth->Editor(), Qt::Key_Tab);
+    QVERIFY(setup.edtHeight->Editor()->hasFocus());
+    QCOMPARE(setup.edtWidth->Text(), QStringLiteral("8"));
+    QVERIFY(setup.btnOk->isEnabled());
+}
+
+void DialogsTest::EmptiedFieldReadsAsMinimum() {
+    TfrmSetup setup;
+    setup.edtWidth->SetValue(3);
+    setup.edtHeight->SetValue(7);
+    QVERIFY(!setup.btnOk->isEnabled());
+    ShowActive(setup);
+    setup.edtWidth->Editor()->setFocus();
+    setup.edtWidth->Editor()->selectAll();
+    QTest::keyClick(setup.edtWidth->Editor(), Qt::Key_Backspace);
+    QCOMPARE(setup.edtWidth->Text(), QString());
+    QCOMPARE(setup.edtWidth->Value(), 2);
+    QVERIFY(setup.btnOk->isEnabled());
+    // Letters never get in; a lone sign is not a number either.
+    QTest::keyClicks(setup.edtWidth->Editor(), QStringLiteral("x-"));
+    QCOMPARE(setup.edtWidth->Text(), QStringLiteral("-"));
+    QCOMPARE(setup.edtWidth->Value(), 2);
+    QVERIFY(setup.btnOk->isEnabled());
+    QCOMPARE(setup.ChosenWidth(), 2);
+}
+
+void DialogsTest::ArrowsStepAndStopAtBounds() {
+    TfrmSetup setup;
+    setup.edtWidth->SetValue(7);
+    setup.edtHeight->SetValue(3);
+    QVERIFY(!setup.btnOk->isEnabled());
+    QTest::mouseClick(setup.edtWidth->UpButton(), Qt::LeftButton);
+    QCOMPARE(setup.edtWidth->Text(), QStringLiteral("8"));
+    QVERIFY(setup.btnOk->isEnabled());
+    QTest::mouseClick(setup.edtWidth->UpButton(), Qt::LeftButton);
+    QCOMPARE(setup.edtWidth->Text(), QStringLiteral("8"));
+    setup.edtHeight->SetValue(2);
+    QTest::mouseClick(setup.edtHeight->DownButton(), Qt::LeftButton);
+    QCOMPARE(setup.edtHeight->Text(), QStringLiteral("2"));
+    QTest::keyClick(setup.edtHeight->Editor(), Qt::Key_Up);
+    QCOMPARE(setup.edtHeight->Text(), QStringLiteral("3"));
+}
+
+void DialogsTest::EnterHandsOverClampedValues_data() {
+    QTest::addColumn<QString>("typedWidth");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("expectedWidth");
+    QTest::newRow("12") << "12" << 3 << 8;
+    QTest::newRow("9 with even height") << "9" << 4 << 8;
+    QTest::newRow("0") << "0" << 3 << 2;
+    QTest::newRow("-5") << "-4" << 3 << 2;
+    QTest::newRow("6") << "6" << 3 << 6;
+    QTest::newRow("empty") << "" << 5 << 2;
+    QTest::newRow("too long for a number") << "99999999999" << 5 << 2;
+}
+
+void DialogsTest::EnterHandsOverClampedValues() {
+    QFETCH(QString, typedWidth);
+    QFETCH(int, height);
+    QFETCH(int, expectedWidth);
+    TfrmSetup setup;
+    setup.edtWidth->SetValue(4);
+    setup.edtHeight->SetValue(height);
+    const int result = ShowAndAnswer(setup, [&] {
+        setup.activateWindow();
+        setup.edtWidth->Editor()->setFocus();
+        setup.edtWidth->Editor()->selectAll();
+        QTest::keyClick(setup.edtWidth->Editor(), Qt::Key_Delete);
+        QTest::keyClicks(setup.edtWidth->Editor(), typedWidth);
+        QCOMPARE(setup.edtWidth->Text(), typedWidth);
+        QTest::keyClick(setup.edtWidth->Editor(), Qt::Key_Return);
+    });
+    QCOMPARE(result, int(mrOk));
+    QCOMPARE(setup.ChosenWidth(), expectedWidth);
+    QCOMPARE(setup.ChosenHeight(), height);
+}
+
+void DialogsTest::EnterWithOddProductDoesNothing() {
+    TfrmSetup setup;
+    setup.edtWidth->SetValue(3);
+    setup.edtHeight->SetValue(5);
+    bool stillOpen = false;
+    const int result = ShowAndAnswer(setup, [&] {
+        setup.edtHeight->Editor()->setFocus();
+        QTest::keyClick(setup.edtHeight->Editor(), Qt::Key_Return);
+        stillOpen = setup.isVisible();
+        QTest::keyClick(&setup, Qt::Key_Escape);
+    });
+    QVERIFY(stillOpen);
+    QCOMPARE(result, int(mrCancel));
+}
+
+void DialogsTest::CancelEscapeAndCloseGiveCancel() {
+    TfrmSetup setup;
+    QCOMPARE(ShowAndAnswer(setup, [&] { QTest::mouseClick(setup.BitBtn2, Qt::LeftButton); }), int(mrCancel));
+    QCOMPARE(ShowAndAnswer(setup, [&] { QTest::keyClick(&setup, Qt::Key_Escape); }), int(mrCancel));
+    QCOMPARE(ShowAndAnswer(setup, [&] { setup.close(); }), int(mrCancel));
+    QCOMPARE(ShowAndAnswer(setup, [&] { QTest::mouseClick(setup.btnOk, Qt::LeftButton); }), int(mrOk));
+    QVERIFY(!setup.isVisible());
+}
+
+void DialogsTest::SetupTabOrder() {
+    TfrmSetup setup;
+    QCOMPARE(setup.edtWidth->nextInFocusChain(), setup.edtWidth->Editor());
+    ShowActive(setup);
+    setup.edtWidth->setFocus();
+    QVERIFY(setup.edtWidth->Editor()->hasFocus());
+    QWidget* expected[] = {setup.edtHeight->Editor(), setup.btnOk, setup.BitBtn2, setup.edtWidth->Editor()};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void DialogsTest::NameKeepsLastTextAndIgnoresEscape() {
+    TfrmName name;
+    QCOMPARE(name.edtName->text(), QStringLiteral("Аноним"));
+    const int first = ShowAndAnswer(name, [&] {
+        name.edtName->setFocus();
+        name.edtName->selectAll();
+        TypeText(name.edtName, QStringLiteral("Ольга"));
+        QTest::keyClick(&name, Qt::Key_Escape);  // no Cancel button: nothing happens
+        QVERIFY(name.isVisible());
+        QTest::keyClick(name.edtName, Qt::Key_Return);
+    });
+    QCOMPARE(first, int(mrOk));
+    bool kept = false;
+    const int second = ShowAndAnswer(name, [&] {
+        kept = name.edtName->text() == QStringLiteral("Ольга");
+        name.close();
+    });
+    QVERIFY(kept);
+    QCOMPARE(second, int(mrCancel));
+}
+
+void DialogsTest::BestListIsFixedPitchWithFourteenPixelRows() {
+    TfrmBest best;
+    best.lstBest->addItem(QStringLiteral("Аноним                                  123"));
+    best.lstBest->addItem(QStringLiteral("iiiiii                                  999"));
+    best.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&best));
+    QCOMPARE(best.lstBest->visualItemRect(best.lstBest->item(0)).height(), 14);
+    QCOMPARE(best.lstBest->visualItemRect(best.lstBest->item(1)).top() -
+                 best.lstBest->visualItemRect(best.lstBest->item(0)).top(),
+             14);
+    // Fixed pitch whatever family stands in: narrow and wide letters alike.
+    const QFontMetrics metrics(best.lstBest->font());
+    QCOMPARE(metrics.horizontalAdvance(best.lstBest->item(0)->text()),
+             metrics.horizontalAdvance(best.lstBest->item(1)->text()));
+    // 43 characters fit in the list without a horizontal scroll.
+    QVERIFY(metrics.horizontalAdvance(QString(43, u'0')) < best.lstBest->viewport()->width());
+}
+
+void DialogsTest::WebLabelComposesAddress_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("expected");
+    const QString mail = QStringLiteral("someone@example.com");
+    QTest::newRow("file") << int(lnFile) << "file://" + mail;
+    QTest::newRow("ftp") << int(lnFtp) << "ftp://" + mail;
+    QTest::newRow("gopher") << int(lnGopher) << "gopher://" + mail;
+    QTest::newRow("http") << int(lnHttp) << "http://" + mail;
+    QTest::newRow("https") << int(lnHttps) << "https://" + mail;
+    QTest::newRow("mailto") << int(lnMailto) << "mailto:" + mail;
+    QTest::newRow("news") << int(lnNews) << "news:" + mail;
+    QTest::newRow("telnet") << int(lnTelnet) << "telnet:" + mail;
+    QTest::newRow("wais") << int(lnWais) << "wais:" + mail;
+}
+
+void DialogsTest::WebLabelComposesAddress() {
+    QFETCH(int, type);
+    QFETCH(QString, expected);
+    TWebLabel label;
+    QStringList opened;
+    label.SetOpener([&](const QString& address) { opened << address; });
+    label.SetLink(QStringLiteral("someone@example.com"));
+    label.SetLinkTyp(static_cast<TURLType>(type));
+    label.OpenLink();
+    QCOMPARE(opened, QStringList{expected});
+}
+
+void DialogsTest::WebLabelEmptyLinkTakesDefaultAndKeepsIt() {
+    TWebLabel label;
+    QCOMPARE(label.LinkTyp(), lnHttp);
+    QCOMPARE(label.font().pointSize(), 10);
+    QVERIFY(label.font().underline());
+    QCOMPARE(label.cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QStringList opened;
+    label.SetOpener([&](const QString& address) { opened << address; });
+    label.SetLinkTyp(lnMailto);
+    label.OpenLink();
+    label.OpenLink();
+    const QString address = QString::fromLatin1(kDefaultWebAddress);
+    QCOMPARE(opened, (QStringList{"http://" + address, "mailto:" + address}));
+    QCOMPARE(label.Link(), address);
+}
+
+void DialogsTest::WebLabelClickOpensAndHoverUnderlines() {
+    QWidget host;
+    host.resize(200, 60);
+    auto* label = new TWebLabel(QStringLiteral("ссылка"), &host);
+    label->setGeometry(10, 10, 100, 20);
+    QStringList opened;
+    label->SetOpener([&](const QString& address) { opened << address; });
+    label->SetLink(QStringLiteral("example.com/a b"));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->SetHover(true);
+    QVERIFY(!label->font().underline());
+    QVERIFY(!label->font().bold());  // the whole style is replaced
+    ShowActive(host);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(15, 15));
+    QApplication::sendEvent(label, &enter);
+    QVERIFY(label->font().underline());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &leave);
+    QVERIFY(!label->font().underline());
+    label->SetHover(false);
+    QVERIFY(label->font().underline());
+    QApplication::sendEvent(label, &leave);
+    QVERIFY(label->font().underline());  // without Hover, leaving changes nothing
+
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(opened, QStringList{QStringLiteral("http://example.com/a b")});  // nothing escaped
+    QTest::mouseClick(label, Qt::RightButton);
+    QCOMPARE(opened.size(), 1);
+}
+
+void DialogsTest::AboutLinks() {
+    TfrmAbout about;
+    QStringList opened;
+    for (TWebLabel* label : {about.WebLabel1, about.WebLabel2, about.WebLabel3}) {
+        label->SetOpener([&](const QString& address) { opened << address; });
+        QCOMPARE(label->font().pointSize(), 8);
+        QVERIFY(label->font().underline());
+        QVERIFY(!label->Hover());
+        label->OpenLink();
+    }
+    QCOMPARE(opened.size(), 3);
+    QVERIFY(opened[0].startsWith(QStringLiteral("http://")));
+    QVERIFY(opened[1].startsWith(QStringLiteral("mailto:")));
+    QVERIFY(opened[2].startsWith(QStringLiteral("mailto:")));
+    QCOMPARE(about.WebLabel2->text(), QStringLiteral("(связаться с автором)"));
+    QCOMPARE(about.WebLabel3->text(), QStringLiteral("(связаться)"));
+    QCOMPARE(about.Panel1->geometry(), QRect(8, 8, 241, 121));
+}
+
+void DialogsTest::OpenDialogFiltersAndReopensOnLastFile() {
+    QTemporaryDir dir;
+    const QString library = dir.filePath(QStringLiteral("Картинки.dxg"));
+    QFile(library).open(QIODevice::WriteOnly);
+    QWidget owner;
+    QtOpenFileDialog open;
+    QStringList seen;
+    auto answer = [&](bool accept) {
+        QTimer::singleShot(0, [&, accept] {
+            QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            seen << dialog->defaultSuffix() << dialog->nameFilters().join(u';') << dialog->selectedNameFilter()
+                 << dialog->selectedFiles().value(0);
+            if (accept) {
+                dialog->selectFile(library);
+                static_cast<QDialog*>(dialog)->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+    };
+    answer(true);
+    QVERIFY(open.Execute(&owner));
+    QCOMPARE(open.FileName(), library);
+    answer(false);
+    QVERIFY(!open.Execute(&owner));
+    QCOMPARE(seen.size(), 8);
+    QCOMPARE(seen[0], QStringLiteral("dxg"));
+    QCOMPARE(seen[1], QStringLiteral("Библиотека картинок (*.dxg);Все файлы (*)"));
+    QCOMPARE(seen[2], QStringLiteral("Библиотека картинок (*.dxg)"));
+    QCOMPARE(seen[7], library);  // reopened on the file chosen last
+}
+
+QTEST_MAIN(DialogsTest)
+#include "DialogsTest.moc"

@@ -1,0 +1,160 @@
+// Saves pictures of the main window's screens and of every dialog for looking
+// at; not a test. Needs the bundled library; run under Xvfb:
+//   xvfb-run -a -s "-screen 0 1024x768x24" ui_screenshots OUTDIR LIBRARY
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <fstream>
+
+#include "game/Random.h"
+#include "ui/About.h"
+#include "ui/Best.h"
+#include "ui/EnterName.h"
+#include "ui/Main.h"
+#include "ui/Rules.h"
+#include "ui/Setup.h"
+#include "ui/SpinEdit.h"
+
+using namespace zt;
+using namespace zt::ui;
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+}
+
+void Save(QWidget& widget, const QDir& dir, const QString& name) {
+    Settle();
+    widget.grab().save(dir.filePath(name));
+}
+
+void SaveShown(QWidget& widget, const QDir& dir, const QString& name) {
+    widget.show();
+    widget.activateWindow();
+    Save(widget, dir, name);
+    widget.hide();
+}
+
+struct Complaints : MessageBoxes {
+    void ShowError(QWidget*, const QString& caption, const QString& text) override {
+        qWarning("message box: %s / %s", qPrintable(caption), qPrintable(text));
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    InitApplication();
+    if (argc < 3) {
+        qWarning("usage: ui_screenshots OUTDIR LIBRARY");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+    QTemporaryDir data;
+    const std::string ini = data.filePath(QStringLiteral("Quorvel.ini")).toStdString();
+    std::ofstream(ini) << "[Main]\nLibName=" << argv[2] << "\nWidth=4\nHeight=4\n";
+
+    std::uint32_t now = 1000;
+    MainOptions options;
+    options.settingsPath = ini;
+    options.recordsPath = data.filePath(QStringLiteral("Quorvel.cnf")).toStdString();
+    options.now = [&now] { return now; };
+    auto random = std::make_shared<game::Random>(7u);
+    options.random = [random](int n) { return (*random)(n); };
+    options.messages = std::make_shared<Complaints>();
+    options.timerEnabled = false;
+    TForms forms = CreateForms(options);
+    TfrmMain& main = *forms.main;
+    game::Game& g = main.GameState();
+    auto frame = [&](std::uint32_t ms) {
+        now += ms;
+        main.DXTimerTimer(1);
+    };
+
+    main.show();
+    main.activateWindow();
+    Settle();
+    frame(33);
+    Save(main, out, QStringLiteral("main-title.png"));
+
+    main.mnuNew->trigger();
+    frame(2000);
+    Save(main, out, QStringLiteral("main-title-fade.png"));
+    frame(2200);
+    // Open one pair, one odd tile, and catch a fourth tile mid-turn.
+    auto pressCell = [&](int col, int row) { main.DXDrawMouseDown(Qt::LeftButton, (col - 1) * 160 + 5, (row - 1) * 120 + 5); };
+    auto cellOf = [&](int picture, int skip) {
+        for (int row = 1; row <= g.BoardHeight; ++row)
+            for (int col = 1; col <= g.BoardWidth; ++col)
+                if (g.Tile(col, row).PictureIndex == picture && skip-- == 0) return std::pair{col, row};
+        return std::pair{1, 1};
+    };
+    const int first = g.Tile(1, 1).PictureIndex;
+    const auto partner = cellOf(first, 1);
+    pressCell(1, 1);
+    frame(700);
+    pressCell(partner.first, partner.second);
+    frame(700);
+    const int other = g.Tile(2, 1).PictureIndex != first ? g.Tile(2, 1).PictureIndex : g.Tile(3, 1).PictureIndex;
+    const auto a = cellOf(other, 0);
+    const auto b = cellOf(other == g.Tile(4, 4).PictureIndex ? g.Tile(4, 3).PictureIndex : g.Tile(4, 4).PictureIndex, 0);
+    pressCell(a.first, a.second);
+    frame(700);
+    pressCell(b.first, b.second);
+    frame(220);
+    Save(main, out, QStringLiteral("main-board.png"));
+    frame(700);
+
+    // Finish the game; the name and best-players dialogs come up inside the
+    // frame that ends the win fade.
+    for (int picture = 1; picture < main.TileImages.Count(); ++picture) {
+        const auto c0 = cellOf(picture, 0);
+        const auto c1 = cellOf(picture, 1);
+        if (g.Tile(c0.first, c0.second).PictureIndex != picture) continue;
+        if (g.Tile(c0.first, c0.second).State == game::tsMatched) continue;
+        for (auto c : {c0, c1}) {
+            if (g.Tile(c.first, c.second).State == game::tsClosed) {
+                pressCell(c.first, c.second);
+                frame(700);
+            }
+        }
+        if (g.Tile(c0.first, c0.second).State != game::tsMatched) {
+            // Turn back whatever is open, then retry this pair.
+            pressCell(c0.first, c0.second);
+            frame(700);
+            --picture;
+        }
+    }
+    frame(1500);
+    Save(main, out, QStringLiteral("main-win-fade.png"));
+    QTimer::singleShot(50, [&] {
+        frmName->edtName->setText(QStringLiteral("Ольга"));
+        Save(*frmName, out, QStringLiteral("dialog-name.png"));
+        QTimer::singleShot(50, [&] {
+            Save(*frmBest, out, QStringLiteral("dialog-best.png"));
+            frmBest->BitBtn1->click();
+        });
+        frmName->BitBtn1->click();
+    });
+    frame(3000);
+    frame(33);
+    Save(main, out, QStringLiteral("main-game-over.png"));
+
+    frmSetup->edtWidth->SetValue(5);
+    frmSetup->edtHeight->SetValue(5);
+    SaveShown(*frmSetup, out, QStringLiteral("dialog-setup.png"));
+    SaveShown(*frmRules, out, QStringLiteral("dialog-rules.png"));
+    SaveShown(*frmAbout, out, QStringLiteral("dialog-about.png"));
+    forms.Destroy();
+    return 0;
+}

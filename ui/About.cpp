@@ -1,0 +1,72 @@
+#include "ui/About.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "ui/WebLabel.h"
+
+namespace zt::ui {
+
+TfrmAbout* frmAbout = nullptr;
+
+namespace {
+
+TWebLabel* MakeWebLabel(QWidget* parent, const QString& text, const QString& link, TURLType type, int x, int y,
+                        int width, int height) {
+    auto* label = new TWebLabel(text, parent);
+    label->setFont(DialogFont());
+    label->SetHover(false);
+    label->SetLink(link);
+    label->SetLinkTyp(type);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(x, y, std::max(width, label->sizeHint().width()), height);
+    return label;
+}
+
+}  // namespace
+
+TfrmAbout::TfrmAbout(QWidget* parent) : TDialogForm(QStringLiteral("О программе..."), 523, 227, parent) {
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setGeometry(8, 8, 241, 121);
+    Image1 = new QLabel(Panel1);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/art/about.png")));
+    Image1->setGeometry(Panel1->contentsRect());
+
+    Label1 = new QLabel(QStringLiteral("Игра 1. Zantrope"), this);
+    Label1->setGeometry(264, 8, 233, 25);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont title = DialogFont(10);
+    title.setBold(true);
+    Label1->setFont(title);
+
+    Label3 = MakeLabel(this, QStringLiteral("Код: Zantrope team"), 256, 64, 95, 13);
+    WebLabel2 = MakeWebLabel(this, QStringLiteral("(связаться с автором)"), QStringLiteral("code@zantrope.example.org"),
+                             lnMailto, 360, 64, 114, 13);
+    Label5 = MakeLabel(this, QStringLiteral("Арт: Zantrope team"), 256, 88, 97, 13);
+    WebLabel3 = MakeWebLabel(this, QStringLiteral("(связаться)"), QStringLiteral("art@zantrope.example.org"), lnMailto,
+                             360, 88, 59, 13);
+    WebLabel1 = MakeWebLabel(this, QStringLiteral("www.zantrope.example.org"), QStringLiteral("www.zantrope.example.org"),
+                             lnHttp, 256, 112, 265, 13);
+    WebLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    WebLabel1->setGeometry(256, 112, 265, 13);
+
+    Label4 = new QLabel(QStringLiteral("Спасибо всем, кто помогал испытывать игру,\n"
+                                       "и художникам команды за картинку заставки."),
+                        this);
+    Label4->setGeometry(8, 144, 505, 33);
+    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    BitBtn1 = MakeOkButton(this, 209, 192);
+    frmAbout = this;
+}
+
+TfrmAbout::~TfrmAbout() {
+    if (frmAbout == this) frmAbout = nullptr;
+}
+
+}  // namespace zt::ui

@@ -1,0 +1,33 @@
+#pragma once
+// frmAbout: who made the game.
+#include "ui/DialogKit.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace zt::ui {
+
+class TWebLabel;
+
+class TfrmAbout : public TDialogForm {
+    Q_OBJECT
+public:
+    explicit TfrmAbout(QWidget* parent = nullptr);
+    ~TfrmAbout() override;
+
+    QFrame* Panel1;
+    QLabel* Image1;
+    QLabel* Label1;
+    QLabel* Label3;
+    TWebLabel* WebLabel2;
+    QLabel* Label5;
+    TWebLabel* WebLabel3;
+    TWebLabel* WebLabel1;
+    QLabel* Label4;
+    QPushButton* BitBtn1;
+};
+
+extern TfrmAbout* frmAbout;
+
+}  // namespace zt::ui

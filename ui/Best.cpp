@@ -1,0 +1,47 @@
+#include "ui/Best.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+namespace zt::ui {
+
+TfrmBest* frmBest = nullptr;
+
+namespace {
+
+// Rows of a fixed 14 pixels, so the two columns line up as in a table.
+class FixedRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(14);
+        return size;
+    }
+};
+
+}  // namespace
+
+TfrmBest::TfrmBest(QWidget* parent) : TDialogForm(QStringLiteral("Лучшие игроки..."), 328, 293, parent) {
+    Label1 = MakeLabel(this, QStringLiteral("Лучшие игроки в номинации:"), 8, 8, 147, 13);
+    lblNomination = MakeLabel(this, QString(), 160, 8, 160, 13);
+    Label2 = MakeLabel(this, QStringLiteral("Имя"), 8, 32, 22, 13);
+    Label3 = MakeLabel(this, QStringLiteral("Число ходов"), 256, 32, 64, 13);
+    lstBest = new QListWidget(this);
+    lstBest->setGeometry(8, 48, 313, 193);
+    lstBest->setFont(FixedFont(QStringLiteral("Courier New"), 8));
+    lstBest->setItemDelegate(new FixedRowDelegate(lstBest));
+    lstBest->setUniformItemSizes(true);
+    lstBest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BitBtn1 = MakeOkButton(this, 111, 256);
+    setTabOrder(lstBest, BitBtn1);
+    frmBest = this;
+}
+
+TfrmBest::~TfrmBest() {
+    if (frmBest == this) frmBest = nullptr;
+}
+
+}  // namespace zt::ui

@@ -1,0 +1,27 @@
+#pragma once
+// frmBest: the best-players list of one board size.
+#include "ui/DialogKit.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace zt::ui {
+
+class TfrmBest : public TDialogForm {
+    Q_OBJECT
+public:
+    explicit TfrmBest(QWidget* parent = nullptr);
+    ~TfrmBest() override;
+
+    QLabel* Label1;
+    QLabel* lblNomination;
+    QLabel* Label2;
+    QLabel* Label3;
+    QListWidget* lstBest;
+    QPushButton* BitBtn1;
+};
+
+extern TfrmBest* frmBest;
+
+}  // namespace zt::ui

@@ -1,0 +1,28 @@
+#include "ui/EnterName.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zt::ui {
+
+TfrmName* frmName = nullptr;
+
+TfrmName::TfrmName(QWidget* parent) : TDialogForm(QStringLiteral("Ваше имя"), 383, 118, parent) {
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setGeometry(8, 8, 369, 57);
+    Label1 = MakeLabel(GroupBox1, QStringLiteral("Введите ваше имя, чемпион :"), 8, 24, 149, 13);
+    edtName = new QLineEdit(QStringLiteral("Аноним"), GroupBox1);
+    edtName->setGeometry(168, 24, 185, 21);
+    edtName->setMaxLength(32767);  // the records keep the first 40 characters
+    BitBtn1 = MakeOkButton(this, 139, 80);
+    setTabOrder(edtName, BitBtn1);
+    frmName = this;
+}
+
+TfrmName::~TfrmName() {
+    if (frmName == this) frmName = nullptr;
+}
+
+}  // namespace zt::ui

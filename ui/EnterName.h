@@ -1,0 +1,26 @@
+#pragma once
+// frmName: the winner's name.
+#include "ui/DialogKit.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zt::ui {
+
+class TfrmName : public TDialogForm {
+    Q_OBJECT
+public:
+    explicit TfrmName(QWidget* parent = nullptr);
+    ~TfrmName() override;
+
+    QGroupBox* GroupBox1;
+    QLabel* Label1;
+    QLineEdit* edtName;
+    QPushButton* BitBtn1;
+};
+
+extern TfrmName* frmName;
+
+}  // namespace zt::ui

@@ -1,0 +1,81 @@
+#include "ui/Rules.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
+#include <QPushButton>
+
+namespace zt::ui {
+
+TfrmRules* frmRules = nullptr;
+
+namespace {
+
+// A word-wrapped label with a 13-pixel line pitch: the stand-in face has a
+// taller line than three lines in 41 pixels allow.
+class TWrappedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        QTextLayout layout(text(), font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QFontMetrics metrics(font());
+        int y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width());
+            line.setPosition(QPointF(0, y - (metrics.ascent() - kAscent)));
+            y += kLinePitch;
+        }
+        layout.endLayout();
+        layout.draw(&painter, QPointF(0, 0));
+    }
+
+private:
+    static constexpr int kLinePitch = 13;
+    static constexpr int kAscent = 11;
+};
+
+QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int x, int y, int width, int height) {
+    auto* label = new TWrappedLabel(text, parent);
+    label->setWordWrap(true);
+    label->setGeometry(x, y, width, height);
+    return label;
+}
+
+}  // namespace
+
+TfrmRules::TfrmRules(QWidget* parent) : TDialogForm(QStringLiteral("Правила игры"), 396, 198, parent) {
+    Label1 = new QLabel(QStringLiteral("Правила игры :"), this);
+    Label1->setGeometry(8, 8, 369, 25);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont title = DialogFont(10);
+    title.setBold(true);
+    Label1->setFont(title);
+
+    // One text split in the middle of a sentence; Label2 ends in a blank.
+    Label2 = MakeWrappedLabel(this,
+                              QStringLiteral("На прямоугольном поле расположены карточки, лежащие лицевой стороной "
+                                             "вниз. Ваша задача - открывая карточки попарно, открыть все игровое "
+                                             "поле. Одновременно можно открыть только 2 карточки. Если их "),
+                              8, 48, 376, 41);
+    Label3 = MakeWrappedLabel(this,
+                              QStringLiteral("лицевые стороны совпадут, карточки остаются открытыми, если нет - "
+                                             "карточки переворачиваются обратно."),
+                              8, 88, 377, 33);
+    Label4 = MakeLabel(this, QStringLiteral("Удачи !"), 344, 136, 37, 13);
+    BitBtn1 = MakeOkButton(this, 146, 160);
+    frmRules = this;
+}
+
+TfrmRules::~TfrmRules() {
+    if (frmRules == this) frmRules = nullptr;
+}
+
+}  // namespace zt::ui

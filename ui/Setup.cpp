@@ -1,0 +1,60 @@
+#include "ui/Setup.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/SpinEdit.h"
+
+namespace zt::ui {
+
+TfrmSetup* frmSetup = nullptr;
+
+namespace {
+
+TSpinEdit* MakeSizeEdit(QWidget* parent, int x, int y) {
+    auto* edit = new TSpinEdit(parent);
+    edit->setGeometry(x, y, 81, 22);
+    edit->SetMinValue(2);
+    edit->SetMaxValue(8);
+    edit->SetIncrement(1);
+    edit->SetValue(6);
+    return edit;
+}
+
+}  // namespace
+
+TfrmSetup::TfrmSetup(QWidget* parent) : TDialogForm(QStringLiteral("Настройка игры"), 322, 107, parent) {
+    GroupBox1 = new QGroupBox(QStringLiteral("Параметры поля"), this);
+    GroupBox1->setGeometry(8, 8, 193, 89);
+    Label1 = MakeLabel(GroupBox1, QStringLiteral("Ширина :"), 8, 24, 45, 13);
+    Label2 = MakeLabel(GroupBox1, QStringLiteral("Высота :"), 8, 56, 44, 13);
+    edtWidth = MakeSizeEdit(GroupBox1, 104, 24);
+    edtHeight = MakeSizeEdit(GroupBox1, 104, 56);
+    btnOk = MakeOkButton(this, 208, 16);
+    BitBtn2 = MakeCancelButton(this, 208, 48, QStringLiteral("Отмена"));
+
+    // Connected after the initial 6 x 6, which leaves OK enabled.
+    connect(edtWidth, &TSpinEdit::Change, this, &TfrmSetup::edtWidthChange);
+    connect(edtHeight, &TSpinEdit::Change, this, &TfrmSetup::edtWidthChange);
+
+    setTabOrder(edtWidth, edtHeight);
+    setTabOrder(edtHeight, btnOk);
+    setTabOrder(btnOk, BitBtn2);
+    frmSetup = this;
+}
+
+TfrmSetup::~TfrmSetup() {
+    if (frmSetup == this) frmSetup = nullptr;
+}
+
+void TfrmSetup::edtWidthChange() {
+    const bool widthOdd = (edtWidth->Value() & 1) != 0;
+    const bool heightOdd = (edtHeight->Value() & 1) != 0;
+    btnOk->setEnabled(!(widthOdd && heightOdd));
+}
+
+int TfrmSetup::ChosenWidth() const { return edtWidth->CheckValue(edtWidth->Value()); }
+int TfrmSetup::ChosenHeight() const { return edtHeight->CheckValue(edtHeight->Value()); }
+
+}  // namespace zt::ui

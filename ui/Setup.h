@@ -1,0 +1,38 @@
+#pragma once
+// frmSetup: the custom board size.
+#include "ui/DialogKit.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace zt::ui {
+
+class TSpinEdit;
+
+class TfrmSetup : public TDialogForm {
+    Q_OBJECT
+public:
+    explicit TfrmSetup(QWidget* parent = nullptr);
+    ~TfrmSetup() override;
+
+    // What an OK hands over: the values shown, brought into the fields' range,
+    // even when a typed value has not been corrected yet.
+    int ChosenWidth() const;
+    int ChosenHeight() const;
+
+    QGroupBox* GroupBox1;
+    QLabel* Label1;
+    QLabel* Label2;
+    TSpinEdit* edtWidth;
+    TSpinEdit* edtHeight;
+    QPushButton* btnOk;
+    QPushButton* BitBtn2;
+
+    // OK only for an even number of tiles.
+    void edtWidthChange();
+};
+
+extern TfrmSetup* frmSetup;
+
+}  // namespace zt::ui
