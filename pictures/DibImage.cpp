@@ -133,23 +133,24 @@ void DibPixels::Expand() const {
     expanded_ = true;
 }
 
+namespace {
+
 // RLE8 and RLE4 as the BMP format defines them. Row 0 is the bottom row and
 // rows are only ever walked upwards, so the first code past the top row ends
-// the work. Codes that would write outside the picture are dropped.
-void DibPixels::ExpandRle8() const {
-    const std::uint8_t* p = rleCodes_.data();
-    const std::size_t n = rleCodes_.size();
-    const std::uint64_t w = static_cast<std::uint64_t>(width_);
-    const std::uint64_t h = static_cast<std::uint64_t>(height_);
-    std::uint8_t* rows = owned_.data();
+// the work. Codes that would write outside the picture are dropped. Rows
+// says how a run of pixels lands in a row of its bit count.
+template <class Rows>
+void WalkRle(std::span<const std::uint8_t> codes, std::uint64_t height, Rows& rows) {
+    const std::uint8_t* p = codes.data();
+    const std::size_t n = codes.size();
     std::size_t pos = 0;
     std::uint64_t x = 0, y = 0;
-    while (y < h && n - pos >= 2) {
+    while (y < height && n - pos >= 2) {
         const std::uint8_t a = p[pos];
         const std::uint8_t b = p[pos + 1];
         pos += 2;
         if (a != 0) {
-            if (x < w) std::memset(rows + y * stride_ + x, b, std::min<std::uint64_t>(a, w - x));
+            rows.Run(x, y, a, b);
             x += a;
         } else if (b == 0) {
             x = 0;
@@ -162,62 +163,65 @@ void DibPixels::ExpandRle8() const {
             y += p[pos + 1];
             pos += 2;
         } else {
-            const std::size_t avail = std::min<std::size_t>(b, n - pos);
-            if (x < w) std::memcpy(rows + y * stride_ + x, p + pos, std::min<std::uint64_t>(avail, w - x));
+            const std::size_t bytes = Rows::AbsoluteBytes(b);
+            const std::size_t avail = std::min(bytes, n - pos);
+            rows.Copy(x, y, std::min<std::uint64_t>(b, Rows::PixelsIn(avail)), p + pos);
             x += b;
             pos += avail;
-            if (avail < b) break;
-            if (pos % 2 != 0 && pos < n) ++pos;  // runs are padded to 16 bits
+            if (avail < bytes) break;
+            if (pos % 2 != 0 && pos < n) ++pos;  // absolute runs are padded to 16 bits
         }
     }
 }
 
-void DibPixels::ExpandRle4() const {
-    const std::uint8_t* p = rleCodes_.data();
-    const std::size_t n = rleCodes_.size();
-    const std::uint64_t w = static_cast<std::uint64_t>(width_);
-    const std::uint64_t h = static_cast<std::uint64_t>(height_);
-    std::uint8_t* rows = owned_.data();
-    auto put = [&](std::uint64_t x, std::uint64_t y, unsigned v) {
-        std::uint8_t& cell = rows[y * stride_ + x / 2];
+struct Rle8Rows {
+    std::uint8_t* rows;
+    std::size_t stride;
+    std::uint64_t width;
+
+    static std::size_t AbsoluteBytes(unsigned count) { return count; }
+    static std::uint64_t PixelsIn(std::size_t bytes) { return bytes; }
+    void Run(std::uint64_t x, std::uint64_t y, std::uint64_t count, std::uint8_t value) const {
+        if (x < width) std::memset(rows + y * stride + x, value, std::min(count, width - x));
+    }
+    void Copy(std::uint64_t x, std::uint64_t y, std::uint64_t count, const std::uint8_t* src) const {
+        if (x < width) std::memcpy(rows + y * stride + x, src, std::min(count, width - x));
+    }
+};
+
+struct Rle4Rows {
+    std::uint8_t* rows;
+    std::size_t stride;
+    std::uint64_t width;
+
+    static std::size_t AbsoluteBytes(unsigned count) { return (std::size_t{count} + 1) / 2; }
+    static std::uint64_t PixelsIn(std::size_t bytes) { return std::uint64_t{bytes} * 2; }
+    void Put(std::uint64_t x, std::uint64_t y, unsigned v) const {
+        std::uint8_t& cell = rows[y * stride + x / 2];
         cell = (x % 2 == 0) ? static_cast<std::uint8_t>((cell & 0x0F) | (v << 4))
                             : static_cast<std::uint8_t>((cell & 0xF0) | v);
-    };
-    std::size_t pos = 0;
-    std::uint64_t x = 0, y = 0;
-    while (y < h && n - pos >= 2) {
-        const std::uint8_t a = p[pos];
-        const std::uint8_t b = p[pos + 1];
-        pos += 2;
-        if (a != 0) {
-            const std::uint64_t end = std::min<std::uint64_t>(x + a, w);
-            for (std::uint64_t i = 0; x + i < end; ++i) put(x + i, y, i % 2 == 0 ? b >> 4 : b & 0x0F);
-            x += a;
-        } else if (b == 0) {
-            x = 0;
-            ++y;
-        } else if (b == 1) {
-            break;
-        } else if (b == 2) {
-            if (n - pos < 2) break;
-            x += p[pos];
-            y += p[pos + 1];
-            pos += 2;
-        } else {
-            const std::size_t bytes = (std::size_t{b} + 1) / 2;
-            const std::size_t avail = std::min(bytes, n - pos);
-            const std::uint64_t count = std::min<std::uint64_t>(b, avail * 2);
-            const std::uint64_t end = std::min<std::uint64_t>(x + count, w);
-            for (std::uint64_t i = 0; x + i < end; ++i) {
-                const std::uint8_t v = p[pos + i / 2];
-                put(x + i, y, i % 2 == 0 ? v >> 4 : v & 0x0F);
-            }
-            x += b;
-            pos += avail;
-            if (avail < bytes) break;
-            if (pos % 2 != 0 && pos < n) ++pos;
-        }
     }
+    // Encoded runs alternate the high and the low half of their byte.
+    void Run(std::uint64_t x, std::uint64_t y, std::uint64_t count, std::uint8_t value) const {
+        const std::uint64_t end = std::min(x + count, width);
+        for (std::uint64_t i = 0; x + i < end; ++i) Put(x + i, y, i % 2 == 0 ? value >> 4 : value & 0x0F);
+    }
+    void Copy(std::uint64_t x, std::uint64_t y, std::uint64_t count, const std::uint8_t* src) const {
+        const std::uint64_t end = std::min(x + count, width);
+        for (std::uint64_t i = 0; x + i < end; ++i) Put(x + i, y, i % 2 == 0 ? src[i / 2] >> 4 : src[i / 2] & 0x0F);
+    }
+};
+
+}  // namespace
+
+void DibPixels::ExpandRle8() const {
+    Rle8Rows rows{owned_.data(), stride_, static_cast<std::uint64_t>(width_)};
+    WalkRle(rleCodes_, static_cast<std::uint64_t>(height_), rows);
+}
+
+void DibPixels::ExpandRle4() const {
+    Rle4Rows rows{owned_.data(), stride_, static_cast<std::uint64_t>(width_)};
+    WalkRle(rleCodes_, static_cast<std::uint64_t>(height_), rows);
 }
 
 void DibPixels::ConvertRow(const std::uint8_t* row, int x, int w, std::uint32_t* dst) const {
