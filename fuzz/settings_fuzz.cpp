@@ -1,32 +1,104 @@
 // The settings reader over arbitrary text: the initialization-file parser,
 // the number reader, and a write that must read back what it wrote while
-// leaving the other keys' values alone.
+// leaving the other keys' values alone. Then the same text as a settings
+// file: what loads is saved and must load back the same, and a second save
+// of the same settings must not change a byte.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
+#include "records/Files.h"
 #include "records/IniFile.h"
 #include "records/Settings.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    zt::records::ParseWholeNumber(input);
+namespace {
 
+using namespace zt::records;
+
+// Nothing here needs to survive a power cut, and a flush per input would set
+// the pace of the whole run.
+class NoSync : public FileSystem {
+public:
+    int Sync(int) override { return 0; }
+};
+
+const std::string& SettingsPath() {
+    static const std::string path = [] {
+        const auto dir = std::filesystem::temp_directory_path() / ("zt_settings_fuzz." + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(std::filesystem::path(SettingsPath()).parent_path(), ec);
+        });
+        return (dir / "Quorvel.ini").string();
+    }();
+    return path;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void CheckIniFile(std::string_view input) {
     // The first line, if any, serves as a value to store.
     const auto nl = input.find_first_of("\r\n");
     const std::string value(input.substr(0, nl == std::string_view::npos ? 0 : nl));
 
-    zt::records::IniFile ini(input);
+    IniFile ini(input);
+    if (ini.Text() != input) std::abort();  // read and written untouched, byte for byte
     const auto otherBefore = ini.ReadString("Other", "Key");
     ini.ReadString("Main", "LibName");
     ini.WriteString("Main", "LibName", value);
     ini.WriteString("Main", "Width", "8");
 
-    const zt::records::IniFile back(ini.Text());
+    const IniFile back(ini.Text());
     if (back.ReadString("Main", "LibName") != value) std::abort();
     if (back.ReadString("mAIN", "width") != "8") std::abort();
     if (back.ReadString("Other", "Key") != otherBefore) std::abort();
+}
+
+void CheckSettingsFile(std::string_view input) {
+    const std::string& path = SettingsPath();
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(input.data(), static_cast<std::streamsize>(input.size()));
+    }
+    const Settings loaded = LoadSettings(path);
+    for (const std::int32_t side : {loaded.Width, loaded.Height}) {
+        if (side < 0 || side > 16) std::abort();  // off the board's grid: the default instead
+    }
+
+    NoSync fs;
+    SaveSettings(path, loaded, fs);
+    const std::string saved = ReadAll(path);
+    const Settings back = LoadSettings(path);
+    // A library path with a line break cannot be stored; it is saved empty.
+    const bool storable = loaded.LibName.find_first_of("\r\n") == std::string::npos;
+    if (back.LibName != (storable ? loaded.LibName : std::string())) std::abort();
+    if (back.Width != loaded.Width || back.Height != loaded.Height) std::abort();
+    if (IniFile(saved).ReadString("Other", "Key") != IniFile(input).ReadString("Other", "Key")) std::abort();
+
+    SaveSettings(path, back, fs);
+    if (ReadAll(path) != saved) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    // A number read is one that reads back from its own decimal form.
+    if (const auto number = ParseWholeNumber(input)) {
+        if (ParseWholeNumber(std::to_string(*number)) != number) std::abort();
+    }
+    CheckIniFile(input);
+    CheckSettingsFile(input);
     return 0;
 }
