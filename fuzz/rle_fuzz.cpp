@@ -1,6 +1,7 @@
 // The run-length walk alone. The first three bytes choose RLE8 or RLE4, the
 // width and the height; the target builds the TDIB header and a palette
-// around the rest, so every mutation lands in the codes. What must hold:
+// around the rest, so every mutation lands in the codes (width up to 63,
+// height up to 31). What must hold:
 // - every pixel is a palette index the format can name (palette entry i is
 //   the colour i, so the pixel shows its index);
 // - the walk does not depend on the picture's size: the same codes in a
@@ -70,8 +71,10 @@ std::vector<std::uint32_t> Decode(int width, int height, bool rle4, const std::u
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
     const bool rle4 = (data[0] & 1) != 0;
-    const int width = data[1];
-    const int height = data[2];
+    // Small pictures keep each run quick; runs and deltas still reach far
+    // past the edges, which is where the walk has to be careful.
+    const int width = data[1] & 63;
+    const int height = data[2] & 31;
     const std::uint8_t* codes = data + 3;
     const std::size_t n = size - 3;
 

@@ -29,16 +29,27 @@ public:
     int Sync(int) override { return 0; }
 };
 
+// A folder of this process's own, removed when the process ends. In memory
+// where there is such a file system: a save syncs its folder, which on a disk
+// would set the pace of the whole run.
+std::filesystem::path ScratchBase() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
+struct ScratchFolder {
+    std::filesystem::path dir = ScratchBase() / ("zt_settings_fuzz." + std::to_string(::getpid()));
+    ScratchFolder() { std::filesystem::create_directories(dir); }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
 const std::string& SettingsPath() {
-    static const std::string path = [] {
-        const auto dir = std::filesystem::temp_directory_path() / ("zt_settings_fuzz." + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(std::filesystem::path(SettingsPath()).parent_path(), ec);
-        });
-        return (dir / "Quorvel.ini").string();
-    }();
+    static const ScratchFolder folder;
+    static const std::string path = (folder.dir / "Quorvel.ini").string();
     return path;
 }
 
