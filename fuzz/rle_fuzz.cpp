@@ -7,7 +7,10 @@
 // - the walk does not depend on the picture's size: the same codes in a
 //   wider and taller picture give the same pixels in the rows and columns
 //   both have (rows count from the bottom), so no code writes into the
-//   wrong row or past a row's end.
+//   wrong row or past a row's end;
+// - codes only move right and up, so no pixel is written twice: the first
+//   half of the codes sets a subset of the pixels, to the same values
+//   (the rest stay index 0), however it cuts a code or an absolute run.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -82,6 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint32_t top = rle4 ? 15 : 255;
     for (const std::uint32_t p : small) {
         if ((p & 0xFFFFFF00u) != 0xFF000000u || (p & 0xFF) > top) std::abort();
+    }
+
+    const std::vector<std::uint32_t> half = Decode(width, height, rle4, codes, n / 2);
+    for (std::size_t i = 0; i < half.size(); ++i) {
+        if (half[i] != 0xFF000000u && half[i] != small[i]) std::abort();
     }
 
     // An odd step in width moves the RLE4 halves of a byte; the height
