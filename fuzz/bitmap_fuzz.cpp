@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "pictures/BitmapReader.h"
@@ -16,6 +17,16 @@
 namespace {
 
 using namespace zt::pictures;
+
+// The byte cursor as the entry point takes it, named from its signature so
+// the target follows the cursor wherever it lives.
+template <class>
+struct CursorOf;
+template <class R, class C, class... Rest>
+struct CursorOf<R (*)(C&, Rest...)> {
+    using type = C;
+};
+using Cursor = CursorOf<decltype(&zt::pictures::ReadBitmap)>::type;
 
 std::vector<std::uint8_t> WithLength(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> block(4 + size);
@@ -31,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> block = WithLength(data, size);
     // The block is exactly as long as its bytes, so a read past it is caught.
     const std::shared_ptr<const void> owner(block.data(), [](const void*) {});
-    ByteReader reader(block);
+    Cursor reader{std::span<const std::uint8_t>(block)};
     std::unique_ptr<TBitmap> bitmap;
     try {
         bitmap = ReadBitmap(reader, owner);
@@ -79,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<TBitmap> copied;
     {
         const std::vector<std::uint8_t> scratch = block;
-        ByteReader again(scratch);
+        Cursor again{std::span<const std::uint8_t>(scratch)};
         copied = ReadBitmap(again, nullptr);
     }
     if (copied->Width() != w || copied->Height() != h) std::abort();

@@ -6,18 +6,33 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "pictures/DibImage.h"
 #include "pictures/Errors.h"
 #include "pictures/IconReader.h"
 
+namespace {
+
+// The byte cursor as the entry point takes it, named from its signature so
+// the target follows the cursor wherever it lives.
+template <class>
+struct CursorOf;
+template <class R, class C, class... Rest>
+struct CursorOf<R (*)(C&, Rest...)> {
+    using type = C;
+};
+using Cursor = CursorOf<decltype(&zt::pictures::ReadIcon)>::type;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zt::pictures;
     // Held by a do-nothing owner where libFuzzer put it, so the images stay
     // views into the input and reads past it are caught.
     const std::shared_ptr<const void> owner(data, [](const void*) {});
-    ByteReader reader({data, size});
+    Cursor reader{std::span<const std::uint8_t>(data, size)};
     std::unique_ptr<TIcon> icon;
     try {
         icon = ReadIcon(reader, owner);
@@ -57,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<TIcon> copied;
     {
         const std::vector<std::uint8_t> scratch(data, data + size);
-        ByteReader again(scratch);
+        Cursor again{std::span<const std::uint8_t>(scratch)};
         copied = ReadIcon(again, nullptr);
     }
     if (copied->Width() != w || copied->Height() != h || copied->BitDepth() != depth) std::abort();

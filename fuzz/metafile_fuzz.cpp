@@ -7,10 +7,25 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "pictures/Errors.h"
 #include "pictures/Metafile.h"
+
+namespace {
+
+// The byte cursor as the entry point takes it, named from its signature so
+// the target follows the cursor wherever it lives.
+template <class>
+struct CursorOf;
+template <class R, class C, class... Rest>
+struct CursorOf<R (*)(C&, Rest...)> {
+    using type = C;
+};
+using Cursor = CursorOf<decltype(&zt::pictures::ReadMetafile)>::type;
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zt::pictures;
@@ -20,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < 4; ++i) block[i] = static_cast<std::uint8_t>(length >> (8 * i));
     if (size != 0) std::memcpy(block.data() + 4, data, size);
 
-    ByteReader reader(block);
+    Cursor reader{std::span<const std::uint8_t>(block)};
     std::unique_ptr<TMetafile> meta;
     try {
         meta = ReadMetafile(reader);
