@@ -24,8 +24,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Velmora team <code@zantrope.example.org>")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-# The package takes its description from CPACK_PACKAGE_DESCRIPTION with the
-# summary as its first line.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+# The package's description is the summary, then CPACK_PACKAGE_DESCRIPTION.
 
 include(CPack)

@@ -14,8 +14,12 @@ void LoadStartTiles(TfrmMain& main, const std::string& settingsPath, const std::
 }
 
 void CreateDataFolders(const std::string& settingsPath, const std::string& recordsPath) {
-    records::CreateParentFolders(settingsPath);
-    records::CreateParentFolders(recordsPath);
+    // Only the XDG folders of an installed game may be missing; any other
+    // missing folder is a save failure to report.
+    const records::DataLocations& where = records::CurrentDataLocations();
+    if (where.portable) return;
+    if (settingsPath == where.settingsPath) records::CreateParentFolders(settingsPath);
+    if (recordsPath == where.recordsPath) records::CreateParentFolders(recordsPath);
 }
 
 }  // namespace zt::ui

@@ -14,7 +14,8 @@ class TfrmMain;
 // was. Failures pass out as from TfrmMain::LoadTiles.
 void LoadStartTiles(TfrmMain& main, const std::string& settingsPath, const std::string& bundledLibrary);
 
-// The folders of the two data files, made before the first save.
+// The XDG folders of an installed game's data files, made before its first
+// save; paths the game did not choose itself are left as they are.
 void CreateDataFolders(const std::string& settingsPath, const std::string& recordsPath);
 
 }  // namespace zt::ui
