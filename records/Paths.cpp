@@ -1,19 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/Paths.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+// Set by the build from the install folders: the data folder as a path from
+// the folder of the installed executable (e.g. "../share").
+#ifndef ZT_BIN_TO_DATA
+#define ZT_BIN_TO_DATA "../share"
+#endif
 
 namespace zt::records {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Join(const std::string& dir, const std::string& name) {
+    if (dir.empty()) return name;
+    return (fs::path(dir) / name).string();
+}
+
+// The XDG base folder: the variable when it holds an absolute path, else the
+// default under the home folder.
+std::string BaseFolder(const std::string& variable, const std::string& home, const char* fallback) {
+    if (!variable.empty() && fs::path(variable).is_absolute()) return variable;
+    if (home.empty()) return {};
+    return Join(home, fallback);
+}
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+std::string HomeFolder() {
+    std::string home = Env("HOME");
+    if (!home.empty()) return home;
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr)
+        return found->pw_dir;
+    return {};
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+DataLocations ChooseDataLocations(const Environment& env) {
+    DataLocations where;
+    where.bundledLibrary = env.libraryBesideProgram || env.installedDataDir.empty()
+                               ? Join(env.programDir, kBundledLibraryName)
+                               : Join(env.installedDataDir, kBundledLibraryName);
+    const std::string config = BaseFolder(env.xdgConfigHome, env.home, ".config");
+    const std::string data = BaseFolder(env.xdgDataHome, env.home, ".local/share");
+    // With nowhere else to go the files stay beside the program, and a save
+    // there reports the folder it cannot write.
+    where.portable = env.programDirWritable || env.settingsBesideProgram || config.empty() || data.empty();
+    if (where.portable) {
+        where.settingsPath = Join(env.programDir, kSettingsName);
+        where.recordsPath = Join(env.programDir, kRecordsName);
+    } else {
+        where.settingsPath = Join(Join(config, kDataFolderName), kSettingsName);
+        where.recordsPath = Join(Join(data, kDataFolderName), kRecordsName);
+    }
+    return where;
+}
 
 std::string ProgramDir() {
     std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const auto exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec || !exe.has_parent_path()) return ".";
     return exe.parent_path().string();
 }
 
-std::string SettingsPath() { return ProgramDir() + "/Quorvel.ini"; }
+Environment CurrentEnvironment() {
+    Environment env;
+    env.programDir = ProgramDir();
+    env.programDirWritable = ::access(env.programDir.c_str(), W_OK) == 0;
+    env.settingsBesideProgram = IsFile(Join(env.programDir, kSettingsName));
+    env.libraryBesideProgram = IsFile(Join(env.programDir, kBundledLibraryName));
+    const fs::path data = fs::path(ZT_BIN_TO_DATA) / kDataFolderName;
+    env.installedDataDir = (data.is_absolute() ? data : fs::path(env.programDir) / data).lexically_normal().string();
+    env.home = HomeFolder();
+    env.xdgConfigHome = Env("XDG_CONFIG_HOME");
+    env.xdgDataHome = Env("XDG_DATA_HOME");
+    return env;
+}
 
-std::string RecordsPath() { return ProgramDir() + "/Quorvel.cnf"; }
+const DataLocations& CurrentDataLocations() {
+    static const DataLocations where = ChooseDataLocations(CurrentEnvironment());
+    return where;
+}
+
+std::string SettingsPath() { return CurrentDataLocations().settingsPath; }
+std::string RecordsPath() { return CurrentDataLocations().recordsPath; }
+std::string BundledLibraryPath() { return CurrentDataLocations().bundledLibrary; }
+
+std::string LibraryToOpen(const std::string& libName, const std::string& settingsPath,
+                          const std::string& bundledLibrary) {
+    if (libName.empty()) return bundledLibrary;
+    const fs::path name(libName);
+    if (name.is_absolute()) return libName;
+    return (fs::path(settingsPath).parent_path() / name).string();
+}
+
+void CreateParentFolders(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) return;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+}
 
 }  // namespace zt::records

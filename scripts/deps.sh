@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   qt6-base-dev
   fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev
 )
 if [ "${ZT_SCREENSHOT_DEPS:-0}" = 1 ]; then
   packages+=(xvfb xauth x11-apps imagemagick)

@@ -29,6 +29,7 @@
 #include "ui/EnterName.h"
 #include "ui/Rules.h"
 #include "ui/Setup.h"
+#include "ui/StartFiles.h"
 #include "ui/SpinEdit.h"
 #include "ui/surface/DrawSurface.h"
 #include "ui/surface/FrameTimer.h"
@@ -76,6 +77,7 @@ TfrmMain::TfrmMain(MainOptions options)
       options_(std::move(options)) {
     if (options_.settingsPath.empty()) options_.settingsPath = records::SettingsPath();
     if (options_.recordsPath.empty()) options_.recordsPath = records::RecordsPath();
+    if (options_.bundledLibrary.empty()) options_.bundledLibrary = records::BundledLibraryPath();
     if (!options_.now) options_.now = MonotonicClock();
     if (!options_.messages) options_.messages = std::make_shared<QtMessageBoxes>();
     if (!options_.openDialog) options_.openDialog = std::make_shared<QtOpenFileDialog>();
@@ -197,7 +199,7 @@ void TfrmMain::FormCreate() {
     g.BoardHeight = settings.Height;
 
     try {
-        LoadTiles(LibName);
+        LoadStartTiles(*this, options_.settingsPath, options_.bundledLibrary);
     } catch (const std::exception& e) {
         ShowApplicationError(QString::fromUtf8(e.what()));
     }
@@ -211,6 +213,7 @@ void TfrmMain::FormDestroy() {
     destroyed_ = true;
     try {
         const game::Game& g = *game_;
+        CreateDataFolders(options_.settingsPath, options_.recordsPath);
         records::SaveSettings(options_.settingsPath, records::Settings{LibName, g.BoardWidth, g.BoardHeight});
         records::SaveBestTables(options_.recordsPath, BestTables);
     } catch (const std::exception& e) {

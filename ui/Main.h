@@ -34,8 +34,9 @@ inline constexpr const char* kMainCaption = "Zantrope by Velmora team";
 
 // What the window takes from outside; every member has the program's default.
 struct MainOptions {
-    std::string settingsPath;  // default: beside the executable
-    std::string recordsPath;   // default: beside the executable
+    std::string settingsPath;  // default: records::SettingsPath()
+    std::string recordsPath;   // default: records::RecordsPath()
+    std::string bundledLibrary;  // when the settings name none; default: records::BundledLibraryPath()
     game::TickSource now;      // default: a monotonic millisecond clock
     game::RandomSource random; // default: the generator seeded from the clock
     std::shared_ptr<MessageBoxes> messages;

@@ -1,19 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/Paths.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "TempDir.h"
+
 namespace zt::records {
 namespace {
 
-TEST(PathsTest, DataFilesLieBesideTheRunningProgram) {
+TEST(PathsTest, ProgramDirIsTheRunningExecutablesFolder) {
     const std::string dir = ProgramDir();
     // This test's own executable is the running program.
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(dir) / "records_tests")) << dir;
     EXPECT_TRUE(std::filesystem::path(dir).is_absolute());
-    EXPECT_EQ(SettingsPath(), dir + "/Quorvel.ini");
-    EXPECT_EQ(RecordsPath(), dir + "/Quorvel.cnf");
+    // Its folder is writable (or holds nothing of the game): portable, as a build runs.
+    const Environment env = CurrentEnvironment();
+    EXPECT_EQ(env.programDir, dir);
+    EXPECT_EQ(env.installedDataDir, (std::filesystem::path(dir).parent_path() / "share/zantrope").string());
+    if (env.programDirWritable) {
+        EXPECT_EQ(SettingsPath(), dir + "/Quorvel.ini");
+        EXPECT_EQ(RecordsPath(), dir + "/Quorvel.cnf");
+    }
+}
+
+struct Case {
+    const char* what;
+    bool writable, iniThere, libraryThere;
+    const char* home;
+    const char* xdgConfig;
+    const char* xdgData;
+    bool portable;
+    const char* settings;
+    const char* records;
+    const char* library;
+};
+
+TEST(PathsTest, ChoiceOfDataLocations) {
+    const Case cases[] = {
+        {"writable build folder", true, false, true, "/home/p", "/x/cfg", "/x/data", true,
+         "/opt/g/bin/Quorvel.ini", "/opt/g/bin/Quorvel.cnf", "/opt/g/bin/Zantrope.dxg"},
+        {"read-only folder that already has settings", false, true, true, "/home/p", "", "", true,
+         "/opt/g/bin/Quorvel.ini", "/opt/g/bin/Quorvel.cnf", "/opt/g/bin/Zantrope.dxg"},
+        {"installed, XDG set", false, false, false, "/home/p", "/x/cfg", "/x/data", false,
+         "/x/cfg/zantrope/Quorvel.ini", "/x/data/zantrope/Quorvel.cnf", "/opt/g/share/zantrope/Zantrope.dxg"},
+        {"installed, XDG unset", false, false, false, "/home/p", "", "", false,
+         "/home/p/.config/zantrope/Quorvel.ini", "/home/p/.local/share/zantrope/Quorvel.cnf",
+         "/opt/g/share/zantrope/Zantrope.dxg"},
+        {"installed, relative XDG ignored", false, false, false, "/home/p", "cfg", "./data", false,
+         "/home/p/.config/zantrope/Quorvel.ini", "/home/p/.local/share/zantrope/Quorvel.cnf",
+         "/opt/g/share/zantrope/Zantrope.dxg"},
+        {"installed, one XDG set", false, false, false, "/home/p", "", "/x/data", false,
+         "/home/p/.config/zantrope/Quorvel.ini", "/x/data/zantrope/Quorvel.cnf", "/opt/g/share/zantrope/Zantrope.dxg"},
+        {"installed, no home but XDG set", false, false, false, "", "/x/cfg", "/x/data", false,
+         "/x/cfg/zantrope/Quorvel.ini", "/x/data/zantrope/Quorvel.cnf", "/opt/g/share/zantrope/Zantrope.dxg"},
+        {"read-only, no home, no XDG: stays beside", false, false, false, "", "", "", true,
+         "/opt/g/bin/Quorvel.ini", "/opt/g/bin/Quorvel.cnf", "/opt/g/share/zantrope/Zantrope.dxg"},
+        {"writable installed copy keeps the shared library", true, false, false, "/home/p", "", "", true,
+         "/opt/g/bin/Quorvel.ini", "/opt/g/bin/Quorvel.cnf", "/opt/g/share/zantrope/Zantrope.dxg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Environment env;
+        env.programDir = "/opt/g/bin";
+        env.programDirWritable = c.writable;
+        env.settingsBesideProgram = c.iniThere;
+        env.libraryBesideProgram = c.libraryThere;
+        env.installedDataDir = "/opt/g/share/zantrope";
+        env.home = c.home;
+        env.xdgConfigHome = c.xdgConfig;
+        env.xdgDataHome = c.xdgData;
+        const DataLocations where = ChooseDataLocations(env);
+        EXPECT_EQ(where.portable, c.portable);
+        EXPECT_EQ(where.settingsPath, c.settings);
+        EXPECT_EQ(where.recordsPath, c.records);
+        EXPECT_EQ(where.bundledLibrary, c.library);
+    }
+}
+
+TEST(PathsTest, LibraryToOpen) {
+    const std::string ini = "/home/p/.config/zantrope/Quorvel.ini";
+    const std::string bundled = "/usr/share/zantrope/Zantrope.dxg";
+    EXPECT_EQ(LibraryToOpen("", ini, bundled), bundled);
+    EXPECT_EQ(LibraryToOpen("/data/animals.dxg", ini, bundled), "/data/animals.dxg");
+    EXPECT_EQ(LibraryToOpen("animals.dxg", ini, bundled), "/home/p/.config/zantrope/animals.dxg");
+    EXPECT_EQ(LibraryToOpen("../pics/a b.dxg", ini, bundled), "/home/p/.config/zantrope/../pics/a b.dxg");
+    // A settings path without a folder: the name as it stands.
+    EXPECT_EQ(LibraryToOpen("animals.dxg", "Quorvel.ini", bundled), "animals.dxg");
+}
+
+TEST(PathsTest, CreateParentFoldersMakesTheWholeChain) {
+    testing::TempDir dir;
+    const std::string settings = dir.File("a/b/zantrope/Quorvel.ini");
+    CreateParentFolders(settings);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("a/b/zantrope")));
+    CreateParentFolders(settings);  // again: nothing to do, no harm
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("a/b/zantrope")));
+    // A file where a folder should be: left to the save to report.
+    testing::WriteFile(dir.File("file"), "x");
+    CreateParentFolders(dir.File("file/zantrope/Quorvel.ini"));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("file/zantrope")));
 }
 
 }  // namespace

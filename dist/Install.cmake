@@ -1,0 +1,49 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What `cmake --install` puts where (GNU layout): the programs, the bundled
+# library, the desktop entry, the metainfo, the icons, the man pages and the
+# documents with every licence.
+set(ZT_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zantrope)
+set(ZT_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zantrope)
+
+install(TARGETS dxgtool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Man pages: both made from the README, which documents the two programs.
+set(ZT_MAN_DIR ${CMAKE_BINARY_DIR}/man)
+set(zt_man_pages)
+foreach(page IN ITEMS "zantrope;6" "dxgtool;1")
+  list(GET page 0 name)
+  list(GET page 1 section)
+  set(out ${ZT_MAN_DIR}/${name}.${section})
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/README.md -DPAGE=${name} -DSECTION=${section}
+            -DVERSION=${PROJECT_VERSION} -DOUTPUT=${out} -P ${PROJECT_SOURCE_DIR}/dist/ManPage.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/dist/ManPage.cmake
+    COMMENT "Writing the man page ${name}(${section})"
+    VERBATIM)
+  list(APPEND zt_man_pages ${out})
+  install(FILES ${out} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+endforeach()
+add_custom_target(zt_man ALL DEPENDS ${zt_man_pages})
+
+if(TARGET zantrope)
+  install(TARGETS zantrope RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${CMAKE_BINARY_DIR}/ui/Zantrope.dxg DESTINATION ${ZT_DATA_DIR})
+  install(FILES dist/${ZT_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES dist/${ZT_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  # artgen draws the icons at build time (assets/).
+  set(zt_art ${CMAKE_BINARY_DIR}/assets/gen)
+  foreach(size IN ITEMS 16 24 32 48 64 128 256)
+    install(FILES ${zt_art}/icon-${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${ZT_APP_ID}.png)
+  endforeach()
+  install(FILES ${zt_art}/zantrope.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          RENAME ${ZT_APP_ID}.svg)
+endif()
+
+# The fonts drawn into the art come with their own licences.
+file(GLOB zt_font_licences CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/assets/fonts/LICENSE*
+  ${PROJECT_SOURCE_DIR}/assets/fonts/OFL*
+  ${PROJECT_SOURCE_DIR}/assets/fonts/COPYING*)
+install(FILES README.md LICENSE ${zt_font_licences} DESTINATION ${ZT_DOC_DIR})

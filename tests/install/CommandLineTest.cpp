@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace zt::ui {
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    int exitCode;  // -1: the game starts
+    const char* out;
+    const char* err;
+};
+
+TEST(CommandLineTest, Outcomes) {
+    const Case cases[] = {
+        {{}, -1, "", ""},
+        // Qt's options pass, with their values, in both spellings.
+        {{"-platform", "offscreen"}, -1, "", ""},
+        {{"--platform", "offscreen", "-reverse"}, -1, "", ""},
+        {{"-style=fusion", "-qwindowgeometry", "640x480+0+0"}, -1, "", ""},
+        {{"--help"}, 0, "Usage: zantrope", ""},
+        {{"-h"}, 0, "Usage: zantrope", ""},
+        {{"--version"}, 0, "zantrope ", ""},
+        {{"-platform", "offscreen", "--version"}, 0, "zantrope ", ""},
+        // A value is never read as an option.
+        {{"-style", "--help"}, -1, "", ""},
+        {{"--bogus"}, 2, "", "unknown option '--bogus'"},
+        {{"-x"}, 2, "", "unknown option '-x'"},
+        {{"-reverse=1"}, 2, "", "unknown option"},
+        {{"-platform"}, 2, "", "needs a value"},
+        {{"game.dxg"}, 2, "", "unexpected argument 'game.dxg'"},
+        {{"-"}, 2, "", "unexpected argument"},
+        {{"--bogus", "--help"}, 2, "", "Usage: zantrope"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        const auto outcome = ReadCommandLine(c.args);
+        if (c.exitCode < 0) {
+            EXPECT_FALSE(outcome.has_value());
+            continue;
+        }
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_EQ(outcome->exitCode, c.exitCode);
+        EXPECT_NE(outcome->out.find(c.out), std::string::npos) << outcome->out;
+        EXPECT_NE(outcome->err.find(c.err), std::string::npos) << outcome->err;
+        if (c.exitCode == 0) EXPECT_TRUE(outcome->err.empty());
+        if (c.exitCode == 2) EXPECT_TRUE(outcome->out.empty());
+    }
+}
+
+}  // namespace
+}  // namespace zt::ui

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plays one whole game in the main window the way a player would, through
+// the window's own handlers, then closes it. The install tests copy this
+// program to where the game's executable lies (an installed bin folder, a
+// copy of the build's game folder), so the window finds its library and puts
+// its data files exactly where the game there would. The clock and the frames
+// are driven here, so the game takes no real time; only tests build this,
+// the game itself has no such mode.
+//
+// Prints the paths it used and every message box the window raised; exits 0
+// when the game was won and saved without any box, 1 otherwise.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "game/Random.h"
+#include "records/Paths.h"
+#include "ui/Best.h"
+#include "ui/EnterName.h"
+#include "ui/Main.h"
+
+using namespace zt;
+using namespace zt::ui;
+
+namespace {
+
+struct RecordedMessages : MessageBoxes {
+    QStringList boxes;
+    void ShowError(QWidget*, const QString& caption, const QString& text) override { boxes << caption + "|" + text; }
+};
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "play: %s\n", what);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    InitApplication();
+    std::printf("mode: %s\nsettings: %s\nrecords: %s\nlibrary: %s\n",
+                records::CurrentDataLocations().portable ? "portable" : "installed", records::SettingsPath().c_str(),
+                records::RecordsPath().c_str(), records::BundledLibraryPath().c_str());
+
+    auto messages = std::make_shared<RecordedMessages>();
+    std::uint32_t now = 1000;
+    auto random = std::make_shared<game::Random>(13u);
+    MainOptions options;  // the data paths stay the program's own
+    options.messages = messages;
+    options.now = [&now] { return now; };
+    options.random = [random](int n) { return (*random)(n); };
+    options.timerEnabled = false;
+    TForms forms = CreateForms(std::move(options));
+    TfrmMain& main = *forms.main;
+    main.show();
+    auto advance = [&](std::uint32_t ms) {
+        now += ms;
+        main.DXTimerTimer(1);
+    };
+
+    // The winner's name and the table come up as modal dialogs from inside a
+    // frame; answer them as a player would. Anything else is counted.
+    int dialogs = 0, unexpected = 0;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        ++dialogs;
+        if (dialog == frmName) {
+            frmName->edtName->setText(QStringLiteral("Installer"));
+            frmName->BitBtn1->click();
+        } else if (dialog == frmBest) {
+            frmBest->BitBtn1->click();
+        } else {
+            ++unexpected;
+            dialog->close();
+        }
+    });
+    answer.start();
+
+    if (!main.mnuNew->isEnabled()) return Fail("\"Начать\" is disabled at start");
+    main.mnuNew->trigger();
+    advance(4100);
+    game::Game& g = main.GameState();
+    if (g.GameMode != game::gmPlaying) return Fail("the board did not come up");
+    const int cellWidth = game::kSurfaceWidth / g.BoardWidth, cellHeight = game::kSurfaceHeight / g.BoardHeight;
+    for (int picture = 1; picture < main.TileImages.Count(); ++picture) {
+        std::vector<std::pair<int, int>> cells;
+        for (int row = 1; row <= g.BoardHeight; ++row)
+            for (int col = 1; col <= g.BoardWidth; ++col)
+                if (g.Tile(col, row).PictureIndex == picture) cells.emplace_back(col, row);
+        for (const auto& [col, row] : cells) {
+            main.DXDrawMouseDown(Qt::LeftButton, (col - 1) * cellWidth + 5, (row - 1) * cellHeight + 5);
+            advance(700);
+        }
+    }
+    advance(4200);  // the win fade ends inside this frame, with both dialogs
+    if (g.GameMode != game::gmGameOver) return Fail("the game did not end");
+    std::printf("moves: %d\ndialogs: %d\n", g.Moves, dialogs);
+
+    main.mnuClose->trigger();
+    forms.Destroy();  // FormDestroy saves
+    for (const QString& box : messages->boxes) std::fprintf(stderr, "message box: %s\n", qPrintable(box));
+    if (!messages->boxes.isEmpty()) return Fail("message boxes were shown");
+    if (unexpected != 0 || dialogs != 2) return Fail("not the two dialogs of a winner");
+    return 0;
+}

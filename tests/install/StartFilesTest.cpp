@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window with its data files where an installed game keeps them:
+// the bundled library when the settings name none, a relative library name
+// taken from the settings' folder whatever the current folder. (The save
+// into XDG folders that do not exist yet is played through by the install
+// tests, in a copy of the game placed where the installed one lies.)
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fstream>
+
+#include "pictures/LibraryWriter.h"
+#include "records/Settings.h"
+#include "ui/Main.h"
+
+using namespace zt;
+using namespace zt::ui;
+
+namespace {
+
+struct FakeMessages : MessageBoxes {
+    QStringList boxes;
+    void ShowError(QWidget*, const QString& caption, const QString& text) override { boxes << caption + "|" + text; }
+};
+
+void WriteLibrary(const QString& path, int count) {
+    std::vector<pictures::LibraryItem> items;
+    for (int i = 0; i < count; ++i) {
+        pictures::LibraryItem item;
+        item.name = "tile" + std::to_string(i);
+        item.pictureData = pictures::EncodeDibBlock(4, 4, std::vector<std::uint32_t>(16, 0xFF000000u + i));
+        items.push_back(std::move(item));
+    }
+    const std::vector<std::uint8_t> bytes = pictures::WriteLibrary(items);
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+class StartFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        messages_ = std::make_shared<FakeMessages>();
+        for (const char* sub : {"game", "elsewhere", "bundled"}) QVERIFY(QDir(dir_->path()).mkpath(sub));
+        WriteLibrary(Path("bundled/Zantrope.dxg"), 20);
+        previous_ = QDir::currentPath();
+        // Relative names must not be read from the folder the game was started in.
+        QDir::setCurrent(Path("elsewhere"));
+    }
+    void cleanup() {
+        forms_.Destroy();
+        QDir::setCurrent(previous_);
+        dir_.reset();
+    }
+
+    void Library_data() {
+        QTest::addColumn<QString>("libName");  // "-": no settings file at all
+        QTest::addColumn<int>("pictures");     // 0: reported as not found
+        QTest::newRow("no settings: bundled") << "-" << 20;
+        QTest::newRow("empty name: bundled") << "" << 20;
+        QTest::newRow("relative name, beside the settings") << "tiles.dxg" << 12;
+        QTest::newRow("relative name into a subfolder") << "sub/tiles.dxg" << 12;
+        QTest::newRow("relative name found only in the current folder") << "stray.dxg" << 0;
+    }
+    void Library() {
+        QFETCH(QString, libName);
+        QFETCH(int, pictures);
+        QVERIFY(QDir(dir_->path()).mkpath("game/sub"));
+        WriteLibrary(Path("game/tiles.dxg"), 12);
+        WriteLibrary(Path("game/sub/tiles.dxg"), 12);
+        WriteLibrary(Path("elsewhere/stray.dxg"), 30);
+        const std::string ini = Path("game/Quorvel.ini").toStdString();
+        if (libName != "-") records::SaveSettings(ini, records::Settings{libName.toStdString(), 4, 4});
+
+        TfrmMain& main = Start(ini, Path("game/Quorvel.cnf").toStdString());
+        if (pictures == 0) {
+            QCOMPARE(messages_->boxes, QStringList{"Ощибка загрузки картинок|Файл с картинками не найден !"});
+            QVERIFY(!main.mnuNew->isEnabled());
+        } else {
+            QCOMPARE(messages_->boxes, QStringList{});
+            QCOMPARE(main.TileImages.Count(), pictures);
+            QVERIFY(main.mnuNew->isEnabled());
+        }
+        // The name is kept as the player wrote it: an empty one keeps
+        // meaning "the bundled library" after an update moves it.
+        const std::string kept = libName == "-" ? std::string() : libName.toStdString();
+        QCOMPARE(main.LibName, kept);
+        forms_.Destroy();
+        QCOMPARE(records::LoadSettings(ini).LibName, kept);
+    }
+
+private:
+    QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
+    TfrmMain& Start(const std::string& ini, const std::string& cnf) {
+        MainOptions options;
+        options.settingsPath = ini;
+        options.recordsPath = cnf;
+        options.bundledLibrary = Path("bundled/Zantrope.dxg").toStdString();
+        options.messages = messages_;
+        options.timerEnabled = false;
+        forms_ = CreateForms(std::move(options));
+        return *forms_.main;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::shared_ptr<FakeMessages> messages_;
+    QString previous_;
+    TForms forms_;
+};
+
+QTEST_MAIN(StartFilesTest)
+#include "StartFilesTest.moc"

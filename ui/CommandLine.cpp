@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/CommandLine.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#ifndef ZT_VERSION
+#define ZT_VERSION "0"
+#endif
+
+namespace zt::ui {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: zantrope [--help] [--version] [Qt options such as -platform NAME]\n";
+
+constexpr const char* kHelp =
+    "Usage: zantrope [OPTION]...\n"
+    "Zantrope, a memory game: turn the tiles over two at a time and find every\n"
+    "pair in as few moves as you can.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "The toolkit's own options are accepted too, e.g. -platform offscreen,\n"
+    "-style fusion, -reverse.\n"
+    "\n"
+    "Data: Quorvel.ini (settings) and Quorvel.cnf (best players) lie beside the\n"
+    "executable when its folder is writable or already holds Quorvel.ini;\n"
+    "otherwise in $XDG_CONFIG_HOME/zantrope and $XDG_DATA_HOME/zantrope.\n"
+    "See zantrope(6).\n";
+
+// Qt's options that take a value as the next argument (or after "=").
+constexpr std::array<std::string_view, 17> kQtValueOptions = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowtitle", "title", "qwindowicon", "icon", "style", "stylesheet", "session", "display",
+    "name", "visual", "qmljsdebugger"};
+// Qt's switches.
+constexpr std::array<std::string_view, 6> kQtSwitches = {"reverse", "widgetcount", "testability", "sync", "nograb", "dograb"};
+
+template <std::size_t N>
+bool Contains(const std::array<std::string_view, N>& list, std::string_view name) {
+    for (std::string_view item : list)
+        if (item == name) return true;
+    return false;
+}
+
+CommandLineOutcome UsageError(const std::string& what) { return {2, {}, "zantrope: " + what + "\n" + kUsage}; }
+
+}  // namespace
+
+std::optional<CommandLineOutcome> ReadCommandLine(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") return CommandLineOutcome{0, kHelp, {}};
+        if (arg == "--version") return CommandLineOutcome{0, std::string("zantrope ") + ZT_VERSION + "\n", {}};
+        // Qt reads "-option" and "--option" alike.
+        std::string_view name(arg);
+        if (name.size() < 2 || name[0] != '-') return UsageError("unexpected argument '" + arg + "'");
+        name.remove_prefix(name.starts_with("--") ? 2 : 1);
+        const std::size_t equals = name.find('=');
+        const std::string_view key = name.substr(0, equals);
+        if (Contains(kQtValueOptions, key)) {
+            if (equals == std::string_view::npos) {
+                if (i + 1 >= args.size()) return UsageError("option '" + arg + "' needs a value");
+                ++i;
+            }
+            continue;
+        }
+        if (Contains(kQtSwitches, key) && equals == std::string_view::npos) continue;
+        return UsageError("unknown option '" + arg + "'");
+    }
+    return std::nullopt;
+}
+
+std::optional<int> HandleCommandLine(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    const std::optional<CommandLineOutcome> outcome = ReadCommandLine(args);
+    if (!outcome) return std::nullopt;
+    std::fputs(outcome->out.c_str(), stdout);
+    std::fputs(outcome->err.c_str(), stderr);
+    return outcome->exitCode;
+}
+
+}  // namespace zt::ui

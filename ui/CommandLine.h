@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game's own command line, looked at before the application object
+// exists, so that --help and --version need no display. Qt's own options
+// (-platform, -style, ...) pass through untouched for Qt to read.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zt::ui {
+
+inline constexpr const char* kApplicationId = "org.zantrope.Zantrope";
+
+struct CommandLineOutcome {
+    int exitCode = 0;
+    std::string out;  // for standard output
+    std::string err;  // for standard error
+};
+
+// nullopt: start the game. Otherwise print the texts and exit with the code:
+// 0 for --help and --version, 2 for anything the game and Qt do not take.
+std::optional<CommandLineOutcome> ReadCommandLine(const std::vector<std::string>& args);
+
+// The same over main's arguments; prints and returns the exit code, or
+// nullopt to go on.
+std::optional<int> HandleCommandLine(int argc, char** argv);
+
+}  // namespace zt::ui
