@@ -534,6 +534,7 @@ void MainTest::WholeSmallGameReachesNameAndBestDialogs() {
     ModalAnswerer answers;
     bool nameShownWithDefault = false;
     bool gameOverFrameInsideDialog = false;
+    bool rankingMenuInsideDialog = false;
     QString nomination;
     QStringList lines;
     answers.Expect([&](QWidget* dialog) {
@@ -542,6 +543,8 @@ void MainTest::WholeSmallGameReachesNameAndBestDialogs() {
         // Frames keep running behind the dialog and free the menu.
         Advance(33);
         gameOverFrameInsideDialog = Ui().mnuPictures->isEnabled() && Ui().mnuEasy->isEnabled();
+        // "Начать" and "Остановить" switch only once the ranking is done.
+        rankingMenuInsideDialog = !Ui().mnuNew->isEnabled() && Ui().mnuStop->isEnabled();
         Forms().frmName.edtName->setText(QStringLiteral("Тестер"));
         QTest::keyClick(Forms().frmName.edtName, Qt::Key_Return);
     });
@@ -556,6 +559,7 @@ void MainTest::WholeSmallGameReachesNameAndBestDialogs() {
     QCOMPARE(answers.unexpected, 0);
     QVERIFY(nameShownWithDefault);
     QVERIFY(gameOverFrameInsideDialog);
+    QVERIFY(rankingMenuInsideDialog);
     QCOMPARE(nomination, QStringLiteral("маленькая игра"));
     const QString expected = QStringLiteral("Тестер") + QString(43 - 6 - 2, u' ') + QStringLiteral("16");
     QCOMPARE(lines, QStringList{expected});
