@@ -3,15 +3,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -111,8 +107,8 @@ TfrmMain::~TfrmMain() {
 }
 
 MainControls TfrmMain::Controls() const {
-    return {DXDraw,  MainMenu1, mnuGame,     mnuSetup, mnuHelp,  mnuNew,   mnuStop,     mnuBest, mnuClose,
-            mnuEasy, mnuMedium, mnuHard,     mnuCustom, mnuPictures, mnuAbout, mnuRules, &TileImages};
+    return {DXDraw,  MainMenu1, mnuGame,   mnuSetup,    mnuHelp,  mnuNew,   mnuStop,    mnuBest, mnuClose,
+            mnuEasy, mnuMedium, mnuHard,   mnuCustom,   mnuPictures, mnuAbout, mnuRules, &TileImages};
 }
 
 QAction* TfrmMain::AddItem(QMenu* menu, const QString& caption, void (TfrmMain::*handler)()) {
@@ -188,6 +184,7 @@ void TfrmMain::FormCreate() {
     g.PrepareBoard(options_.Now());
     UpdateMenu();
 
+    // The session read the settings and the tables before any form existed.
     const records::Settings settings = session_.CurrentSettings();
     g.SetBoardSize(settings.Width, settings.Height);
     try {
