@@ -79,25 +79,15 @@ struct Scene {
     DrawSurface surface;
 };
 
-struct NullHost : zt::game::GameHost {
-    void SizeModeSelected(zt::game::TSizeMode) override {}
-    void GameStarted() override {}
-    void ShowNotEnoughPictures() override {}
-    void AddBestResult(zt::game::TSizeMode, int) override {}
-    void WinFadeEnded() override {}
-    void GameOverFrame() override {}
-};
-
 // A game of the 8 x 8 board dealt on the scene, with a clock the benchmark sets.
 struct GameScene : Scene {
-    GameScene() : game(tileImages, imageList, host, [this] { return tick; }, [this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }) {
-        game.PrepareBoard();
+    GameScene() : game(tileImages, imageList, [this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }, {}) {
+        game.PrepareBoard(tick);
         game.SelectSizeMode(zt::game::smLarge);
-        game.NewGame();
+        game.NewGame(tick);
     }
     std::uint32_t tick = 100000;
     std::mt19937 random{2024};
-    NullHost host;
     zt::game::Game game;
 };
 
@@ -121,15 +111,15 @@ BENCHMARK(BM_Memcpy640x480x4);
 // fade's alpha moving through its range.
 void BM_FadeFrame8x8(benchmark::State& state) {
     GameScene scene;
-    const std::uint32_t fadeStart = scene.game.FadeStart;
+    const std::uint32_t fadeStart = scene.game.FadeStart();
     std::uint32_t step = 0;
     const double start = CpuNs();
     for (auto _ : state) {
         scene.tick = fadeStart + 16 + (step++ % 254) * 16;  // alpha 255 down to 2
-        scene.game.Frame(scene.surface);
+        scene.game.Frame(scene.surface, scene.tick);
     }
     ReportAgainstMemcpy(state, CpuNs() - start);
-    if (scene.game.GameMode != zt::game::gmTitleToBoard) state.SkipWithError("the fade ended");
+    if (scene.game.GameMode() != zt::game::gmTitleToBoard) state.SkipWithError("the fade ended");
 }
 BENCHMARK(BM_FadeFrame8x8);
 
@@ -164,14 +154,14 @@ BENCHMARK(BM_FadeTileBacksOnly);
 void BM_PlayFrameAtRest8x8(benchmark::State& state) {
     GameScene scene;
     scene.tick += 5000;
-    for (int i = 0; i < 3; ++i) scene.game.Frame(scene.surface);  // the fade ends, the board is drawn
+    for (int i = 0; i < 3; ++i) scene.game.Frame(scene.surface, scene.tick);  // the fade ends, the board is drawn
     const double start = CpuNs();
     for (auto _ : state) {
         scene.tick += 33;
-        scene.game.Frame(scene.surface);
+        scene.game.Frame(scene.surface, scene.tick);
     }
     ReportAgainstMemcpy(state, CpuNs() - start);
-    if (scene.game.GameMode != zt::game::gmPlaying) state.SkipWithError("not in play");
+    if (scene.game.GameMode() != zt::game::gmPlaying) state.SkipWithError("not in play");
 }
 BENCHMARK(BM_PlayFrameAtRest8x8);
 

@@ -6,9 +6,15 @@
 
 namespace zt::game {
 
-Game::Game(pictures::TPictureCollection& tileImages, pictures::TPictureCollection& imageList, GameHost& host,
-           TickSource now, RandomSource random)
-    : tileImages_(tileImages), imageList_(imageList), host_(host), now_(std::move(now)), random_(std::move(random)) {}
+Game::Game(pictures::TPictureCollection& tileImages, pictures::TPictureCollection& imageList, RandomSource random,
+           GameEvents events)
+    : tileImages_(tileImages), imageList_(imageList), random_(std::move(random)), events_(std::move(events)) {}
+
+const TTile& Game::Tile(int col, int row) const {
+    return board_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+}
+
+TTile& Game::CellAt(int col, int row) { return board_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)]; }
 
 int Game::Pick(int n) {
     if (n <= 1) return 0;
@@ -16,21 +22,25 @@ int Game::Pick(int n) {
     return r < 0 ? r + n : r;
 }
 
-int Game::Columns() const { return std::clamp(BoardWidth, 0, kGridSize); }
-int Game::Rows() const { return std::clamp(BoardHeight, 0, kGridSize); }
+int Game::Columns() const { return std::clamp(boardWidth_, 0, kGridSize); }
+int Game::Rows() const { return std::clamp(boardHeight_, 0, kGridSize); }
+
+void Game::SetBoardSize(std::int32_t width, std::int32_t height) {
+    boardWidth_ = width;
+    boardHeight_ = height;
+}
 
 void Game::SelectSizeMode(TSizeMode mode) {
-    SizeMode = mode;
+    sizeMode_ = mode;
     if (mode <= smLarge) {
-        BoardWidth = PresetWidth[mode];
-        BoardHeight = PresetHeight[mode];
+        boardWidth_ = PresetWidth[mode];
+        boardHeight_ = PresetHeight[mode];
     }
-    host_.SizeModeSelected(SizeMode);
 }
 
 void Game::SelectMatchingSizeMode() {
     for (TSizeMode mode : {smSmall, smMedium, smLarge}) {
-        if (PresetWidth[mode] == BoardWidth && PresetHeight[mode] == BoardHeight) {
+        if (PresetWidth[mode] == boardWidth_ && PresetHeight[mode] == boardHeight_) {
             SelectSizeMode(mode);
             return;
         }
@@ -38,51 +48,50 @@ void Game::SelectMatchingSizeMode() {
     SelectSizeMode(smCustom);
 }
 
-void Game::PrepareBoard() {
+void Game::PrepareBoard(std::uint32_t tick) {
     SelectSizeMode(smSmall);
-    OpenCount = 0;
-    const std::uint32_t tick = now_();
+    openCount_ = 0;
     for (int col = 1; col <= kGridSize; ++col) {
         for (int row = 1; row <= kGridSize; ++row) {
-            TTile& tile = Tile(col, row);
+            TTile& tile = CellAt(col, row);
             tile.LastDrawn = tsUndrawn;
             tile.StartTick = tick;
         }
     }
 }
 
-void Game::NewGame() {
+void Game::NewGame(std::uint32_t tick) {
     // A settings file may hold any size; the grid holds 16 x 16. Negative
     // sizes go the way of 0, larger ones stop at the grid's edge. With both
     // at most 16 an odd product has an odd height, so the odd rule stays
     // inside the grid too.
-    BoardWidth = std::clamp(BoardWidth, 0, kGridSize);
-    BoardHeight = std::clamp(BoardHeight, 0, kGridSize);
+    boardWidth_ = std::clamp(boardWidth_, 0, kGridSize);
+    boardHeight_ = std::clamp(boardHeight_, 0, kGridSize);
 
-    if (BoardWidth == 0) BoardWidth = 2;
-    if (BoardHeight == 0) BoardHeight = 2;
-    if ((BoardWidth * BoardHeight) % 2 != 0) ++BoardHeight;
+    if (boardWidth_ == 0) boardWidth_ = 2;
+    if (boardHeight_ == 0) boardHeight_ = 2;
+    if ((boardWidth_ * boardHeight_) % 2 != 0) ++boardHeight_;
     SelectMatchingSizeMode();
 
-    const int pairs = BoardWidth * BoardHeight / 2;
+    const int pairs = boardWidth_ * boardHeight_ / 2;
     const int count = tileImages_.Count();
     // One flag per picture of the list, so libraries of any size deal right.
     std::vector<bool> usedPictures(static_cast<std::size_t>(std::max(count, 0)), false);
 
     if (count - 1 < pairs) {
-        host_.ShowNotEnoughPictures();
+        if (events_) events_({GameEventKind::NotEnoughPictures});
         return;
     }
-    PairsLeft = pairs;
+    pairsLeft_ = pairs;
 
-    for (int row = 1; row <= BoardHeight; ++row)
-        for (int col = 1; col <= BoardWidth; ++col) Tile(col, row).PictureIndex = 0;
+    for (int row = 1; row <= boardHeight_; ++row)
+        for (int col = 1; col <= boardWidth_; ++col) CellAt(col, row).PictureIndex = 0;
 
     auto freeCell = [this]() -> TTile& {
         for (;;) {
-            const int col = Pick(BoardWidth) + 1;
-            const int row = Pick(BoardHeight) + 1;
-            TTile& tile = Tile(col, row);
+            const int col = Pick(boardWidth_) + 1;
+            const int row = Pick(boardHeight_) + 1;
+            TTile& tile = CellAt(col, row);
             if (tile.PictureIndex == 0) return tile;
         }
     };
@@ -96,27 +105,26 @@ void Game::NewGame() {
         usedPictures[static_cast<std::size_t>(picture)] = true;
     }
 
-    TileWidth = (kSurfaceWidth - 10 * BoardWidth - 30) / BoardWidth;
-    TileHeight = (kSurfaceHeight - 10 * BoardHeight - 26) / BoardHeight;
-    const std::uint32_t layoutTick = now_();
-    for (int row = 1; row <= BoardHeight; ++row) {
-        for (int col = 1; col <= BoardWidth; ++col) {
-            TTile& tile = Tile(col, row);
-            tile.X = (col - 1) * (TileWidth + 10) + 20 + TileWidth / 2;
-            tile.Y = (row - 1) * (TileHeight + 10) + 10;
+    tileWidth_ = (kSurfaceWidth - 10 * boardWidth_ - 30) / boardWidth_;
+    tileHeight_ = (kSurfaceHeight - 10 * boardHeight_ - 26) / boardHeight_;
+    for (int row = 1; row <= boardHeight_; ++row) {
+        for (int col = 1; col <= boardWidth_; ++col) {
+            TTile& tile = CellAt(col, row);
+            tile.X = (col - 1) * (tileWidth_ + 10) + 20 + tileWidth_ / 2;
+            tile.Y = (row - 1) * (tileHeight_ + 10) + 10;
             tile.State = tsClosed;
             tile.LastDrawn = tsUndrawn;
-            tile.StartTick = layoutTick;
+            tile.StartTick = tick;
         }
     }
 
-    OpenCount = 0;
-    FadeStart = now_();
-    GameMode = GameMode == gmTitle ? gmTitleToBoard : gmGameOverToBoard;
-    FadeAlpha = 256;
-    Moves = 0;
-    ShownMoves = -1;
-    host_.GameStarted();
+    openCount_ = 0;
+    fadeStart_ = tick;
+    gameMode_ = gameMode_ == gmTitle ? gmTitleToBoard : gmGameOverToBoard;
+    fadeAlpha_ = 256;
+    moves_ = 0;
+    shownMoves_ = -1;
+    if (events_) events_({GameEventKind::Started});
 }
 
 }  // namespace zt::game

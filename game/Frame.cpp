@@ -23,26 +23,26 @@ const pictures::TPictureCollectionItem* Game::BuiltInPicture(const char* name) c
 }
 
 TRect Game::TileRect(const TTile& tile) const {
-    return {tile.X - TileWidth / 2, tile.Y, tile.X + TileWidth / 2, tile.Y + TileHeight};
+    return {tile.X - tileWidth_ / 2, tile.Y, tile.X + tileWidth_ / 2, tile.Y + tileHeight_};
 }
 
 TRect Game::TurnRect(const TTile& tile) const {
-    return {tile.X - tile.TurnWidth / 2, tile.Y, tile.X + tile.TurnWidth / 2, tile.Y + TileHeight};
+    return {tile.X - tile.TurnWidth / 2, tile.Y, tile.X + tile.TurnWidth / 2, tile.Y + tileHeight_};
 }
 
-void Game::ComputeFadeAlpha() {
-    const std::uint32_t steps = (now_() - FadeStart) >> 4;
-    FadeAlpha = steps >= 256 ? 0 : 256 - static_cast<std::int32_t>(steps);
+void Game::ComputeFadeAlpha(std::uint32_t tick) {
+    const std::uint32_t steps = (tick - fadeStart_) >> 4;
+    fadeAlpha_ = steps >= 256 ? 0 : 256 - static_cast<std::int32_t>(steps);
 }
 
 void Game::ResetDrawnMarkers() {
-    DrawnMode = kDrawnNothing;
-    ShownMoves = -1;
+    drawnMode_.reset();
+    shownMoves_ = -1;
     for (int col = 1; col <= kGridSize; ++col)
-        for (int row = 1; row <= kGridSize; ++row) Tile(col, row).LastDrawn = tsUndrawn;
+        for (int row = 1; row <= kGridSize; ++row) CellAt(col, row).LastDrawn = tsUndrawn;
 }
 
-void Game::Frame(Surface& surface) {
+void Game::Frame(Surface& surface, std::uint32_t tick) {
     switch (surface.CheckReady()) {
         case SurfaceState::NotReady:
             return;
@@ -53,24 +53,24 @@ void Game::Frame(Surface& surface) {
             break;
     }
 
-    switch (GameMode) {
+    switch (gameMode_) {
         case gmTitle:
             DrawTitle(surface, true);
             break;
         case gmPlaying:
-            if (DrawnMode != gmPlaying) surface.Fill(surface.ColorMatch(BackColor));
+            if (drawnMode_ != gmPlaying) surface.Fill(surface.ColorMatch(BackColor));
             for (int row = 1; row <= Rows(); ++row)
-                for (int col = 1; col <= Columns(); ++col) DrawTile(surface, col, row, true);
+                for (int col = 1; col <= Columns(); ++col) DrawTile(surface, col, row, true, tick);
             DrawStatus(surface, true);
             break;
         case gmGameOver:
             if (const auto* over = BuiltInPicture(kGameOver)) surface.Draw(0, 0, *over, 0);
-            host_.GameOverFrame();
+            gameOverShown_ = true;
             break;
         case gmTitleToBoard:
         case gmBoardToGameOver:
         case gmGameOverToBoard:
-            DrawFade(surface);
+            DrawFade(surface, tick);
             break;
     }
     surface.ReleaseCanvas();
@@ -78,17 +78,17 @@ void Game::Frame(Surface& surface) {
 
     // The end of a won game may have opened dialogs inside DrawFade, with
     // frames of their own running meanwhile: read the mode afresh.
-    switch (GameMode) {
+    switch (gameMode_) {
         case gmTitle:
             DrawTitle(surface, false);
             break;
         case gmPlaying:
-            if (DrawnMode != gmPlaying) {
+            if (drawnMode_ != gmPlaying) {
                 surface.Fill(surface.ColorMatch(BackColor));
-                DrawnMode = GameMode;
+                drawnMode_ = gameMode_;
             }
             for (int row = 1; row <= Rows(); ++row)
-                for (int col = 1; col <= Columns(); ++col) DrawTile(surface, col, row, false);
+                for (int col = 1; col <= Columns(); ++col) DrawTile(surface, col, row, false, tick);
             DrawStatus(surface, false);
             break;
         default:
@@ -97,51 +97,51 @@ void Game::Frame(Surface& surface) {
     surface.ReleaseCanvas();
 }
 
-void Game::DrawFade(Surface& surface) {
+void Game::DrawFade(Surface& surface, std::uint32_t tick) {
     const auto* back = TilePicture(0);
     const auto* over = BuiltInPicture(kGameOver);
     const TRect whole{0, 0, surface.Width(), surface.Height()};
 
-    switch (GameMode) {
+    switch (gameMode_) {
         case gmTitleToBoard: {
             surface.Fill(surface.ColorMatch(BackColor));
-            ComputeFadeAlpha();
+            ComputeFadeAlpha(tick);
             if (const auto* logo = BuiltInPicture(kGameLogo))
-                surface.DrawAlpha({0, 0, logo->CellWidth(), logo->CellHeight()}, *logo, 0, FadeAlpha);
+                surface.DrawAlpha({0, 0, logo->CellWidth(), logo->CellHeight()}, *logo, 0, fadeAlpha_);
             for (int row = 1; row <= Rows(); ++row)
                 for (int col = 1; col <= Columns(); ++col)
-                    if (back) surface.DrawAlpha(TileRect(Tile(col, row)), *back, 0, 256 - FadeAlpha);
-            if (FadeAlpha <= 0) {
-                GameMode = gmPlaying;
-                FadeAlpha = 256;
+                    if (back) surface.DrawAlpha(TileRect(CellAt(col, row)), *back, 0, 256 - fadeAlpha_);
+            if (fadeAlpha_ <= 0) {
+                gameMode_ = gmPlaying;
+                fadeAlpha_ = 256;
             }
             break;
         }
         case gmBoardToGameOver: {
-            ComputeFadeAlpha();
+            ComputeFadeAlpha(tick);
             for (int row = 1; row <= Rows(); ++row) {
                 for (int col = 1; col <= Columns(); ++col) {
-                    const TTile& tile = Tile(col, row);
+                    const TTile& tile = CellAt(col, row);
                     if (const auto* face = TilePicture(tile.PictureIndex))
-                        surface.DrawAlpha(TileRect(tile), *face, 0, FadeAlpha);
+                        surface.DrawAlpha(TileRect(tile), *face, 0, fadeAlpha_);
                 }
             }
-            if (over) surface.DrawAlpha(whole, *over, 0, 256 - FadeAlpha);
-            if (FadeAlpha <= 0) {
-                GameMode = gmGameOver;
-                host_.AddBestResult(SizeMode, Moves);
-                host_.WinFadeEnded();
+            if (over) surface.DrawAlpha(whole, *over, 0, 256 - fadeAlpha_);
+            if (fadeAlpha_ <= 0) {
+                gameMode_ = gmGameOver;
+                gameOverShown_ = false;
+                if (events_) events_({GameEventKind::Won, sizeMode_, moves_});
             }
             break;
         }
         case gmGameOverToBoard: {
             surface.Fill(surface.ColorMatch(BackColor));
-            ComputeFadeAlpha();
+            ComputeFadeAlpha(tick);
             for (int row = 1; row <= Rows(); ++row)
                 for (int col = 1; col <= Columns(); ++col)
-                    if (back) surface.DrawAlpha(TileRect(Tile(col, row)), *back, 0, 256 - FadeAlpha);
-            if (over) surface.DrawAlpha(whole, *over, 0, FadeAlpha);
-            if (FadeAlpha <= 0) GameMode = gmPlaying;
+                    if (back) surface.DrawAlpha(TileRect(CellAt(col, row)), *back, 0, 256 - fadeAlpha_);
+            if (over) surface.DrawAlpha(whole, *over, 0, fadeAlpha_);
+            if (fadeAlpha_ <= 0) gameMode_ = gmPlaying;
             break;
         }
         default:
@@ -150,13 +150,13 @@ void Game::DrawFade(Surface& surface) {
 }
 
 void Game::DrawTitle(Surface& surface, bool FirstPass) {
-    if (GameMode == DrawnMode) return;
+    if (gameMode_ == drawnMode_) return;
     if (const auto* logo = BuiltInPicture(kGameLogo)) surface.Draw(0, 0, *logo, 0);
-    if (!FirstPass) DrawnMode = GameMode;
+    if (!FirstPass) drawnMode_ = gameMode_;
 }
 
 void Game::DrawStatus(Surface& surface, bool FirstPass) {
-    if (Moves != ShownMoves) {
+    if (moves_ != shownMoves_) {
         const int w = surface.Width();
         const int h = surface.Height();
         surface.FillRect({0, h - kStatusHeight, w, h}, surface.ColorMatch(BackColor));
@@ -165,17 +165,17 @@ void Game::DrawStatus(Surface& surface, bool FirstPass) {
         canvas.SetFontSize(12);
         canvas.AddFontBold();
         canvas.SetFontColor(pictures::clBlack);
-        const std::string text = kMovesText + std::to_string(Moves);
+        const std::string text = kMovesText + std::to_string(moves_);
         canvas.TextOut(21, h - 23, text);
         canvas.SetFontColor(pictures::clWhite);
         canvas.TextOut(20, h - 24, text);
     }
-    if (!FirstPass) ShownMoves = Moves;
+    if (!FirstPass) shownMoves_ = moves_;
 }
 
-void Game::DrawTile(Surface& surface, int col, int row, bool FirstPass) {
+void Game::DrawTile(Surface& surface, int col, int row, bool FirstPass, std::uint32_t tick) {
     if (col < 1 || col > kGridSize || row < 1 || row > kGridSize) return;
-    TTile& tile = Tile(col, row);
+    TTile& tile = CellAt(col, row);
     switch (tile.State) {
         case tsClosed:
             if (tile.LastDrawn != tsClosed) {
@@ -195,7 +195,7 @@ void Game::DrawTile(Surface& surface, int col, int row, bool FirstPass) {
             // The side is chosen by the state on entry: a turn that completes
             // here is drawn once more as a turn, at full width.
             const bool opening = tile.State == tsOpening;
-            if (FirstPass) AdvanceTurn(tile);
+            if (FirstPass) AdvanceTurn(tile, tick);
             const bool narrowing = tile.Phase < 32;
             if (narrowing) surface.FillRect(TileRect(tile), surface.ColorMatch(BackColor));
             const bool showFace = opening != narrowing;

@@ -20,63 +20,62 @@ constexpr std::uint32_t kMsPerPhase = 10;
 
 }  // namespace
 
-void Game::MouseDown(int x, int y) {
-    switch (GameMode) {
+void Game::MouseDown(int x, int y, std::uint32_t tick) {
+    switch (gameMode_) {
         case gmTitle:
         case gmGameOver:
-            NewGame();
+            NewGame(tick);
             return;
         case gmPlaying:
             break;
         default:
             return;
     }
-    if (x < 0 || y < 0 || BoardWidth < 1 || BoardWidth > kGridSize || BoardHeight < 1 || BoardHeight > kGridSize)
+    if (x < 0 || y < 0 || boardWidth_ < 1 || boardWidth_ > kGridSize || boardHeight_ < 1 || boardHeight_ > kGridSize)
         return;
 
     // The hit grid splits the whole surface evenly, margins and gaps included.
-    const int col = x / (kSurfaceWidth / BoardWidth) + 1;
-    const int row = y / (kSurfaceHeight / BoardHeight) + 1;
-    if (col > BoardWidth || row > BoardHeight) return;
+    const int col = x / (kSurfaceWidth / boardWidth_) + 1;
+    const int row = y / (kSurfaceHeight / boardHeight_) + 1;
+    if (col > boardWidth_ || row > boardHeight_) return;
 
-    TTile& pressed = Tile(col, row);
+    TTile& pressed = CellAt(col, row);
     switch (pressed.State) {
         case tsClosed:
-            if (OpenCount < 2) {
-                ++OpenCount;
-                if (OpenCount == 1) {
-                    FirstCol = col;
-                    FirstRow = row;
+            if (openCount_ < 2) {
+                ++openCount_;
+                if (openCount_ == 1) {
+                    firstCol_ = col;
+                    firstRow_ = row;
                 } else {
-                    SecondCol = col;
-                    SecondRow = row;
+                    secondCol_ = col;
+                    secondRow_ = row;
                 }
             } else {
-                TTile& first = Tile(FirstCol, FirstRow);
-                TTile& second = Tile(SecondCol, SecondRow);
+                TTile& first = CellAt(firstCol_, firstRow_);
+                TTile& second = CellAt(secondCol_, secondRow_);
                 if (first.State != tsOpen || second.State != tsOpen) return;
-                const std::uint32_t tick = now_();
-                OpenCount = 1;
+                openCount_ = 1;
                 first.State = tsClosing;
                 first.StartTick = tick;
                 second.State = tsClosing;
                 second.StartTick = tick;
-                FirstCol = col;
-                FirstRow = row;
+                firstCol_ = col;
+                firstRow_ = row;
             }
-            ++Moves;
+            ++moves_;
             pressed.State = tsOpening;
-            pressed.StartTick = now_();
+            pressed.StartTick = tick;
             return;
         case tsOpen:
-            --OpenCount;
-            if (col == FirstCol && row == FirstRow) {
-                FirstCol = SecondCol;
-                FirstRow = SecondRow;
+            --openCount_;
+            if (col == firstCol_ && row == firstRow_) {
+                firstCol_ = secondCol_;
+                firstRow_ = secondRow_;
             }
-            ++Moves;
+            ++moves_;
             pressed.State = tsClosing;
-            pressed.StartTick = now_();
+            pressed.StartTick = tick;
             return;
         default:
             return;
@@ -86,18 +85,17 @@ void Game::MouseDown(int x, int y) {
 void Game::Stop() {
     // A stop during the title fade leaves DrawnMode at gmTitle over a
     // half-faded screen: forget it, so the title is drawn again.
-    if (GameMode != gmTitle && DrawnMode == gmTitle) DrawnMode = kDrawnNothing;
-    GameMode = gmTitle;
+    if (gameMode_ != gmTitle && drawnMode_ == gmTitle) drawnMode_.reset();
+    gameMode_ = gmTitle;
 }
 
-void Game::AdvanceTurn(TTile& tile) {
+void Game::AdvanceTurn(TTile& tile, std::uint32_t tick) {
     if (tile.State != tsOpening && tile.State != tsClosing) return;
 
-    const std::uint32_t tick = now_();
     // Unsigned difference: the tick counter's wrap-around does no harm.
     const std::uint32_t elapsed = (tick - tile.StartTick) / kMsPerPhase;
     tile.Phase = elapsed > static_cast<std::uint32_t>(kTurnPhases) ? kTurnPhases : static_cast<std::int32_t>(elapsed);
-    tile.TurnWidth = std::abs(static_cast<std::int32_t>(CosTable[static_cast<std::size_t>(2 * tile.Phase) % 256] * TileWidth));
+    tile.TurnWidth = std::abs(static_cast<std::int32_t>(CosTable[static_cast<std::size_t>(2 * tile.Phase) % 256] * tileWidth_));
 
     if (tile.Phase != kTurnPhases) return;
     if (tile.State == tsClosing) {
@@ -105,17 +103,17 @@ void Game::AdvanceTurn(TTile& tile) {
         return;
     }
     tile.State = tsOpen;
-    if (OpenCount != 2) return;
-    TTile& first = Tile(FirstCol, FirstRow);
-    TTile& second = Tile(SecondCol, SecondRow);
+    if (openCount_ != 2) return;
+    TTile& first = CellAt(firstCol_, firstRow_);
+    TTile& second = CellAt(secondCol_, secondRow_);
     if (first.PictureIndex == second.PictureIndex && first.State == tsOpen && second.State == tsOpen) {
         first.State = tsMatched;
         second.State = tsMatched;
-        OpenCount = 0;
-        --PairsLeft;
-        if (PairsLeft == 0) {
-            GameMode = gmBoardToGameOver;
-            FadeStart = tick;
+        openCount_ = 0;
+        --pairsLeft_;
+        if (pairsLeft_ == 0) {
+            gameMode_ = gmBoardToGameOver;
+            fadeStart_ = tick;
         }
     }
 }

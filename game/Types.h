@@ -34,7 +34,6 @@ enum TGameMode : std::uint8_t {
     gmGameOverToBoard = 5,
 };
 
-inline constexpr std::uint8_t kDrawnNothing = 6;
 inline constexpr int kGridSize = 16;
 inline constexpr int kSurfaceWidth = 640;
 inline constexpr int kSurfaceHeight = 480;

@@ -123,4 +123,11 @@ void CreateParentFolders(const std::string& path) {
     fs::create_directories(folder, ec);
 }
 
+void CreateDataFolders(const std::string& settingsPath, const std::string& recordsPath) {
+    const DataLocations& where = CurrentDataLocations();
+    if (where.portable) return;
+    if (settingsPath == where.settingsPath) CreateParentFolders(settingsPath);
+    if (recordsPath == where.recordsPath) CreateParentFolders(recordsPath);
+}
+
 }  // namespace zt::records

@@ -55,4 +55,9 @@ std::string LibraryToOpen(const std::string& libName, const std::string& setting
 // an installed game needs. A failure is left to the save that follows.
 void CreateParentFolders(const std::string& path);
 
+// The XDG folders of an installed game's data files, made before its first
+// save; paths the game did not choose itself are left as they are, so a
+// missing folder there stays a save failure to report.
+void CreateDataFolders(const std::string& settingsPath, const std::string& recordsPath);
+
 }  // namespace zt::records

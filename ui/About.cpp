@@ -9,8 +9,6 @@
 
 namespace zt::ui {
 
-TfrmAbout* frmAbout = nullptr;
-
 namespace {
 
 TWebLabel* MakeWebLabel(QWidget* parent, const QString& text, const QString& link, TURLType type, int x, int y,
@@ -27,7 +25,7 @@ TWebLabel* MakeWebLabel(QWidget* parent, const QString& text, const QString& lin
 
 }  // namespace
 
-TfrmAbout::TfrmAbout(QWidget* parent) : TDialogForm(QStringLiteral("О программе..."), 523, 227, parent) {
+TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(QStringLiteral("О программе..."), 523, 227, parent) {
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(1);
@@ -62,11 +60,6 @@ TfrmAbout::TfrmAbout(QWidget* parent) : TDialogForm(QStringLiteral("О прог�
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     BitBtn1 = MakeOkButton(this, 209, 192);
-    frmAbout = this;
-}
-
-TfrmAbout::~TfrmAbout() {
-    if (frmAbout == this) frmAbout = nullptr;
 }
 
 }  // namespace zt::ui

@@ -10,11 +10,10 @@ namespace zt::ui {
 
 class TWebLabel;
 
-class TfrmAbout : public TDialogForm {
+class TfrmAbout : public DialogForm {
     Q_OBJECT
 public:
     explicit TfrmAbout(QWidget* parent = nullptr);
-    ~TfrmAbout() override;
 
     QFrame* Panel1;
     QLabel* Image1;
@@ -27,7 +26,5 @@ public:
     QLabel* Label4;
     QPushButton* BitBtn1;
 };
-
-extern TfrmAbout* frmAbout;
 
 }  // namespace zt::ui

@@ -7,8 +7,6 @@
 
 namespace zt::ui {
 
-TfrmBest* frmBest = nullptr;
-
 namespace {
 
 // Rows of a fixed 14 pixels, so the two columns line up as in a table.
@@ -24,7 +22,7 @@ public:
 
 }  // namespace
 
-TfrmBest::TfrmBest(QWidget* parent) : TDialogForm(QStringLiteral("Лучшие игроки..."), 328, 293, parent) {
+TfrmBest::TfrmBest(QWidget* parent) : DialogForm(QStringLiteral("Лучшие игроки..."), 328, 293, parent) {
     Label1 = MakeLabel(this, QStringLiteral("Лучшие игроки в номинации:"), 8, 8, 147, 13);
     lblNomination = MakeLabel(this, QString(), 160, 8, 160, 13);
     Label2 = MakeLabel(this, QStringLiteral("Имя"), 8, 32, 22, 13);
@@ -37,11 +35,6 @@ TfrmBest::TfrmBest(QWidget* parent) : TDialogForm(QStringLiteral("Лучшие �
     lstBest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     BitBtn1 = MakeOkButton(this, 111, 256);
     setTabOrder(lstBest, BitBtn1);
-    frmBest = this;
-}
-
-TfrmBest::~TfrmBest() {
-    if (frmBest == this) frmBest = nullptr;
 }
 
 }  // namespace zt::ui

@@ -8,11 +8,10 @@ class QPushButton;
 
 namespace zt::ui {
 
-class TfrmBest : public TDialogForm {
+class TfrmBest : public DialogForm {
     Q_OBJECT
 public:
     explicit TfrmBest(QWidget* parent = nullptr);
-    ~TfrmBest() override;
 
     QLabel* Label1;
     QLabel* lblNomination;
@@ -21,7 +20,5 @@ public:
     QListWidget* lstBest;
     QPushButton* BitBtn1;
 };
-
-extern TfrmBest* frmBest;
 
 }  // namespace zt::ui

@@ -38,7 +38,7 @@ QFont FixedFont(const QString& family, int points) {
     return font;
 }
 
-TDialogForm::TDialogForm(const QString& caption, int clientWidth, int clientHeight, QWidget* parent)
+DialogForm::DialogForm(const QString& caption, int clientWidth, int clientHeight, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(caption);
@@ -47,19 +47,19 @@ TDialogForm::TDialogForm(const QString& caption, int clientWidth, int clientHeig
     setModal(true);
 }
 
-int TDialogForm::ShowModal() {
+int DialogForm::ShowModal() {
     CentreOnScreen();
     return exec();
 }
 
-void TDialogForm::CentreOnScreen() {
+void DialogForm::CentreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-QLabel* TDialogForm::MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height) {
+QLabel* DialogForm::MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // These labels size themselves to their text: the stand-in font may be
@@ -68,7 +68,7 @@ QLabel* TDialogForm::MakeLabel(QWidget* parent, const QString& text, int x, int 
     return label;
 }
 
-QPushButton* TDialogForm::MakeOkButton(QWidget* parent, int x, int y) {
+QPushButton* DialogForm::MakeOkButton(QWidget* parent, int x, int y) {
     auto* button = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), parent);
     button->setGeometry(x, y, kButtonWidth, kButtonHeight);
     button->setDefault(true);
@@ -76,7 +76,7 @@ QPushButton* TDialogForm::MakeOkButton(QWidget* parent, int x, int y) {
     return button;
 }
 
-QPushButton* TDialogForm::MakeCancelButton(QWidget* parent, int x, int y, const QString& caption) {
+QPushButton* DialogForm::MakeCancelButton(QWidget* parent, int x, int y, const QString& caption) {
     auto* button = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), caption, parent);
     button->setGeometry(x, y, kButtonWidth, kButtonHeight);
     hasCancel_ = true;
@@ -84,9 +84,9 @@ QPushButton* TDialogForm::MakeCancelButton(QWidget* parent, int x, int y, const 
     return button;
 }
 
-void TDialogForm::reject() { done(mrCancel); }
+void DialogForm::reject() { done(mrCancel); }
 
-void TDialogForm::keyPressEvent(QKeyEvent* event) {
+void DialogForm::keyPressEvent(QKeyEvent* event) {
     // Escape belongs to a Cancel button; a dialog without one ignores it.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !hasCancel_) {
         event->accept();

@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace zt::ui {
 
-enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
+enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
 // "MS Sans Serif" is rarely installed; fontconfig picks its stand-in.
 QFont DialogFont(int points = 8);
@@ -21,10 +21,10 @@ inline constexpr int kButtonHeight = 25;
 
 // A fixed dialog frame with a close button only, centred on the screen when
 // shown, hidden (not destroyed) between showings.
-class TDialogForm : public QDialog {
+class DialogForm : public QDialog {
     Q_OBJECT
 public:
-    TDialogForm(const QString& caption, int clientWidth, int clientHeight, QWidget* parent = nullptr);
+    DialogForm(const QString& caption, int clientWidth, int clientHeight, QWidget* parent = nullptr);
 
     // Modal showing; mrOk or mrCancel (the close button gives mrCancel).
     int ShowModal();

@@ -7,9 +7,7 @@
 
 namespace zt::ui {
 
-TfrmName* frmName = nullptr;
-
-TfrmName::TfrmName(QWidget* parent) : TDialogForm(QStringLiteral("Ваше имя"), 383, 118, parent) {
+TfrmName::TfrmName(QWidget* parent) : DialogForm(QStringLiteral("Ваше имя"), 383, 118, parent) {
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setGeometry(8, 8, 369, 57);
     Label1 = MakeLabel(GroupBox1, QStringLiteral("Введите ваше имя, чемпион :"), 8, 24, 149, 13);
@@ -18,11 +16,6 @@ TfrmName::TfrmName(QWidget* parent) : TDialogForm(QStringLiteral("Ваше им�
     edtName->setMaxLength(32767);  // the records keep the first 40 characters
     BitBtn1 = MakeOkButton(this, 139, 80);
     setTabOrder(edtName, BitBtn1);
-    frmName = this;
-}
-
-TfrmName::~TfrmName() {
-    if (frmName == this) frmName = nullptr;
 }
 
 }  // namespace zt::ui

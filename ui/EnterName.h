@@ -9,18 +9,15 @@ class QPushButton;
 
 namespace zt::ui {
 
-class TfrmName : public TDialogForm {
+class TfrmName : public DialogForm {
     Q_OBJECT
 public:
     explicit TfrmName(QWidget* parent = nullptr);
-    ~TfrmName() override;
 
     QGroupBox* GroupBox1;
     QLabel* Label1;
     QLineEdit* edtName;
     QPushButton* BitBtn1;
 };
-
-extern TfrmName* frmName;
 
 }  // namespace zt::ui

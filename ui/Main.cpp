@@ -3,15 +3,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -21,14 +17,8 @@
 
 #include "game/Random.h"
 #include "pictures/Errors.h"
-#include "records/Files.h"
 #include "records/Paths.h"
-#include "records/Settings.h"
-#include "ui/About.h"
-#include "ui/Best.h"
-#include "ui/EnterName.h"
-#include "ui/Rules.h"
-#include "ui/Setup.h"
+#include "ui/Dialogs.h"
 #include "ui/StartFiles.h"
 #include "ui/SpinEdit.h"
 #include "ui/surface/DrawSurface.h"
@@ -36,13 +26,9 @@
 
 namespace zt::ui {
 
-TfrmMain* frmMain = nullptr;
-
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-game::TickSource MonotonicClock() {
+FrameTimer::TickSource MonotonicClock() {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     return [clock] { return static_cast<std::uint32_t>(clock->elapsed()); };
@@ -61,6 +47,11 @@ QString WithFullStop(const QString& message) {
     return message;
 }
 
+void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vector<std::string>& messages) {
+    for (const std::string& message : messages)
+        boxes.ShowError(parent, QCoreApplication::applicationName(), WithFullStop(QString::fromStdString(message)));
+}
+
 void InitApplication() {
     QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     QIcon icon;
@@ -71,17 +62,17 @@ void InitApplication() {
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
-TfrmMain::TfrmMain(MainOptions options)
+TfrmMain::TfrmMain(records::Session& session, Dialogs& dialogs, MainOptions options)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      session_(session),
+      dialogs_(dialogs),
+      bestDialogs_(std::make_unique<BestDialogsOnForms>(dialogs)),
       options_(std::move(options)) {
-    if (options_.settingsPath.empty()) options_.settingsPath = records::SettingsPath();
-    if (options_.recordsPath.empty()) options_.recordsPath = records::RecordsPath();
-    if (options_.bundledLibrary.empty()) options_.bundledLibrary = records::BundledLibraryPath();
-    if (!options_.now) options_.now = MonotonicClock();
-    if (!options_.messages) options_.messages = std::make_shared<QtMessageBoxes>();
-    if (!options_.openDialog) options_.openDialog = std::make_shared<QtOpenFileDialog>();
-    frmMain = this;
+    if (!options_.Now) options_.Now = MonotonicClock();
+    if (!options_.Messages) options_.Messages = std::make_shared<QtMessageBoxes>();
+    if (!options_.OpenDialog) options_.OpenDialog = std::make_shared<QtOpenFileDialog>();
+    if (options_.BundledLibrary.empty()) options_.BundledLibrary = records::BundledLibraryPath();
 
     setWindowTitle(QString::fromUtf8(kMainCaption));
     DXDraw = new DrawSurface(this);
@@ -94,17 +85,17 @@ TfrmMain::TfrmMain(MainOptions options)
     DXDraw->BindPictureList(ImageList);
     DXDraw->BindPictureList(TileImages);
 
-    DXTimer = new FrameTimer(this, options_.now);
+    DXTimer = new FrameTimer(this, options_.Now);
     DXTimer->SetEnabled(false);  // no frame before the game exists
     DXTimer->SetInterval(33);
     DXTimer->SetActiveOnly(true);
     DXTimer->OnTimer = [this](int lagCount) { DXTimerTimer(lagCount); };
 
-    OpenDialog1 = options_.openDialog;
+    OpenDialog1 = options_.OpenDialog;
     BuildMenu();
 
     FormCreate();
-    DXTimer->SetEnabled(options_.timerEnabled);
+    DXTimer->SetEnabled(options_.TimerEnabled);
 }
 
 TfrmMain::~TfrmMain() {
@@ -116,7 +107,11 @@ TfrmMain::~TfrmMain() {
     DXDraw->UnbindPictureList(ImageList);
     delete DXDraw;
     DXDraw = nullptr;
-    if (frmMain == this) frmMain = nullptr;
+}
+
+MainControls TfrmMain::Controls() const {
+    return {DXDraw,  MainMenu1, mnuGame,   mnuSetup,    mnuHelp,  mnuNew,   mnuStop,    mnuBest, mnuClose,
+            mnuEasy, mnuMedium, mnuHard,   mnuCustom,   mnuPictures, mnuAbout, mnuRules, &TileImages};
 }
 
 QAction* TfrmMain::AddItem(QMenu* menu, const QString& caption, void (TfrmMain::*handler)()) {
@@ -184,107 +179,108 @@ void TfrmMain::CentreOnScreen() {
 }
 
 void TfrmMain::FormCreate() {
-    game_ = std::make_unique<game::Game>(TileImages, ImageList, *this, options_.now,
-                                         options_.random ? options_.random : ClockSeededRandom());
+    // A fresh game is gmTitle with nothing drawn yet.
+    game_ = std::make_unique<game::Game>(TileImages, ImageList, options_.Random ? options_.Random : ClockSeededRandom(),
+                                         [this](const game::GameEvent& event) { GameEventHappened(event); });
     game::Game& g = *game_;
-    g.GameMode = game::gmTitle;
-    g.DrawnMode = game::kDrawnNothing;
     // smSmall, OpenCount 0 and every cell of the grid.
-    g.PrepareBoard();
-    BestTables = records::TBestTables{};
+    g.PrepareBoard(options_.Now());
+    UpdateMenu();
 
-    const records::Settings settings = records::LoadSettings(options_.settingsPath);
-    LibName = settings.LibName;
-    g.BoardWidth = settings.Width;
-    g.BoardHeight = settings.Height;
-
+    // The session read the settings and the tables before any form existed.
+    const records::Settings settings = session_.CurrentSettings();
+    g.SetBoardSize(settings.Width, settings.Height);
     try {
-        LoadStartTiles(*this, options_.settingsPath, options_.bundledLibrary);
+        LoadStartTiles(*this, session_, options_.BundledLibrary);
     } catch (const std::exception& e) {
         ShowApplicationError(QString::fromUtf8(e.what()));
     }
 
-    BestTables = records::LoadBestTables(options_.recordsPath);
     g.SelectMatchingSizeMode();
+    UpdateMenu();
 }
 
 void TfrmMain::FormDestroy() {
-    if (destroyed_) return;
+    if (destroyed_ || !game_) return;
     destroyed_ = true;
-    try {
-        const game::Game& g = *game_;
-        CreateDataFolders(options_.settingsPath, options_.recordsPath);
-        records::SaveSettings(options_.settingsPath, records::Settings{LibName, g.BoardWidth, g.BoardHeight});
-        records::SaveBestTables(options_.recordsPath, BestTables);
-    } catch (const std::exception& e) {
-        // A failed settings save ends the saving: the records stay as they were.
-        ShowApplicationError(QString::fromUtf8(e.what()));
-    }
+    session_.CurrentSettings().Width = game_->BoardWidth();
+    session_.CurrentSettings().Height = game_->BoardHeight();
 }
 
 void TfrmMain::ShowApplicationError(const QString& message) {
-    options_.messages->ShowError(this, QCoreApplication::applicationName(), WithFullStop(message));
+    options_.Messages->ShowError(this, QCoreApplication::applicationName(), WithFullStop(message));
 }
 
 void TfrmMain::LoadTiles(const std::string& path) {
     switch (pictures::LoadTileLibrary(TileImages, path)) {
     case pictures::LoadTilesResult::NotFound:
-        options_.messages->ShowError(this, QStringLiteral("Ощибка загрузки картинок"),
+        options_.Messages->ShowError(this, QStringLiteral("Ощибка загрузки картинок"),
                                      QStringLiteral("Файл с картинками не найден !"));
-        mnuNew->setEnabled(false);
-        mnuStop->setEnabled(false);
-        return;
+        newAllowed_ = false;
+        break;
     case pictures::LoadTilesResult::Loaded:
-        LibName = path;
-        mnuNew->setEnabled(true);
-        return;
+        session_.CurrentSettings().LibName = path;
+        newAllowed_ = true;
+        break;
     case pictures::LoadTilesResult::TooFew:
-        options_.messages->ShowError(this, QStringLiteral("Ошибка загрузки картинок"),
+        options_.Messages->ShowError(this, QStringLiteral("Ошибка загрузки картинок"),
                                      QStringLiteral("Картинки не загружены !"));
-        LibName.clear();
-        mnuNew->setEnabled(false);
-        return;
+        session_.CurrentSettings().LibName.clear();
+        newAllowed_ = false;
+        break;
     }
+    UpdateMenu();
 }
 
 void TfrmMain::DXTimerTimer(int /*lagCount*/) {
-    if (game_) game_->Frame(*DXDraw);
+    if (!game_) return;
+    game_->Frame(*DXDraw, options_.Now());
+    UpdateMenu();
 }
 
 void TfrmMain::DXDrawMouseDown(Qt::MouseButton /*button*/, int x, int y) {
-    if (game_) game_->MouseDown(x, y);
+    if (!game_) return;
+    game_->MouseDown(x, y, options_.Now());
+    UpdateMenu();
 }
 
-void TfrmMain::mnuNewClick() { game_->NewGame(); }
+void TfrmMain::mnuNewClick() {
+    game_->NewGame(options_.Now());
+    UpdateMenu();
+}
 
 void TfrmMain::mnuStopClick() {
     game_->Stop();
-    SetSizeItemsEnabled(true);
-    mnuPictures->setEnabled(true);
-    mnuStop->setEnabled(false);
-    mnuNew->setEnabled(true);
+    UpdateMenu();
 }
 
-void TfrmMain::mnuBestClick() { records::ShowBestTable(BestTables, game_->SizeMode, *this); }
+void TfrmMain::mnuBestClick() { records::ShowBestTable(session_.BestTables(), game_->SizeMode(), *bestDialogs_); }
 
 void TfrmMain::mnuCloseClick() { close(); }
 
-void TfrmMain::mnuEasyClick() { game_->SelectSizeMode(game::smSmall); }
-void TfrmMain::mnuMediumClick() { game_->SelectSizeMode(game::smMedium); }
-void TfrmMain::mnuHardClick() { game_->SelectSizeMode(game::smLarge); }
+void TfrmMain::mnuEasyClick() {
+    game_->SelectSizeMode(game::smSmall);
+    UpdateMenu();
+}
+void TfrmMain::mnuMediumClick() {
+    game_->SelectSizeMode(game::smMedium);
+    UpdateMenu();
+}
+void TfrmMain::mnuHardClick() {
+    game_->SelectSizeMode(game::smLarge);
+    UpdateMenu();
+}
 
 void TfrmMain::mnuCustomClick() {
-    game::Game& g = *game_;
-    frmSetup->edtWidth->SetValue(g.BoardWidth);
-    frmSetup->edtHeight->SetValue(g.BoardHeight);
-    if (frmSetup->ShowModal() != mrOk) {
-        // The menu checked the item on its own; the size mode stays.
-        SizeModeSelected(g.SizeMode);
-        return;
+    TfrmSetup& form = dialogs_.frmSetup;
+    form.edtWidth->SetValue(game_->BoardWidth());
+    form.edtHeight->SetValue(game_->BoardHeight());
+    if (form.ShowModal() == mrOk) {
+        game_->SetBoardSize(form.ChosenWidth(), form.ChosenHeight());
+        game_->SelectMatchingSizeMode();
     }
-    g.BoardWidth = frmSetup->ChosenWidth();
-    g.BoardHeight = frmSetup->ChosenHeight();
-    g.SelectMatchingSizeMode();
+    // On any other answer the size mode stays, though the menu checked the item on its own.
+    UpdateMenu();
 }
 
 void TfrmMain::mnuPicturesClick() {
@@ -296,90 +292,70 @@ void TfrmMain::mnuPicturesClick() {
     }
 }
 
-void TfrmMain::mnuAboutClick() { frmAbout->ShowModal(); }
-void TfrmMain::mnuRulesClick() { frmRules->ShowModal(); }
+void TfrmMain::mnuAboutClick() { dialogs_.frmAbout.ShowModal(); }
+void TfrmMain::mnuRulesClick() { dialogs_.frmRules.ShowModal(); }
 
-void TfrmMain::SetSizeItemsEnabled(bool enabled) {
-    for (QAction* item : {mnuEasy, mnuMedium, mnuHard, mnuCustom}) item->setEnabled(enabled);
+void TfrmMain::GameEventHappened(const game::GameEvent& event) {
+    switch (event.Kind) {
+    case game::GameEventKind::Started:
+        newAllowed_ = true;
+        UpdateMenu();
+        return;
+    case game::GameEventKind::NotEnoughPictures:
+        UpdateMenu();  // the deal has settled the size first
+        options_.Messages->ShowError(this, QStringLiteral("Извините, игры не будет !"),
+                                     QStringLiteral("Нет такого количества картинок !"));
+        return;
+    case game::GameEventKind::Won:
+        // "Начать" and "Остановить" switch once the dialogs are done; the
+        // game-over frames behind them free the size items meanwhile.
+        ranking_ = true;
+        UpdateMenu();
+        records::AddBestResult(session_.BestTables(), event.SizeMode, event.Moves, *bestDialogs_);
+        ranking_ = false;
+        UpdateMenu();
+        return;
+    }
 }
 
-void TfrmMain::SizeModeSelected(game::TSizeMode mode) {
+void TfrmMain::UpdateMenu() {
+    if (!game_) return;
+    const game::TGameMode mode = game_->GameMode();
+    const bool inGame = (mode != game::gmTitle && mode != game::gmGameOver) || ranking_;
+    // After a win the size items come back with the first game-over frame.
+    const bool atRest = mode == game::gmTitle || (mode == game::gmGameOver && game_->GameOverShown());
+    mnuNew->setEnabled(!inGame && newAllowed_);
+    mnuStop->setEnabled(inGame);
+    for (QAction* item : {mnuEasy, mnuMedium, mnuHard, mnuCustom}) item->setEnabled(atRest);
+    mnuPictures->setEnabled(atRest);
+
+    const game::TSizeMode sizeMode = game_->SizeMode();
     QAction* items[] = {mnuEasy, mnuMedium, mnuHard, mnuCustom};
-    items[mode <= game::smCustom ? mode : game::smCustom]->setChecked(true);
-    mnuBest->setEnabled(mode != game::smCustom);
+    items[sizeMode <= game::smCustom ? sizeMode : game::smCustom]->setChecked(true);
+    mnuBest->setEnabled(sizeMode != game::smCustom);
 }
 
-void TfrmMain::GameStarted() {
-    mnuNew->setEnabled(false);
-    mnuStop->setEnabled(true);
-    SetSizeItemsEnabled(false);
-    mnuPictures->setEnabled(false);
-}
-
-void TfrmMain::ShowNotEnoughPictures() {
-    options_.messages->ShowError(this, QStringLiteral("Извините, игры не будет !"),
-                                 QStringLiteral("Нет такого количества картинок !"));
-}
-
-void TfrmMain::AddBestResult(game::TSizeMode mode, int moves) {
-    records::AddBestResult(BestTables, mode, moves, *this);
-}
-
-void TfrmMain::WinFadeEnded() {
-    mnuNew->setEnabled(true);
-    mnuStop->setEnabled(false);
-}
-
-void TfrmMain::GameOverFrame() {
-    SetSizeItemsEnabled(true);
-    mnuPictures->setEnabled(true);
-}
-
-std::optional<std::string> TfrmMain::AskName() {
-    if (frmName->ShowModal() != mrOk) return std::nullopt;
-    return frmName->edtName->text().toStdString();
-}
-
-void TfrmMain::ShowBest(const std::string& nomination, const std::vector<std::string>& lines) {
-    frmBest->lblNomination->setText(FromUtf8(nomination));
-    frmBest->lstBest->clear();
-    for (const std::string& line : lines) frmBest->lstBest->addItem(FromUtf8(line));
-    frmBest->ShowModal();
-}
-
-TForms::TForms() = default;
-TForms::TForms(TForms&&) noexcept = default;
-TForms& TForms::operator=(TForms&& other) noexcept {
+Forms::Forms() = default;
+Forms::Forms(Forms&&) noexcept = default;
+Forms& Forms::operator=(Forms&& other) noexcept {
     if (this != &other) {
         Destroy();
+        dialogs = std::move(other.dialogs);
         main = std::move(other.main);
-        setup = std::move(other.setup);
-        about = std::move(other.about);
-        best = std::move(other.best);
-        name = std::move(other.name);
-        rules = std::move(other.rules);
     }
     return *this;
 }
-TForms::~TForms() { Destroy(); }
+Forms::~Forms() { Destroy(); }
 
-void TForms::Destroy() {
-    main.reset();  // FormDestroy saves while the dialogs still exist
-    setup.reset();
-    about.reset();
-    best.reset();
-    name.reset();
-    rules.reset();
+void Forms::Destroy() {
+    main.reset();
+    dialogs.reset();
 }
 
-TForms CreateForms(MainOptions options) {
-    TForms forms;
-    forms.main = std::make_unique<TfrmMain>(std::move(options));
-    forms.setup = std::make_unique<TfrmSetup>();
-    forms.about = std::make_unique<TfrmAbout>();
-    forms.best = std::make_unique<TfrmBest>();
-    forms.name = std::make_unique<TfrmName>();
-    forms.rules = std::make_unique<TfrmRules>();
+Forms CreateForms(records::Session& session, MainOptions options) {
+    Forms forms;
+    forms.dialogs = std::make_unique<Dialogs>();
+    forms.main = std::make_unique<TfrmMain>(session, *forms.dialogs, std::move(options));
     return forms;
 }
 

@@ -1,18 +1,19 @@
 #pragma once
 // frmMain: the game's one window. It owns the drawing surface, the frame
-// timer, the two picture lists and the menu, and wires the game, the records
-// and the picture library together.
+// timer, the two picture lists, the open-file dialog and the menu; it reads
+// the clock once per frame, press or command and hands that tick to the game,
+// and it sets its menu from the game's state. The data files are the
+// session's, read before the window exists and written after it is gone.
 #include <QMainWindow>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/Game.h"
-#include "game/Host.h"
 #include "pictures/PictureCollection.h"
-#include "records/BestTables.h"
+#include "records/Session.h"
 #include "ui/Prompts.h"
+#include "ui/surface/FrameTimer.h"
 
 class QAction;
 class QActionGroup;
@@ -22,35 +23,87 @@ class QMenuBar;
 namespace zt::ui {
 
 class DrawSurface;
-class FrameTimer;
-class TfrmSetup;
-class TfrmAbout;
-class TfrmBest;
-class TfrmName;
-class TfrmRules;
+struct Dialogs;
+class BestDialogsOnForms;
 
 inline constexpr const char* kApplicationTitle = "Zantrope from Velmora team";
 inline constexpr const char* kMainCaption = "Zantrope by Velmora team";
 
 // What the window takes from outside; every member has the program's default.
 struct MainOptions {
-    std::string settingsPath;  // default: records::SettingsPath()
-    std::string recordsPath;   // default: records::RecordsPath()
-    std::string bundledLibrary;  // when the settings name none; default: records::BundledLibraryPath()
-    game::TickSource now;      // default: a monotonic millisecond clock
-    game::RandomSource random; // default: the generator seeded from the clock
-    std::shared_ptr<MessageBoxes> messages;
-    std::shared_ptr<OpenFileDialog> openDialog;
-    bool timerEnabled = true;  // tests drive the frames themselves
+    FrameTimer::TickSource Now;  // default: a monotonic millisecond clock
+    std::string BundledLibrary;  // when the settings name none; default: records::BundledLibraryPath()
+    game::RandomSource Random;   // default: the generator seeded from the clock
+    std::shared_ptr<MessageBoxes> Messages;
+    std::shared_ptr<OpenFileDialog> OpenDialog;
+    bool TimerEnabled = true;  // tests drive the frames themselves
 };
 
-class TfrmMain : public QMainWindow, public game::GameHost, public records::BestDialogs {
+// The window's controls, for tests that click and look.
+struct MainControls {
+    DrawSurface* DXDraw;
+    QMenuBar* MainMenu1;
+    QMenu* mnuGame;
+    QMenu* mnuSetup;
+    QMenu* mnuHelp;
+    QAction* mnuNew;
+    QAction* mnuStop;
+    QAction* mnuBest;
+    QAction* mnuClose;
+    QAction* mnuEasy;
+    QAction* mnuMedium;
+    QAction* mnuHard;
+    QAction* mnuCustom;
+    QAction* mnuPictures;
+    QAction* mnuAbout;
+    QAction* mnuRules;
+    const pictures::TPictureCollection* TileImages;
+};
+
+class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // Creating the window runs FormCreate.
-    explicit TfrmMain(MainOptions options = {});
+    // Creating the window runs FormCreate; session and dialogs outlive it.
+    TfrmMain(records::Session& session, Dialogs& dialogs, MainOptions options = {});
     // Destroying it runs FormDestroy.
     ~TfrmMain() override;
+
+    const game::Game& GameState() const { return *game_; }
+    MainControls Controls() const;
+
+    void FormCreate();
+    // Hands the board size back to the session; the files are written later.
+    void FormDestroy();
+    void DXTimerTimer(int lagCount);
+    void DXDrawMouseDown(Qt::MouseButton button, int x, int y);
+
+    void mnuNewClick();
+    void mnuStopClick();
+    void mnuBestClick();
+    void mnuCloseClick();
+    void mnuEasyClick();
+    void mnuMediumClick();
+    void mnuHardClick();
+    void mnuCustomClick();
+    void mnuPicturesClick();
+    void mnuAboutClick();
+    void mnuRulesClick();
+
+    // Loads the library at path into TileImages and reports the outcome;
+    // failures of a damaged file pass out to the caller.
+    void LoadTiles(const std::string& path);
+
+    // Centres the window on the screen.
+    void CentreOnScreen();
+
+private:
+    void BuildMenu();
+    void LoadBuiltInPictures();
+    QAction* AddItem(QMenu* menu, const QString& caption, void (TfrmMain::*handler)());
+    void ShowApplicationError(const QString& message);
+    void GameEventHappened(const game::GameEvent& event);
+    // Enabled and checked states from the game's mode and size mode.
+    void UpdateMenu();
 
     DrawSurface* DXDraw;
     pictures::TPictureCollection ImageList;
@@ -77,87 +130,41 @@ public:
     QAction* N6;
     QAction* N8;
 
-    // The board, the counters, GameMode and DrawnMode.
-    game::Game& GameState() { return *game_; }
-    std::string LibName;  // UTF-8 path
-    records::TBestTables BestTables;
-
-    void FormCreate();
-    void FormDestroy();
-    void DXTimerTimer(int lagCount);
-    void DXDrawMouseDown(Qt::MouseButton button, int x, int y);
-
-    void mnuNewClick();
-    void mnuStopClick();
-    void mnuBestClick();
-    void mnuCloseClick();
-    void mnuEasyClick();
-    void mnuMediumClick();
-    void mnuHardClick();
-    void mnuCustomClick();
-    void mnuPicturesClick();
-    void mnuAboutClick();
-    void mnuRulesClick();
-
-    // Loads the library at path into TileImages and reports the outcome;
-    // failures of a damaged file pass out to the caller.
-    void LoadTiles(const std::string& path);
-    // The application's error box: the message with its full stop, the
-    // application's title, the error icon.
-    void ShowApplicationError(const QString& message);
-
-    // GameHost
-    void SizeModeSelected(game::TSizeMode mode) override;
-    void GameStarted() override;
-    void ShowNotEnoughPictures() override;
-    void AddBestResult(game::TSizeMode mode, int moves) override;
-    void WinFadeEnded() override;
-    void GameOverFrame() override;
-
-    // BestDialogs
-    std::optional<std::string> AskName() override;
-    void ShowBest(const std::string& nomination, const std::vector<std::string>& lines) override;
-
-    // Centres the window on the screen.
-    void CentreOnScreen();
-
-private:
-    void BuildMenu();
-    void LoadBuiltInPictures();
-    void SetSizeItemsEnabled(bool enabled);
-    QAction* AddItem(QMenu* menu, const QString& caption, void (TfrmMain::*handler)());
-
+    records::Session& session_;
+    Dialogs& dialogs_;
+    std::unique_ptr<BestDialogsOnForms> bestDialogs_;
     MainOptions options_;
     std::unique_ptr<game::Game> game_;
     QActionGroup* sizeGroup_;
+    // "Начать" at rest: off after a library load that left too few pictures.
+    bool newAllowed_ = true;
+    // The won game is being ranked: its dialogs are up, "Остановить" still on.
+    bool ranking_ = false;
     bool destroyed_ = false;
 };
 
 // The message with a full stop appended when its last character sorts after ".".
 QString WithFullStop(const QString& message);
 
+// The application's error box: the message with its full stop, the
+// application's title, the error icon; one box per message.
+void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vector<std::string>& messages);
+
 // Application-wide settings made once at program start: title and icon.
 void InitApplication();
 
-// The six forms, created in the program's order: frmMain first (its creation
-// runs FormCreate before any other form exists), then frmSetup, frmAbout,
-// frmBest, frmName, frmRules. Destroying the set destroys frmMain first.
-struct TForms {
+// The six forms: the five dialogs first, then frmMain over them (its creation
+// runs FormCreate). Destroying the set destroys frmMain first.
+struct Forms {
+    std::unique_ptr<Dialogs> dialogs;
     std::unique_ptr<TfrmMain> main;
-    std::unique_ptr<TfrmSetup> setup;
-    std::unique_ptr<TfrmAbout> about;
-    std::unique_ptr<TfrmBest> best;
-    std::unique_ptr<TfrmName> name;
-    std::unique_ptr<TfrmRules> rules;
 
-    TForms();
-    TForms(TForms&&) noexcept;
-    TForms& operator=(TForms&&) noexcept;
-    ~TForms();
+    Forms();
+    Forms(Forms&&) noexcept;
+    Forms& operator=(Forms&&) noexcept;
+    ~Forms();
     void Destroy();
 };
-TForms CreateForms(MainOptions options = {});
-
-extern TfrmMain* frmMain;
+Forms CreateForms(records::Session& session, MainOptions options = {});
 
 }  // namespace zt::ui

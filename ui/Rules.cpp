@@ -7,13 +7,11 @@
 
 namespace zt::ui {
 
-TfrmRules* frmRules = nullptr;
-
 namespace {
 
 // A word-wrapped label with a 13-pixel line pitch: the stand-in face has a
 // taller line than three lines in 41 pixels allow.
-class TWrappedLabel : public QLabel {
+class WrappedLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
@@ -43,7 +41,7 @@ private:
 };
 
 QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int x, int y, int width, int height) {
-    auto* label = new TWrappedLabel(text, parent);
+    auto* label = new WrappedLabel(text, parent);
     label->setWordWrap(true);
     label->setGeometry(x, y, width, height);
     return label;
@@ -51,7 +49,7 @@ QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int x, int y, int
 
 }  // namespace
 
-TfrmRules::TfrmRules(QWidget* parent) : TDialogForm(QStringLiteral("Правила игры"), 396, 198, parent) {
+TfrmRules::TfrmRules(QWidget* parent) : DialogForm(QStringLiteral("Правила игры"), 396, 198, parent) {
     Label1 = new QLabel(QStringLiteral("Правила игры :"), this);
     Label1->setGeometry(8, 8, 369, 25);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -71,11 +69,6 @@ TfrmRules::TfrmRules(QWidget* parent) : TDialogForm(QStringLiteral("Правил
                               8, 88, 377, 33);
     Label4 = MakeLabel(this, QStringLiteral("Удачи !"), 344, 136, 37, 13);
     BitBtn1 = MakeOkButton(this, 146, 160);
-    frmRules = this;
-}
-
-TfrmRules::~TfrmRules() {
-    if (frmRules == this) frmRules = nullptr;
 }
 
 }  // namespace zt::ui

@@ -7,11 +7,10 @@ class QPushButton;
 
 namespace zt::ui {
 
-class TfrmRules : public TDialogForm {
+class TfrmRules : public DialogForm {
     Q_OBJECT
 public:
     explicit TfrmRules(QWidget* parent = nullptr);
-    ~TfrmRules() override;
 
     QLabel* Label1;
     QLabel* Label2;
@@ -19,7 +18,5 @@ public:
     QLabel* Label4;
     QPushButton* BitBtn1;
 };
-
-extern TfrmRules* frmRules;
 
 }  // namespace zt::ui

@@ -8,12 +8,10 @@
 
 namespace zt::ui {
 
-TfrmSetup* frmSetup = nullptr;
-
 namespace {
 
-TSpinEdit* MakeSizeEdit(QWidget* parent, int x, int y) {
-    auto* edit = new TSpinEdit(parent);
+SpinEdit* MakeSizeEdit(QWidget* parent, int x, int y) {
+    auto* edit = new SpinEdit(parent);
     edit->setGeometry(x, y, 81, 22);
     edit->SetMinValue(2);
     edit->SetMaxValue(8);
@@ -24,7 +22,7 @@ TSpinEdit* MakeSizeEdit(QWidget* parent, int x, int y) {
 
 }  // namespace
 
-TfrmSetup::TfrmSetup(QWidget* parent) : TDialogForm(QStringLiteral("Настройка игры"), 322, 107, parent) {
+TfrmSetup::TfrmSetup(QWidget* parent) : DialogForm(QStringLiteral("Настройка игры"), 322, 107, parent) {
     GroupBox1 = new QGroupBox(QStringLiteral("Параметры поля"), this);
     GroupBox1->setGeometry(8, 8, 193, 89);
     Label1 = MakeLabel(GroupBox1, QStringLiteral("Ширина :"), 8, 24, 45, 13);
@@ -35,17 +33,12 @@ TfrmSetup::TfrmSetup(QWidget* parent) : TDialogForm(QStringLiteral("Настро
     BitBtn2 = MakeCancelButton(this, 208, 48, QStringLiteral("Отмена"));
 
     // Connected after the initial 6 x 6, which leaves OK enabled.
-    connect(edtWidth, &TSpinEdit::Change, this, &TfrmSetup::edtWidthChange);
-    connect(edtHeight, &TSpinEdit::Change, this, &TfrmSetup::edtWidthChange);
+    connect(edtWidth, &SpinEdit::Change, this, &TfrmSetup::edtWidthChange);
+    connect(edtHeight, &SpinEdit::Change, this, &TfrmSetup::edtWidthChange);
 
     setTabOrder(edtWidth, edtHeight);
     setTabOrder(edtHeight, btnOk);
     setTabOrder(btnOk, BitBtn2);
-    frmSetup = this;
-}
-
-TfrmSetup::~TfrmSetup() {
-    if (frmSetup == this) frmSetup = nullptr;
 }
 
 void TfrmSetup::edtWidthChange() {

@@ -8,13 +8,12 @@ class QPushButton;
 
 namespace zt::ui {
 
-class TSpinEdit;
+class SpinEdit;
 
-class TfrmSetup : public TDialogForm {
+class TfrmSetup : public DialogForm {
     Q_OBJECT
 public:
     explicit TfrmSetup(QWidget* parent = nullptr);
-    ~TfrmSetup() override;
 
     // What an OK hands over: the values shown, brought into the fields' range,
     // even when a typed value has not been corrected yet.
@@ -24,15 +23,13 @@ public:
     QGroupBox* GroupBox1;
     QLabel* Label1;
     QLabel* Label2;
-    TSpinEdit* edtWidth;
-    TSpinEdit* edtHeight;
+    SpinEdit* edtWidth;
+    SpinEdit* edtHeight;
     QPushButton* btnOk;
     QPushButton* BitBtn2;
 
     // OK only for an even number of tiles.
     void edtWidthChange();
 };
-
-extern TfrmSetup* frmSetup;
 
 }  // namespace zt::ui

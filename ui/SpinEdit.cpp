@@ -27,7 +27,7 @@ constexpr int kButtonWidth = 16;
 
 }  // namespace
 
-TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent) {
+SpinEdit::SpinEdit(QWidget* parent) : QWidget(parent) {
     edit_ = new QLineEdit(this);
     edit_->setValidator(new SignedDigitsValidator(edit_));
     edit_->installEventFilter(this);
@@ -50,35 +50,35 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent) {
     });
 }
 
-int TSpinEdit::Value() const {
+int SpinEdit::Value() const {
     bool ok = false;
     const int value = edit_->text().toInt(&ok, 10);
     return ok ? value : minValue_;
 }
 
-int TSpinEdit::CheckValue(int value) const {
+int SpinEdit::CheckValue(int value) const {
     if (maxValue_ == minValue_) return value;  // no range set
     if (value < minValue_) return minValue_;
     if (value > maxValue_) return maxValue_;
     return value;
 }
 
-void TSpinEdit::SetValue(int value) {
+void SpinEdit::SetValue(int value) {
     settingText_ = true;
     edit_->setText(QString::number(CheckValue(value)));
     settingText_ = false;
     emit Change();
 }
 
-QString TSpinEdit::Text() const { return edit_->text(); }
+QString SpinEdit::Text() const { return edit_->text(); }
 
-void TSpinEdit::Step(int delta) {
+void SpinEdit::Step(int delta) {
     const long long next = static_cast<long long>(Value()) + delta;
     const long long bounded = std::clamp<long long>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     SetValue(static_cast<int>(bounded));
 }
 
-bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_) {
         if (event->type() == QEvent::FocusOut) {
             const int value = Value();
@@ -98,7 +98,7 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TSpinEdit::resizeEvent(QResizeEvent*) {
+void SpinEdit::resizeEvent(QResizeEvent*) {
     const int w = width();
     const int h = height();
     edit_->setGeometry(0, 0, w - kButtonWidth, h);

@@ -2,24 +2,17 @@
 #include "ui/StartFiles.h"
 
 #include "records/Paths.h"
+#include "records/Session.h"
 #include "ui/Main.h"
 
 namespace zt::ui {
 
-void LoadStartTiles(TfrmMain& main, const std::string& settingsPath, const std::string& bundledLibrary) {
-    const std::string stored = main.LibName;
-    const std::string path = records::LibraryToOpen(stored, settingsPath, bundledLibrary);
+void LoadStartTiles(TfrmMain& main, records::Session& session, const std::string& bundledLibrary) {
+    std::string& libName = session.CurrentSettings().LibName;
+    const std::string stored = libName;
+    const std::string path = records::LibraryToOpen(stored, session.SettingsPath(), bundledLibrary);
     main.LoadTiles(path);
-    if (main.LibName == path) main.LibName = stored;
-}
-
-void CreateDataFolders(const std::string& settingsPath, const std::string& recordsPath) {
-    // Only the XDG folders of an installed game may be missing; any other
-    // missing folder is a save failure to report.
-    const records::DataLocations& where = records::CurrentDataLocations();
-    if (where.portable) return;
-    if (settingsPath == where.settingsPath) records::CreateParentFolders(settingsPath);
-    if (recordsPath == where.recordsPath) records::CreateParentFolders(recordsPath);
+    if (libName == path) libName = stored;
 }
 
 }  // namespace zt::ui

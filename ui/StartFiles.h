@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The data files around the main window's start and end, wherever the
-// records' paths put them.
+// The tile library the main window starts with, wherever the records' paths
+// put the settings.
 #include <string>
+
+namespace zt::records {
+class Session;
+}
 
 namespace zt::ui {
 
@@ -12,10 +16,6 @@ class TfrmMain;
 // none, a relative name from the settings file's folder. LibName keeps the
 // text the settings hold, so an empty or relative name is saved back as it
 // was. Failures pass out as from TfrmMain::LoadTiles.
-void LoadStartTiles(TfrmMain& main, const std::string& settingsPath, const std::string& bundledLibrary);
-
-// The XDG folders of an installed game's data files, made before its first
-// save; paths the game did not choose itself are left as they are.
-void CreateDataFolders(const std::string& settingsPath, const std::string& recordsPath);
+void LoadStartTiles(TfrmMain& main, records::Session& session, const std::string& bundledLibrary);
 
 }  // namespace zt::ui

@@ -1,6 +1,9 @@
-// The program: the application, its title, the six forms, the message loop.
+// The program: the application, its title, the data files, the six forms,
+// the message loop.
 #include <QApplication>
 
+#include "records/Paths.h"
+#include "records/Session.h"
 #include "ui/CommandLine.h"
 #include "ui/Main.h"
 
@@ -9,12 +12,19 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zt::ui::kApplicationId));
     zt::ui::InitApplication();
-    zt::ui::TForms forms = zt::ui::CreateForms();
-    forms.main->CentreOnScreen();
-    forms.main->show();
-    // Frames run only while the program is active; ask for the focus at once.
-    forms.main->activateWindow();
-    const int code = QApplication::exec();
-    forms.Destroy();  // FormDestroy: settings, then the best-players tables
+    zt::ui::QtMessageBoxes boxes;
+    zt::records::Session session(zt::records::SettingsPath(), zt::records::RecordsPath());
+    zt::ui::ShowApplicationErrors(boxes, nullptr, session.Load());
+    int code = 0;
+    {
+        zt::ui::Forms forms = zt::ui::CreateForms(session);
+        forms.main->CentreOnScreen();
+        forms.main->show();
+        // Frames run only while the program is active; ask for the focus at once.
+        forms.main->activateWindow();
+        code = QApplication::exec();
+    }  // FormDestroy hands the board size back to the session
+    // Settings, then the best-players tables, each failure in its own box.
+    zt::ui::ShowApplicationErrors(boxes, nullptr, session.Save());
     return code;
 }

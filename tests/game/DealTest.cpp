@@ -13,21 +13,19 @@ using testing::GameFixture;
 
 TEST(StartUp, PreparesSmallBoardAndStampsEveryCell) {
     GameFixture f;
-    f.clock.tick = 777;
-    f.host.sizeModes.clear();
-    f.game.BoardWidth = 8;
-    f.game.SizeMode = smLarge;
-    f.game.OpenCount = 2;
-    f.game.PrepareBoard();
+    f.game.SelectSizeMode(smLarge);
+    f.game.SetBoardSize(8, 5);
+    f.game.PrepareBoard(777);
 
-    EXPECT_EQ(f.game.SizeMode, smSmall);
-    EXPECT_EQ(f.game.BoardWidth, 4);
-    EXPECT_EQ(f.game.BoardHeight, 4);
-    EXPECT_EQ(f.game.OpenCount, 0);
-    EXPECT_EQ(f.host.sizeModes, std::vector<TSizeMode>{smSmall});
+    EXPECT_EQ(f.game.SizeMode(), smSmall);
+    EXPECT_EQ(f.game.BoardWidth(), 4);
+    EXPECT_EQ(f.game.BoardHeight(), 4);
+    EXPECT_EQ(f.game.OpenCount(), 0);
+    EXPECT_EQ(f.game.GameMode(), gmTitle);
+    EXPECT_EQ(f.game.DrawnMode(), std::nullopt);
     for (int col = 1; col <= kGridSize; ++col) {
         for (int row = 1; row <= kGridSize; ++row) {
-            const TTile& tile = f.game.Board[col][row];
+            const TTile& tile = f.game.Board()[col][row];
             EXPECT_EQ(tile.LastDrawn, tsUndrawn);
             EXPECT_EQ(tile.StartTick, 777u);
             EXPECT_EQ(tile.State, tsClosed);
@@ -38,15 +36,12 @@ TEST(StartUp, PreparesSmallBoardAndStampsEveryCell) {
 
 TEST(SizeMode, PresetsSetTheSizeCustomKeepsIt) {
     GameFixture f;
-    f.host.sizeModes.clear();
     f.game.SelectSizeMode(smMedium);
-    EXPECT_EQ(std::tie(f.game.BoardWidth, f.game.BoardHeight), std::make_tuple(6, 6));
-    f.game.BoardWidth = 3;
-    f.game.BoardHeight = 5;
+    EXPECT_EQ(std::make_tuple(f.game.BoardWidth(), f.game.BoardHeight()), std::make_tuple(6, 6));
+    f.game.SetBoardSize(3, 5);
     f.game.SelectSizeMode(smCustom);
-    EXPECT_EQ(std::tie(f.game.BoardWidth, f.game.BoardHeight), std::make_tuple(3, 5));
-    EXPECT_EQ(f.game.SizeMode, smCustom);
-    EXPECT_EQ(f.host.sizeModes, (std::vector<TSizeMode>{smMedium, smCustom}));
+    EXPECT_EQ(std::make_tuple(f.game.BoardWidth(), f.game.BoardHeight()), std::make_tuple(3, 5));
+    EXPECT_EQ(f.game.SizeMode(), smCustom);
 }
 
 TEST(SizeMode, MatchingFindsThePresetOrCustom) {
@@ -56,12 +51,10 @@ TEST(SizeMode, MatchingFindsThePresetOrCustom) {
     } cases[] = {{4, 4, smSmall}, {6, 6, smMedium}, {8, 8, smLarge}, {4, 6, smCustom}, {2, 2, smCustom}, {8, 6, smCustom}};
     for (const auto& c : cases) {
         GameFixture f;
-        f.game.BoardWidth = c.w;
-        f.game.BoardHeight = c.h;
+        f.game.SetBoardSize(c.w, c.h);
         f.game.SelectMatchingSizeMode();
-        EXPECT_EQ(f.game.SizeMode, c.mode) << c.w << "x" << c.h;
-        EXPECT_EQ(f.host.sizeModes.back(), c.mode);
-        EXPECT_EQ(std::tie(f.game.BoardWidth, f.game.BoardHeight), std::tie(c.w, c.h));
+        EXPECT_EQ(f.game.SizeMode(), c.mode) << c.w << "x" << c.h;
+        EXPECT_EQ(std::make_tuple(f.game.BoardWidth(), f.game.BoardHeight()), std::tie(c.w, c.h));
     }
 }
 
@@ -76,22 +69,22 @@ TEST(Deal, PresetLayoutsExactly) {
     for (const auto& c : cases) {
         GameFixture f;
         f.StartPlaying(c.size, c.size);
-        EXPECT_EQ(f.game.TileWidth, c.tileWidth) << c.size;
-        EXPECT_EQ(f.game.TileHeight, c.tileHeight) << c.size;
+        EXPECT_EQ(f.game.TileWidth(), c.tileWidth) << c.size;
+        EXPECT_EQ(f.game.TileHeight(), c.tileHeight) << c.size;
         for (int row = 1; row <= c.size; ++row) {
             for (int col = 1; col <= c.size; ++col) {
-                EXPECT_EQ(f.game.Board[col][row].X, c.firstX + (col - 1) * c.stepX) << c.size << " col " << col;
-                EXPECT_EQ(f.game.Board[col][row].Y, c.firstY + (row - 1) * c.stepY) << c.size << " row " << row;
+                EXPECT_EQ(f.game.Board()[col][row].X, c.firstX + (col - 1) * c.stepX) << c.size << " col " << col;
+                EXPECT_EQ(f.game.Board()[col][row].Y, c.firstY + (row - 1) * c.stepY) << c.size << " row " << row;
             }
         }
     }
     GameFixture f;
     f.StartPlaying(4, 4);
-    EXPECT_EQ(f.game.Board[2][1].X, 243);
-    EXPECT_EQ(f.game.Board[4][1].X, 547);
-    EXPECT_EQ(f.game.Board[1][4].Y, 349);
+    EXPECT_EQ(f.game.Board()[2][1].X, 243);
+    EXPECT_EQ(f.game.Board()[4][1].X, 547);
+    EXPECT_EQ(f.game.Board()[1][4].Y, 349);
     // The last tile covers 476..617 across and 349..451 down.
-    EXPECT_EQ(f.game.TileRect(f.game.Board[4][4]), (TRect{476, 349, 618, 452}));
+    EXPECT_EQ(f.game.TileRect(f.game.Board()[4][4]), (TRect{476, 349, 618, 452}));
 }
 
 TEST(Deal, SettlesTheSizeBeforeDealing) {
@@ -120,15 +113,12 @@ TEST(Deal, SettlesTheSizeBeforeDealing) {
     };
     for (const auto& c : cases) {
         GameFixture f(200);
-        f.host.sizeModes.clear();
-        f.game.BoardWidth = c.w;
-        f.game.BoardHeight = c.h;
-        f.game.NewGame();
-        EXPECT_EQ(f.game.BoardWidth, c.dealtW) << c.w << "x" << c.h;
-        EXPECT_EQ(f.game.BoardHeight, c.dealtH) << c.w << "x" << c.h;
-        EXPECT_EQ(f.game.SizeMode, c.mode) << c.w << "x" << c.h;
+        f.Deal(c.w, c.h);
+        EXPECT_EQ(f.game.BoardWidth(), c.dealtW) << c.w << "x" << c.h;
+        EXPECT_EQ(f.game.BoardHeight(), c.dealtH) << c.w << "x" << c.h;
+        EXPECT_EQ(f.game.SizeMode(), c.mode) << c.w << "x" << c.h;
         EXPECT_EQ(f.host.sizeModes, std::vector<TSizeMode>{c.mode}) << c.w << "x" << c.h;
-        EXPECT_EQ(f.game.PairsLeft, c.dealtW * c.dealtH / 2) << c.w << "x" << c.h;
+        EXPECT_EQ(f.game.PairsLeft(), c.dealtW * c.dealtH / 2) << c.w << "x" << c.h;
         EXPECT_EQ(f.host.gameStarted, 1);
     }
 }
@@ -137,9 +127,9 @@ TEST(Deal, SettlesTheSizeBeforeDealing) {
 // never does, nor any picture outside the list.
 void ExpectPairs(const Game& game, int pictureCount) {
     std::map<int, int> cellsOf;
-    for (int row = 1; row <= game.BoardHeight; ++row)
-        for (int col = 1; col <= game.BoardWidth; ++col) ++cellsOf[game.Board[col][row].PictureIndex];
-    EXPECT_EQ(static_cast<int>(cellsOf.size()), game.BoardWidth * game.BoardHeight / 2);
+    for (int row = 1; row <= game.BoardHeight(); ++row)
+        for (int col = 1; col <= game.BoardWidth(); ++col) ++cellsOf[game.Board()[col][row].PictureIndex];
+    EXPECT_EQ(static_cast<int>(cellsOf.size()), game.BoardWidth() * game.BoardHeight() / 2);
     for (auto [face, cells] : cellsOf) {
         EXPECT_GE(face, 1);
         EXPECT_LT(face, pictureCount);
@@ -168,12 +158,10 @@ TEST(Deal, PictureCheckNeedsOneFacePerPairAndTheBack) {
     };
     for (const auto& c : cases) {
         GameFixture f(c.count);
-        f.game.BoardWidth = c.w;
-        f.game.BoardHeight = c.h;
-        f.game.NewGame();
+        f.Deal(c.w, c.h);
         EXPECT_EQ(f.host.notEnoughPictures, c.deals ? 0 : 1) << c.w << "x" << c.h << " with " << c.count;
         EXPECT_EQ(f.host.gameStarted, c.deals ? 1 : 0) << c.w << "x" << c.h << " with " << c.count;
-        EXPECT_EQ(f.game.GameMode, c.deals ? gmTitleToBoard : gmTitle);
+        EXPECT_EQ(f.game.GameMode(), c.deals ? gmTitleToBoard : gmTitle);
     }
 }
 
@@ -182,7 +170,7 @@ TEST(Deal, ExactlyEnoughPicturesUsesEveryFaceOnce) {
     f.StartPlaying(8, 8);
     std::set<int> faces;
     for (int row = 1; row <= 8; ++row)
-        for (int col = 1; col <= 8; ++col) faces.insert(f.game.Board[col][row].PictureIndex);
+        for (int col = 1; col <= 8; ++col) faces.insert(f.game.Board()[col][row].PictureIndex);
     EXPECT_EQ(faces.size(), 32u);
     EXPECT_EQ(*faces.begin(), 1);
     EXPECT_EQ(*faces.rbegin(), 32);
@@ -192,8 +180,8 @@ TEST(Deal, LargeLibrariesDealPicturesAbove100) {
     GameFixture f(300);
     f.random.script = {249, 0, 0, 1, 0};  // picture 250 on (1,1) and (2,1)
     f.StartPlaying(4, 4);
-    EXPECT_EQ(f.game.Board[1][1].PictureIndex, 250);
-    EXPECT_EQ(f.game.Board[2][1].PictureIndex, 250);
+    EXPECT_EQ(f.game.Board()[1][1].PictureIndex, 250);
+    EXPECT_EQ(f.game.Board()[2][1].PictureIndex, 250);
     ExpectPairs(f.game, 300);
 }
 
@@ -213,89 +201,85 @@ TEST(Deal, DrawsInStepOrderAndRedrawsTakenPicturesAndCells) {
 
 TEST(Deal, ResetsTilesCountersAndMode) {
     GameFixture f;
-    f.PlayLayout(4, 4, "1 1 2 2/3 3 4 4/5 5 6 6/7 7 8 8");
+    f.ReachGameOver();  // FadeAlpha 0, every tile matched and drawn
+    f.ScriptLayout("1 1 2 2/3 3 4 4/5 5 6 6/7 7 8 8");
+    f.StartPlaying(4, 4);  // the game-over fade leaves FadeAlpha at 0
     f.Click(1, 1);
     f.Wait(700);
     f.AdvanceAll();
     f.Click(3, 1);
-    f.game.Board[1][1].LastDrawn = tsOpen;
-    f.game.GameMode = gmGameOver;
-    f.game.FadeAlpha = 3;
-    f.game.ShownMoves = 2;
+    f.AdvanceAll();
+    ASSERT_EQ(f.game.Tile(1, 1).LastDrawn, tsOpen);
+    ASSERT_EQ(f.game.FadeAlpha(), 0);
+    ASSERT_EQ(f.game.ShownMoves(), 2);
+    ASSERT_EQ(f.game.OpenCount(), 2);
     f.clock.tick = 50000;
 
-    f.game.NewGame();
-    EXPECT_EQ(f.game.GameMode, gmGameOverToBoard);
-    EXPECT_EQ(f.game.FadeStart, 50000u);
-    EXPECT_EQ(f.game.FadeAlpha, 256);
-    EXPECT_EQ(f.game.Moves, 0);
-    EXPECT_EQ(f.game.ShownMoves, -1);
-    EXPECT_EQ(f.game.OpenCount, 0);
-    EXPECT_EQ(f.game.PairsLeft, 8);
+    f.game.NewGame(f.clock.tick);
+    EXPECT_EQ(f.game.GameMode(), gmGameOverToBoard);
+    EXPECT_EQ(f.game.FadeStart(), 50000u);
+    EXPECT_EQ(f.game.FadeAlpha(), 256);
+    EXPECT_EQ(f.game.Moves(), 0);
+    EXPECT_EQ(f.game.ShownMoves(), -1);
+    EXPECT_EQ(f.game.OpenCount(), 0);
+    EXPECT_EQ(f.game.PairsLeft(), 8);
     EXPECT_EQ(f.States(), "CCCC/CCCC/CCCC/CCCC");
     for (int row = 1; row <= 4; ++row) {
         for (int col = 1; col <= 4; ++col) {
-            EXPECT_EQ(f.game.Board[col][row].LastDrawn, tsUndrawn);
-            EXPECT_EQ(f.game.Board[col][row].StartTick, 50000u);
+            EXPECT_EQ(f.game.Board()[col][row].LastDrawn, tsUndrawn);
+            EXPECT_EQ(f.game.Board()[col][row].StartTick, 50000u);
         }
     }
-    EXPECT_EQ(f.host.gameStarted, 2);
+    EXPECT_EQ(f.host.gameStarted, 3);
 
-    f.game.GameMode = gmTitle;
-    f.game.NewGame();
-    EXPECT_EQ(f.game.GameMode, gmTitleToBoard);
+    f.game.Stop();
+    f.game.NewGame(f.clock.tick);
+    EXPECT_EQ(f.game.GameMode(), gmTitleToBoard);
 }
 
 TEST(Deal, FailedPictureCheckKeepsTheGameButSettlesTheSize) {
     GameFixture f(9);
     f.PlayLayout(4, 4, "1 1 2 2/3 3 4 4/5 5 6 6/7 7 8 8");
     f.Click(1, 1);
-    f.game.GameMode = gmGameOver;
     const std::string faces = f.Faces();
     f.host.sizeModes.clear();
 
-    f.game.BoardWidth = 5;
-    f.game.BoardHeight = 5;
-    f.game.NewGame();
+    f.Deal(5, 5);
     EXPECT_EQ(f.host.notEnoughPictures, 1);
     EXPECT_EQ(f.host.gameStarted, 1);
-    EXPECT_EQ(f.game.BoardHeight, 6);
-    EXPECT_EQ(f.game.SizeMode, smCustom);
+    EXPECT_EQ(f.game.BoardHeight(), 6);
+    EXPECT_EQ(f.game.SizeMode(), smCustom);
     EXPECT_EQ(f.host.sizeModes, std::vector<TSizeMode>{smCustom});
-    EXPECT_EQ(f.game.GameMode, gmGameOver);
-    EXPECT_EQ(f.game.Moves, 1);
-    EXPECT_EQ(f.game.PairsLeft, 8);
-    EXPECT_EQ(f.game.Board[1][1].State, tsOpening);
-    f.game.BoardWidth = 4;
-    f.game.BoardHeight = 4;
+    EXPECT_EQ(f.game.GameMode(), gmPlaying);
+    EXPECT_EQ(f.game.Moves(), 1);
+    EXPECT_EQ(f.game.PairsLeft(), 8);
+    EXPECT_EQ(f.game.Board()[1][1].State, tsOpening);
+    f.game.SetBoardSize(4, 4);
     EXPECT_EQ(f.Faces(), faces);
 
     // A larger library lets the next deal through.
     testing::FillPictures(f.tiles, 16);
-    f.game.BoardWidth = 5;
-    f.game.BoardHeight = 6;
-    f.game.NewGame();
+    f.Deal(5, 6);
     EXPECT_EQ(f.host.gameStarted, 2);
-    EXPECT_EQ(f.game.GameMode, gmGameOverToBoard);
+    EXPECT_EQ(f.game.GameMode(), gmGameOverToBoard);
 }
 
 TEST(Deal, LeavesCellsOutsideTheBoardAlone) {
-    GameFixture f;
-    for (int col = 0; col <= kGridSize; ++col) {
-        for (int row = 0; row <= kGridSize; ++row) {
-            f.game.Board[col][row].PictureIndex = 99;
-            f.game.Board[col][row].X = -5;
-        }
-    }
+    GameFixture f(129);
+    f.StartPlaying(16, 16);  // every cell of the grid dealt and laid out
+    const BoardGrid before = f.game.Board();
+    f.game.Stop();
     f.StartPlaying(3, 4);
     for (int col = 0; col <= kGridSize; ++col) {
         for (int row = 0; row <= kGridSize; ++row) {
             const bool inside = col >= 1 && col <= 3 && row >= 1 && row <= 4;
+            const TTile& tile = f.game.Board()[col][row];
             if (inside) {
-                EXPECT_NE(f.game.Board[col][row].PictureIndex, 99);
+                EXPECT_NE(tile.X, before[col][row].X) << col << "," << row;
             } else {
-                EXPECT_EQ(f.game.Board[col][row].PictureIndex, 99) << col << "," << row;
-                EXPECT_EQ(f.game.Board[col][row].X, -5) << col << "," << row;
+                EXPECT_EQ(tile.PictureIndex, before[col][row].PictureIndex) << col << "," << row;
+                EXPECT_EQ(tile.X, before[col][row].X) << col << "," << row;
+                EXPECT_EQ(tile.State, before[col][row].State) << col << "," << row;
             }
         }
     }

@@ -3,6 +3,7 @@
 // recording window and a recording drawing surface.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <map>
 #include <random>
@@ -70,8 +71,8 @@ struct ScriptedRandom {
     }
 };
 
-struct RecordingHost : GameHost {
-    std::vector<TSizeMode> sizeModes;
+// Records the game's events, with the state the window would read then.
+struct RecordingHost {
     int gameStarted = 0;
     int notEnoughPictures = 0;
     struct Best {
@@ -80,18 +81,23 @@ struct RecordingHost : GameHost {
         TGameMode modeOfGame;
     };
     std::vector<Best> bestResults;
-    int winFadeEnded = 0;
-    int gameOverFrames = 0;
+    // SizeMode as the window finds it at each event (it redraws its menu then).
+    std::vector<TSizeMode> sizeModes;
+    // Runs after recording, inside the game's operation.
+    std::function<void(const GameEvent&)> also;
     const Game* game = nullptr;
 
-    void SizeModeSelected(TSizeMode mode) override { sizeModes.push_back(mode); }
-    void GameStarted() override { ++gameStarted; }
-    void ShowNotEnoughPictures() override { ++notEnoughPictures; }
-    void AddBestResult(TSizeMode mode, int moves) override {
-        bestResults.push_back({mode, moves, game ? game->GameMode : gmTitle});
+    void operator()(const GameEvent& event) {
+        if (game) sizeModes.push_back(game->SizeMode());
+        switch (event.Kind) {
+            case GameEventKind::Started: ++gameStarted; break;
+            case GameEventKind::NotEnoughPictures: ++notEnoughPictures; break;
+            case GameEventKind::Won:
+                bestResults.push_back({event.SizeMode, event.Moves, game ? game->GameMode() : gmTitle});
+                break;
+        }
+        if (also) also(event);
     }
-    void WinFadeEnded() override { ++winFadeEnded; }
-    void GameOverFrame() override { ++gameOverFrames; }
 };
 
 struct Call {
@@ -208,39 +214,83 @@ struct GameFixture {
     Clock clock;
     ScriptedRandom random;
     RecordingHost host;
+    RecordingSurface surface;
     pictures::TPictureCollection tiles;
     pictures::TPictureCollection builtIns;
-    Game game{tiles, builtIns, host, [this] { return clock.tick; }, [this](int n) { return random(n); }};
+    Game game{tiles, builtIns, [this](int n) { return random(n); }, [this](const GameEvent& e) { host(e); }};
 
     explicit GameFixture(int pictureCount = 101) {
         FillPictures(tiles, pictureCount);
         FillBuiltIns(builtIns);
         host.game = &game;
-        game.PrepareBoard();
+        game.PrepareBoard(clock.tick);
     }
 
-    // The first pass of a play frame advances turning tiles in board order.
-    void AdvanceAll() {
-        for (int row = 1; row <= game.BoardHeight; ++row)
-            for (int col = 1; col <= game.BoardWidth; ++col) game.AdvanceTurn(game.Tile(col, row));
+    // One frame now; in play its first pass advances the turning tiles in
+    // board order.
+    void RunFrame() {
+        surface.calls.clear();
+        game.Frame(surface, clock.tick);
+    }
+    void AdvanceAll() { RunFrame(); }
+
+    void Deal(int w, int h) {
+        game.SetBoardSize(w, h);
+        game.NewGame(clock.tick);
     }
 
-    // Deals and skips the fade into the board.
+    // Deals and lets the fade into the board run out.
     void StartPlaying(int w, int h) {
-        game.BoardWidth = w;
-        game.BoardHeight = h;
-        game.NewGame();
-        game.GameMode = gmPlaying;
+        Deal(w, h);
+        if (game.GameMode() != gmTitleToBoard && game.GameMode() != gmGameOverToBoard) return;
+        Wait(4096);
+        RunFrame();
     }
 
     // A press in the middle of the hit-grid cell of (col, row).
     void Click(int col, int row) {
-        const int cw = kSurfaceWidth / game.BoardWidth;
-        const int ch = kSurfaceHeight / game.BoardHeight;
-        game.MouseDown((col - 1) * cw + cw / 2, (row - 1) * ch + ch / 2);
+        const int cw = kSurfaceWidth / game.BoardWidth();
+        const int ch = kSurfaceHeight / game.BoardHeight();
+        game.MouseDown((col - 1) * cw + cw / 2, (row - 1) * ch + ch / 2, clock.tick);
     }
 
     void Wait(std::uint32_t ms) { clock.tick += ms; }
+
+    // Plays a 2 x 2 game in four moves, frame by frame, up to the frame that
+    // finds the last pair: the win fade starts with the next frame.
+    void WinTwoByTwo() {
+        EnterPlay(2, 2, "1 2/2 1");
+        Click(1, 1);
+        Click(2, 2);
+        for (int i = 0; i < 20; ++i) {
+            Wait(33);
+            RunFrame();
+        }
+        Click(2, 1);
+        Click(1, 2);
+        for (int i = 0; i < 20 && game.GameMode() == gmPlaying; ++i) {
+            Wait(33);
+            RunFrame();
+        }
+    }
+
+    // Title frame, deal, the fade's last frame, then one frame at rest.
+    void EnterPlay(int w, int h, const std::string& layout) {
+        RunFrame();
+        ScriptLayout(layout);
+        Deal(w, h);
+        Wait(4096);
+        RunFrame();
+        Wait(33);
+        RunFrame();
+    }
+
+    // A won game's fade run out: the game-over screen, not yet drawn.
+    void ReachGameOver() {
+        WinTwoByTwo();
+        Wait(4096);
+        RunFrame();
+    }
 
     // Scripts the random source so that the deal lays out the given faces,
     // rows split by '/', faces by spaces: "1 2/2 1". Returns the script.
@@ -276,11 +326,11 @@ struct GameFixture {
 
     std::string Faces() const {
         std::string out;
-        for (int row = 1; row <= game.BoardHeight; ++row) {
+        for (int row = 1; row <= game.BoardHeight(); ++row) {
             if (row > 1) out += '/';
-            for (int col = 1; col <= game.BoardWidth; ++col) {
+            for (int col = 1; col <= game.BoardWidth(); ++col) {
                 if (col > 1) out += ' ';
-                out += std::to_string(game.Board[col][row].PictureIndex);
+                out += std::to_string(game.Tile(col, row).PictureIndex);
             }
         }
         return out;
@@ -289,10 +339,10 @@ struct GameFixture {
     // C closed, M matched, O open, o opening, c closing.
     std::string States() const {
         std::string out;
-        for (int row = 1; row <= game.BoardHeight; ++row) {
+        for (int row = 1; row <= game.BoardHeight(); ++row) {
             if (row > 1) out += '/';
-            for (int col = 1; col <= game.BoardWidth; ++col) {
-                switch (game.Board[col][row].State) {
+            for (int col = 1; col <= game.BoardWidth(); ++col) {
+                switch (game.Tile(col, row).State) {
                     case tsClosed: out += 'C'; break;
                     case tsMatched: out += 'M'; break;
                     case tsOpen: out += 'O'; break;
@@ -308,27 +358,7 @@ struct GameFixture {
 
 // A game drawn onto a recording surface, one frame at a time.
 struct FrameFixture : GameFixture {
-    RecordingSurface surface;
-
     using GameFixture::GameFixture;
-
-    void RunFrame() {
-        surface.calls.clear();
-        game.Frame(surface);
-    }
-
-    // Title frame, deal, the fade's last frame, then one frame at rest.
-    void EnterPlay(int w, int h, const std::string& layout) {
-        RunFrame();
-        ScriptLayout(layout);
-        game.BoardWidth = w;
-        game.BoardHeight = h;
-        game.NewGame();
-        Wait(4096);
-        RunFrame();
-        Wait(33);
-        RunFrame();
-    }
 
     // The calls of pass 0 (before the present) or 1 of the last frame, as text.
     std::vector<std::string> Drawn(int pass) const {

@@ -42,7 +42,7 @@ TEST(Frame, FirstTitleFrameDrawsOnBothPassesLaterOnesNothing) {
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), Lines{"Draw Game logo 0,0"});
     EXPECT_EQ(f.Drawn(1), Lines{"Draw Game logo 0,0"});
-    EXPECT_EQ(f.game.DrawnMode, gmTitle);
+    EXPECT_EQ(f.game.DrawnMode(), std::optional{gmTitle});
     for (int i = 0; i < 3; ++i) {
         f.Wait(33);
         f.RunFrame();
@@ -71,14 +71,14 @@ TEST(Frame, NotReadySurfaceSkipsTheWholeFrame) {
     f.surface.state = SurfaceState::NotReady;
     f.RunFrame();
     EXPECT_TRUE(f.surface.calls.empty());
-    EXPECT_EQ(f.game.Board[1][1].Phase, 0);
-    EXPECT_EQ(f.game.ShownMoves, 0);
+    EXPECT_EQ(f.game.Board()[1][1].Phase, 0);
+    EXPECT_EQ(f.game.ShownMoves(), 0);
 
     // The next ready frame goes on from the clock.
     f.Wait(1000);
     f.surface.state = SurfaceState::Ready;
     f.RunFrame();
-    EXPECT_EQ(f.game.Board[1][1].State, tsOpen);
+    EXPECT_EQ(f.game.Board()[1][1].State, tsOpen);
     EXPECT_EQ(f.Drawn(1), Lines{"Stretch pic1 20,10,162,113"} + Status(1));
 }
 
@@ -89,7 +89,7 @@ TEST(Frame, TitleFadeRunsFourSecondsFromTheDeal) {
     f.RunFrame();
     f.ScriptLayout(kPairsInRows);
     f.clock.tick = 0xFFFFF800u;  // the fade runs across the tick wrap-around
-    f.game.NewGame();
+    f.game.NewGame(f.clock.tick);
     const std::uint32_t start = f.clock.tick;
 
     auto fadeFrame = [&](int alpha) {
@@ -106,18 +106,18 @@ TEST(Frame, TitleFadeRunsFourSecondsFromTheDeal) {
         f.RunFrame();
         EXPECT_EQ(f.Drawn(0), fadeFrame(fr.alpha)) << fr.at;
         EXPECT_EQ(f.Drawn(1), Lines{}) << fr.at;
-        EXPECT_EQ(f.game.GameMode, gmTitleToBoard) << fr.at;
+        EXPECT_EQ(f.game.GameMode(), gmTitleToBoard) << fr.at;
     }
 
     f.clock.tick = start + 4096;
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), fadeFrame(0));
-    EXPECT_EQ(f.game.GameMode, gmPlaying);
-    EXPECT_EQ(f.game.FadeAlpha, 256);
+    EXPECT_EQ(f.game.GameMode(), gmPlaying);
+    EXPECT_EQ(f.game.FadeAlpha(), 256);
     Lines board{"Fill"};
     for (const auto& rect : TileRects4x4()) board.push_back("Stretch pic0 " + rect);
     EXPECT_EQ(f.Drawn(1), board + Status(0));
-    EXPECT_EQ(f.game.DrawnMode, gmPlaying);
+    EXPECT_EQ(f.game.DrawnMode(), std::optional{gmPlaying});
 
     // At rest: nothing more to draw.
     f.Wait(33);
@@ -129,10 +129,10 @@ TEST(Frame, TitleFadeRunsFourSecondsFromTheDeal) {
 TEST(Frame, LateFrameEndsTheFadeAtOnce) {
     FrameFixture f;
     f.RunFrame();
-    f.game.NewGame();
+    f.game.NewGame(f.clock.tick);
     f.Wait(60000);
     f.RunFrame();
-    EXPECT_EQ(f.game.GameMode, gmPlaying);
+    EXPECT_EQ(f.game.GameMode(), gmPlaying);
 }
 
 TEST(Frame, StatusLineOnlyWhenTheCountChanges) {
@@ -144,7 +144,7 @@ TEST(Frame, StatusLineOnlyWhenTheCountChanges) {
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), Lines{"Stretch pic1 20,10,162,113"} + Status(1));
     EXPECT_EQ(f.Drawn(1), Lines{"Stretch pic1 20,10,162,113"} + Status(1));
-    EXPECT_EQ(f.game.ShownMoves, 1);
+    EXPECT_EQ(f.game.ShownMoves(), 1);
     f.Wait(33);
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), Lines{});
@@ -174,12 +174,12 @@ TEST(TileDrawing, OpeningTileTurnsAboutItsCentreLine) {
         {673, {}, {}},
     };
     for (const auto& fr : frames) {
-        f.clock.tick = f.game.Board[1][1].StartTick + fr.at;
+        f.clock.tick = f.game.Board()[1][1].StartTick + fr.at;
         f.RunFrame();
         EXPECT_EQ(f.Drawn(0), fr.pass0) << fr.at;
         EXPECT_EQ(f.Drawn(1), fr.pass1) << fr.at;
     }
-    EXPECT_EQ(f.game.Board[1][1].LastDrawn, tsOpen);
+    EXPECT_EQ(f.game.Board()[1][1].LastDrawn, tsOpen);
 }
 
 TEST(TileDrawing, ClosingTileShowsTheFaceFirst) {
@@ -206,8 +206,8 @@ TEST(TileDrawing, ClosingTileShowsTheFaceFirst) {
         EXPECT_EQ(f.Drawn(0), fr.drawn) << fr.at;
         EXPECT_EQ(f.Drawn(1), fr.drawn) << fr.at;
     }
-    EXPECT_EQ(f.game.Board[4][1].State, tsClosed);
-    EXPECT_EQ(f.game.Board[4][1].LastDrawn, tsClosed);
+    EXPECT_EQ(f.game.Board()[4][1].State, tsClosed);
+    EXPECT_EQ(f.game.Board()[4][1].LastDrawn, tsClosed);
 }
 
 TEST(TileDrawing, FoundPairIsDrawnOnceMoreAndThenLeftAlone) {
@@ -223,35 +223,18 @@ TEST(TileDrawing, FoundPairIsDrawnOnceMoreAndThenLeftAlone) {
     // draws both as matched.
     EXPECT_EQ(f.Drawn(0), Lines{"Stretch pic3 172,123,314,226"} + Status(2));
     EXPECT_EQ(f.Drawn(1), (Lines{"Stretch pic3 20,123,162,226", "Stretch pic3 172,123,314,226"} + Status(2)));
-    EXPECT_EQ(f.game.Board[1][2].LastDrawn, tsMatched);
+    EXPECT_EQ(f.game.Board()[1][2].LastDrawn, tsMatched);
     f.Wait(33);
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), Lines{});
     EXPECT_EQ(f.Drawn(1), Lines{});
 }
 
-// Plays a 2 x 2 game through frames up to the frame that finds the last pair.
-void WinTwoByTwo(FrameFixture& f) {
-    f.EnterPlay(2, 2, "1 2/2 1");
-    f.Click(1, 1);
-    f.Click(2, 2);
-    for (int i = 0; i < 20; ++i) {
-        f.Wait(33);
-        f.RunFrame();
-    }
-    f.Click(2, 1);
-    f.Click(1, 2);
-    for (int i = 0; i < 20 && f.game.GameMode == gmPlaying; ++i) {
-        f.Wait(33);
-        f.RunFrame();
-    }
-}
-
 TEST(Frame, WinFadeStartsOnTheFrameAfterTheLastPair) {
     FrameFixture f;
-    WinTwoByTwo(f);
-    ASSERT_EQ(f.game.GameMode, gmBoardToGameOver);
-    const std::uint32_t fadeStart = f.game.FadeStart;
+    f.WinTwoByTwo();
+    ASSERT_EQ(f.game.GameMode(), gmBoardToGameOver);
+    const std::uint32_t fadeStart = f.game.FadeStart();
     EXPECT_EQ(fadeStart, f.clock.tick);
     EXPECT_EQ(f.Drawn(0), (Lines{"Stretch pic2 325,10,619,227", "Stretch pic2 20,237,314,454"}));
     EXPECT_EQ(f.Drawn(1), Lines{});
@@ -273,26 +256,25 @@ TEST(Frame, WinFadeStartsOnTheFrameAfterTheLastPair) {
     EXPECT_EQ(f.host.bestResults[0].mode, smCustom);
     EXPECT_EQ(f.host.bestResults[0].moves, 4);
     EXPECT_EQ(f.host.bestResults[0].modeOfGame, gmGameOver);
-    EXPECT_EQ(f.host.winFadeEnded, 1);
-    EXPECT_EQ(f.host.gameOverFrames, 0);
+    EXPECT_FALSE(f.game.GameOverShown());
 
     for (int i = 1; i <= 2; ++i) {
         f.Wait(33);
         f.RunFrame();
         EXPECT_EQ(f.Drawn(0), Lines{"Draw Game over 0,0"});
         EXPECT_EQ(f.Drawn(1), Lines{});
-        EXPECT_EQ(f.host.gameOverFrames, i);
+        EXPECT_TRUE(f.game.GameOverShown());
     }
     EXPECT_EQ(f.host.bestResults.size(), 1u);
 }
 
 TEST(Frame, StopDuringTheWinFadeRanksNothing) {
     FrameFixture f;
-    WinTwoByTwo(f);
+    f.WinTwoByTwo();
     f.Wait(1000);
     f.RunFrame();
     f.game.Stop();
-    EXPECT_EQ(f.game.GameMode, gmTitle);
+    EXPECT_EQ(f.game.GameMode(), gmTitle);
     f.Wait(5000);
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), Lines{"Draw Game logo 0,0"});
@@ -300,30 +282,23 @@ TEST(Frame, StopDuringTheWinFadeRanksNothing) {
     f.Wait(5000);
     f.RunFrame();
     EXPECT_TRUE(f.host.bestResults.empty());
-    EXPECT_EQ(f.host.winFadeEnded, 0);
 }
 
 TEST(Frame, StopShowsTheTitleAgainFromEveryMode) {
     for (TGameMode stopIn : {gmTitleToBoard, gmPlaying, gmGameOverToBoard}) {
         FrameFixture f;
+        if (stopIn == gmGameOverToBoard) f.ReachGameOver();
         f.RunFrame();
-        f.game.NewGame();
+        f.game.NewGame(f.clock.tick);
         f.Wait(100);
         f.RunFrame();
-        if (stopIn != gmTitleToBoard) {
+        if (stopIn == gmPlaying) {
             f.Wait(5000);
             f.RunFrame();
             f.Wait(33);
             f.RunFrame();
         }
-        if (stopIn == gmGameOverToBoard) {
-            f.game.GameMode = gmGameOver;
-            f.RunFrame();
-            f.game.NewGame();
-            f.Wait(100);
-            f.RunFrame();
-        }
-        ASSERT_EQ(f.game.GameMode, stopIn);
+        ASSERT_EQ(f.game.GameMode(), stopIn);
         f.game.Stop();
         f.Wait(33);
         f.RunFrame();
@@ -337,13 +312,13 @@ TEST(Frame, StopShowsTheTitleAgainFromEveryMode) {
 
 TEST(Frame, GameOverFadeBringsTheBoardBackWithoutAFill) {
     FrameFixture f;
-    WinTwoByTwo(f);
+    f.WinTwoByTwo();
     f.Wait(5000);
     f.RunFrame();
-    ASSERT_EQ(f.game.GameMode, gmGameOver);
+    ASSERT_EQ(f.game.GameMode(), gmGameOver);
     f.ScriptLayout("1 1/2 2");
-    f.game.NewGame();
-    EXPECT_EQ(f.game.GameMode, gmGameOverToBoard);
+    f.game.NewGame(f.clock.tick);
+    EXPECT_EQ(f.game.GameMode(), gmGameOverToBoard);
     const std::uint32_t start = f.clock.tick;
 
     f.clock.tick = start + 1024;
@@ -355,7 +330,7 @@ TEST(Frame, GameOverFadeBringsTheBoardBackWithoutAFill) {
 
     f.clock.tick = start + 4096;
     f.RunFrame();
-    EXPECT_EQ(f.game.GameMode, gmPlaying);
+    EXPECT_EQ(f.game.GameMode(), gmPlaying);
     EXPECT_EQ(f.Drawn(1), (Lines{"Stretch pic0 20,10,314,227", "Stretch pic0 325,10,619,227",
                                  "Stretch pic0 20,237,314,454", "Stretch pic0 325,237,619,454"} +
                            Status(0)));
@@ -386,55 +361,35 @@ TEST(Frame, RestoredSurfaceIsDrawnAgainInFull) {
 }
 
 // The end of a won game opens dialogs, and frames run inside them.
-struct DialogHost : testing::RecordingHost {
-    Game* game = nullptr;
-    testing::RecordingSurface* surface = nullptr;
-    testing::Clock* clock = nullptr;
-    std::vector<std::string> events;
-
-    void AddBestResult(TSizeMode mode, int moves) override {
-        RecordingHost::AddBestResult(mode, moves);
-        events.push_back(game->GameMode == gmGameOver ? "best in game over" : "best too early");
-        for (int i = 0; i < 3; ++i) {
-            clock->tick += 33;
-            game->Frame(*surface);
-        }
-    }
-    void WinFadeEnded() override { events.push_back("ended"); }
-    void GameOverFrame() override { events.push_back("game over frame"); }
-};
-
 TEST(Frame, FramesRunInsideTheDialogsAtTheEndOfAWin) {
-    testing::Clock clock;
-    testing::ScriptedRandom random;
-    testing::RecordingSurface surface;
-    pictures::TPictureCollection tiles, builtIns;
-    testing::FillPictures(tiles, 3);
-    testing::FillBuiltIns(builtIns);
-    DialogHost host;
-    Game game(tiles, builtIns, host, [&] { return clock.tick; }, [&](int n) { return random(n); });
-    host.game = &game;
-    host.surface = &surface;
-    host.clock = &clock;
-    game.PrepareBoard();
-    game.BoardWidth = game.BoardHeight = 2;
-    game.NewGame();
-    game.GameMode = gmBoardToGameOver;
-    game.FadeStart = clock.tick;
-    clock.tick += 4096;
-
-    game.Frame(surface);
-    EXPECT_EQ(host.events, (std::vector<std::string>{"best in game over", "game over frame", "game over frame",
-                                                     "game over frame", "ended"}));
+    FrameFixture f(3);
+    f.WinTwoByTwo();
+    ASSERT_EQ(f.game.GameMode(), gmBoardToGameOver);
+    std::vector<std::string> events;
+    f.host.also = [&](const GameEvent& event) {
+        if (event.Kind != GameEventKind::Won) return;
+        events.push_back(f.game.GameMode() == gmGameOver ? "best in game over" : "best too early");
+        for (int i = 0; i < 3; ++i) {
+            f.Wait(33);
+            f.game.Frame(f.surface, f.clock.tick);
+            events.push_back(f.game.GameOverShown() ? "game over frame" : "no game over frame");
+        }
+    };
+    f.surface.calls.clear();
+    f.Wait(4096);
+    f.game.Frame(f.surface, f.clock.tick);
+    EXPECT_EQ(events, (std::vector<std::string>{"best in game over", "game over frame", "game over frame",
+                                                "game over frame"}));
     std::vector<std::string> order;
-    for (const Call& c : surface.calls) {
+    for (const Call& c : f.surface.calls) {
         if (c.kind == Call::Present) order.push_back("present");
         if (c.kind == Call::Draw) order.push_back("draw " + c.item->Name());
     }
     EXPECT_EQ(order, (std::vector<std::string>{"draw Game over", "present", "draw Game over", "present",
                                                "draw Game over", "present", "present"}));
-    EXPECT_EQ(surface.calls.back().kind, Call::ReleaseCanvas);
-    EXPECT_EQ(game.GameMode, gmGameOver);
+    EXPECT_EQ(f.surface.calls.back().kind, Call::ReleaseCanvas);
+    EXPECT_EQ(f.game.GameMode(), gmGameOver);
+    EXPECT_EQ(f.host.bestResults.size(), 1u);
 }
 
 TEST(Frame, MissingPicturesDrawNothing) {
@@ -449,7 +404,7 @@ TEST(Frame, MissingPicturesDrawNothing) {
     f.game.Stop();
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), Lines{});
-    EXPECT_EQ(f.game.DrawnMode, gmTitle);
+    EXPECT_EQ(f.game.DrawnMode(), std::optional{gmTitle});
 }
 
 }  // namespace

@@ -30,19 +30,31 @@ TEST(Press, TitleAndGameOverDealFadesIgnore) {
     };
     for (const auto& c : cases) {
         GameFixture f;
-        f.game.GameMode = c.mode;
-        f.game.MouseDown(100, 100);
-        EXPECT_EQ(f.game.GameMode, c.after) << int(c.mode);
-        EXPECT_EQ(f.host.gameStarted, c.deals) << int(c.mode);
-        EXPECT_EQ(f.game.Moves, 0);
+        switch (c.mode) {
+            case gmTitleToBoard: f.Deal(2, 2); break;
+            case gmBoardToGameOver: f.WinTwoByTwo(); break;
+            case gmGameOver: f.ReachGameOver(); break;
+            case gmGameOverToBoard:
+                f.ReachGameOver();
+                f.game.NewGame(f.clock.tick);
+                break;
+            default: break;
+        }
+        ASSERT_EQ(f.game.GameMode(), c.mode);
+        const int started = f.host.gameStarted;
+        const int moves = f.game.Moves();
+        f.game.MouseDown(100, 100, f.clock.tick);
+        EXPECT_EQ(f.game.GameMode(), c.after) << int(c.mode);
+        EXPECT_EQ(f.host.gameStarted - started, c.deals) << int(c.mode);
+        EXPECT_EQ(f.game.Moves(), c.deals ? 0 : moves);
     }
 }
 
 TEST(Press, OnTitleWithoutLibraryShowsTheMessageAndStays) {
     GameFixture f(0);
-    f.game.MouseDown(10, 10);
+    f.game.MouseDown(10, 10, f.clock.tick);
     EXPECT_EQ(f.host.notEnoughPictures, 1);
-    EXPECT_EQ(f.game.GameMode, gmTitle);
+    EXPECT_EQ(f.game.GameMode(), gmTitle);
 }
 
 TEST(Press, HitGridSplitsTheWholeSurface) {
@@ -59,18 +71,18 @@ TEST(Press, HitGridSplitsTheWholeSurface) {
     for (const auto& c : cases) {
         GameFixture f(200);
         f.StartPlaying(c.w, c.h);
-        f.game.MouseDown(c.x, c.y);
+        f.game.MouseDown(c.x, c.y, f.clock.tick);
         int hits = 0;
         for (int row = 1; row <= c.h; ++row) {
             for (int col = 1; col <= c.w; ++col) {
-                if (f.game.Board[col][row].State != tsOpening) continue;
+                if (f.game.Board()[col][row].State != tsOpening) continue;
                 ++hits;
                 EXPECT_EQ(col, c.col) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
                 EXPECT_EQ(row, c.row) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
             }
         }
         EXPECT_EQ(hits, c.col == 0 ? 0 : 1) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
-        EXPECT_EQ(f.game.Moves, hits);
+        EXPECT_EQ(f.game.Moves(), hits);
     }
 }
 
@@ -81,8 +93,8 @@ TEST(ClickRules, OpeningTileIgnoresASecondPress) {
     f.Wait(300);
     f.AdvanceAll();
     f.Click(1, 1);
-    EXPECT_EQ(f.game.Moves, 1);
-    EXPECT_EQ(f.game.OpenCount, 1);
+    EXPECT_EQ(f.game.Moves(), 1);
+    EXPECT_EQ(f.game.OpenCount(), 1);
     EXPECT_EQ(f.States(), "oCCC/CCCC/CCCC/CCCC");
 }
 
@@ -93,26 +105,26 @@ TEST(ClickRules, ThirdPressWaitsUntilBothAreOpen) {
     Settle(f);
     f.Click(3, 1);
     f.Click(1, 2);  // the second tile still opens
-    EXPECT_EQ(f.game.Moves, 2);
+    EXPECT_EQ(f.game.Moves(), 2);
     EXPECT_EQ(f.States(), "OCoC/CCCC/CCCC/CCCC");
 
     Settle(f);
     EXPECT_EQ(f.States(), "OCOC/CCCC/CCCC/CCCC");  // 1 and 2 stay open
-    EXPECT_EQ(f.game.OpenCount, 2);
+    EXPECT_EQ(f.game.OpenCount(), 2);
     f.Click(1, 2);
-    EXPECT_EQ(f.game.Moves, 3);
+    EXPECT_EQ(f.game.Moves(), 3);
     EXPECT_EQ(f.States(), "cCcC/oCCC/CCCC/CCCC");
-    EXPECT_EQ(f.game.OpenCount, 1);
-    EXPECT_EQ(std::tie(f.game.FirstCol, f.game.FirstRow), std::make_tuple(1, 2));
-    for (auto [col, row] : {std::pair{1, 1}, {3, 1}, {1, 2}}) EXPECT_EQ(f.game.Board[col][row].StartTick, f.clock.tick);
+    EXPECT_EQ(f.game.OpenCount(), 1);
+    EXPECT_EQ(std::make_tuple(f.game.FirstCol(), f.game.FirstRow()), std::make_tuple(1, 2));
+    for (auto [col, row] : {std::pair{1, 1}, {3, 1}, {1, 2}}) EXPECT_EQ(f.game.Board()[col][row].StartTick, f.clock.tick);
 
     Settle(f);
     EXPECT_EQ(f.States(), "CCCC/OCCC/CCCC/CCCC");
     f.Click(2, 2);  // the new second tile, face 3 like (1,2)
     Settle(f);
     EXPECT_EQ(f.States(), "CCCC/MMCC/CCCC/CCCC");
-    EXPECT_EQ(f.game.Moves, 4);
-    EXPECT_EQ(f.game.PairsLeft, 7);
+    EXPECT_EQ(f.game.Moves(), 4);
+    EXPECT_EQ(f.game.PairsLeft(), 7);
 }
 
 TEST(ClickRules, PressingTheOlderOpenTileMakesTheNewerOneFirst) {
@@ -122,16 +134,16 @@ TEST(ClickRules, PressingTheOlderOpenTileMakesTheNewerOneFirst) {
     f.Click(3, 1);
     Settle(f);
     f.Click(1, 1);
-    EXPECT_EQ(f.game.Moves, 3);
-    EXPECT_EQ(f.game.OpenCount, 1);
-    EXPECT_EQ(std::tie(f.game.FirstCol, f.game.FirstRow), std::make_tuple(3, 1));
+    EXPECT_EQ(f.game.Moves(), 3);
+    EXPECT_EQ(f.game.OpenCount(), 1);
+    EXPECT_EQ(std::make_tuple(f.game.FirstCol(), f.game.FirstRow()), std::make_tuple(3, 1));
     EXPECT_EQ(f.States(), "cCOC/CCCC/CCCC/CCCC");
 
     f.Click(4, 1);  // face 2, partner of the first
-    EXPECT_EQ(std::tie(f.game.SecondCol, f.game.SecondRow), std::make_tuple(4, 1));
+    EXPECT_EQ(std::make_tuple(f.game.SecondCol(), f.game.SecondRow()), std::make_tuple(4, 1));
     Settle(f);
     EXPECT_EQ(f.States(), "CCMM/CCCC/CCCC/CCCC");
-    EXPECT_EQ(f.game.OpenCount, 0);
+    EXPECT_EQ(f.game.OpenCount(), 0);
 }
 
 TEST(ClickRules, PressingTheNewerOpenTileKeepsFirst) {
@@ -141,12 +153,12 @@ TEST(ClickRules, PressingTheNewerOpenTileKeepsFirst) {
     f.Click(3, 1);
     Settle(f);
     f.Click(3, 1);
-    EXPECT_EQ(f.game.OpenCount, 1);
-    EXPECT_EQ(std::tie(f.game.FirstCol, f.game.FirstRow), std::make_tuple(1, 1));
+    EXPECT_EQ(f.game.OpenCount(), 1);
+    EXPECT_EQ(std::make_tuple(f.game.FirstCol(), f.game.FirstRow()), std::make_tuple(1, 1));
     f.Click(2, 1);
     Settle(f);
     EXPECT_EQ(f.States(), "MMCC/CCCC/CCCC/CCCC");
-    EXPECT_EQ(f.game.Moves, 4);
+    EXPECT_EQ(f.game.Moves(), 4);
 }
 
 TEST(ClickRules, MatchedAndClosingTilesIgnorePresses) {
@@ -157,14 +169,14 @@ TEST(ClickRules, MatchedAndClosingTilesIgnorePresses) {
     Settle(f);
     f.Click(1, 1);
     f.Click(2, 1);
-    EXPECT_EQ(f.game.Moves, 2);
+    EXPECT_EQ(f.game.Moves(), 2);
     EXPECT_EQ(f.States(), "MMCC/CCCC/CCCC/CCCC");
 
     f.Click(3, 1);
     Settle(f);
     f.Click(3, 1);  // closes it
     f.Click(3, 1);  // still closing
-    EXPECT_EQ(f.game.Moves, 4);
+    EXPECT_EQ(f.game.Moves(), 4);
     EXPECT_EQ(f.States(), "MMcC/CCCC/CCCC/CCCC");
 }
 
@@ -175,7 +187,7 @@ TEST(ClickRules, PairFoundWhenTheLaterTileInBoardOrderCompletes) {
     f.Click(1, 1);  // both start at the same tick
     Settle(f);
     EXPECT_EQ(f.States(), "MMCC/CCCC/CCCC/CCCC");
-    EXPECT_EQ(f.game.OpenCount, 0);
+    EXPECT_EQ(f.game.OpenCount(), 0);
 }
 
 TEST(AdvanceTurn, WidthFollowsTheCosine) {
@@ -189,11 +201,10 @@ TEST(AdvanceTurn, WidthFollowsTheCosine) {
     for (const auto& c : cases) {
         GameFixture f;
         f.StartPlaying(4, 4);
-        TTile& tile = f.game.Board[1][1];
-        tile.State = tsOpening;
-        tile.StartTick = f.clock.tick;
+        f.Click(1, 1);
         f.Wait(c.elapsed);
-        f.game.AdvanceTurn(tile);
+        f.AdvanceAll();
+        const TTile& tile = f.game.Tile(1, 1);
         EXPECT_EQ(tile.Phase, c.phase) << c.elapsed;
         EXPECT_EQ(tile.TurnWidth, c.width) << c.elapsed;
         EXPECT_EQ(tile.State, c.phase == 64 ? tsOpen : tsOpening) << c.elapsed;
@@ -202,18 +213,29 @@ TEST(AdvanceTurn, WidthFollowsTheCosine) {
 
 TEST(AdvanceTurn, TilesAtRestStayAsTheyAre) {
     GameFixture f;
-    f.StartPlaying(4, 4);
-    for (TTileState state : {tsClosed, tsOpen, tsMatched}) {
-        TTile& tile = f.game.Board[2][2];
-        tile.State = state;
-        tile.Phase = 7;
-        tile.TurnWidth = 9;
-        f.Wait(1000);
-        f.game.AdvanceTurn(tile);
-        EXPECT_EQ(tile.State, state);
-        EXPECT_EQ(tile.Phase, 7);
-        EXPECT_EQ(tile.TurnWidth, 9);
+    f.PlayLayout(4, 4, kPairsInRows);
+    f.Click(1, 1);
+    f.Click(2, 1);
+    Settle(f);
+    f.Click(3, 1);
+    Settle(f);
+    f.Click(1, 2);
+    f.Wait(300);
+    f.AdvanceAll();  // (1,2) half way
+    const BoardGrid before = f.game.Board();
+    ASSERT_EQ(f.States(), "MMOC/oCCC/CCCC/CCCC");
+    f.Click(1, 2);  // ignored: still opening
+    f.Wait(100);
+    f.AdvanceAll();
+    for (auto [col, row] : {std::pair{1, 1}, {2, 1}, {3, 1}, {4, 1}}) {
+        const TTile& tile = f.game.Tile(col, row);
+        EXPECT_EQ(tile.State, before[col][row].State) << col << "," << row;
+        EXPECT_EQ(tile.Phase, before[col][row].Phase) << col << "," << row;
+        EXPECT_EQ(tile.TurnWidth, before[col][row].TurnWidth) << col << "," << row;
+        EXPECT_EQ(tile.StartTick, before[col][row].StartTick) << col << "," << row;
     }
+    EXPECT_EQ(f.game.Tile(4, 1).Phase, 0);  // never turned
+    EXPECT_EQ(f.game.Tile(1, 2).Phase, 40);
 }
 
 TEST(AdvanceTurn, CompletesAcrossTheTickWrapAround) {
@@ -223,12 +245,12 @@ TEST(AdvanceTurn, CompletesAcrossTheTickWrapAround) {
     f.Click(1, 1);
     f.Wait(0x100 + 160);  // now 160 after the wrap: 416 ms in
     f.AdvanceAll();
-    EXPECT_EQ(f.game.Board[1][1].Phase, 41);
-    EXPECT_EQ(f.game.Board[1][1].State, tsOpening);
+    EXPECT_EQ(f.game.Board()[1][1].Phase, 41);
+    EXPECT_EQ(f.game.Board()[1][1].State, tsOpening);
     f.Wait(224);
     f.AdvanceAll();
-    EXPECT_EQ(f.game.Board[1][1].Phase, 64);
-    EXPECT_EQ(f.game.Board[1][1].State, tsOpen);
+    EXPECT_EQ(f.game.Board()[1][1].Phase, 64);
+    EXPECT_EQ(f.game.Board()[1][1].State, tsOpen);
 }
 
 TEST(AdvanceTurn, LastPairStartsTheWinFade) {
@@ -241,14 +263,13 @@ TEST(AdvanceTurn, LastPairStartsTheWinFade) {
     f.Click(1, 2);
     f.Wait(639);
     f.AdvanceAll();
-    EXPECT_EQ(f.game.GameMode, gmPlaying);
+    EXPECT_EQ(f.game.GameMode(), gmPlaying);
     f.Wait(1);
-    f.game.FadeStart = 0;
     f.AdvanceAll();
-    EXPECT_EQ(f.game.GameMode, gmBoardToGameOver);
-    EXPECT_EQ(f.game.FadeStart, f.clock.tick);
-    EXPECT_EQ(f.game.PairsLeft, 0);
-    EXPECT_EQ(f.game.Moves, 4);
+    EXPECT_EQ(f.game.GameMode(), gmBoardToGameOver);
+    EXPECT_EQ(f.game.FadeStart(), f.clock.tick);
+    EXPECT_EQ(f.game.PairsLeft(), 0);
+    EXPECT_EQ(f.game.Moves(), 4);
     EXPECT_EQ(f.States(), "MM/MM");
 }
 
@@ -257,19 +278,19 @@ TEST(AdvanceTurn, LastPairStartsTheWinFade) {
 template <typename Choose>
 void PlayToTheEnd(GameFixture& f, Choose choose) {
     std::mt19937 pause(7);
-    for (int step = 0; step < 200000 && f.game.GameMode == gmPlaying; ++step) {
+    for (int step = 0; step < 200000 && f.game.GameMode() == gmPlaying; ++step) {
         const std::string before = f.States();
-        const int moves = f.game.Moves;
+        const int moves = f.game.Moves();
         auto [x, y] = choose();
-        f.game.MouseDown(x, y);
+        f.game.MouseDown(x, y, f.clock.tick);
         const bool accepted = f.States() != before;
-        ASSERT_EQ(f.game.Moves, moves + (accepted ? 1 : 0));
+        ASSERT_EQ(f.game.Moves(), moves + (accepted ? 1 : 0));
 
         f.Wait(std::uniform_int_distribution<std::uint32_t>(0, 120)(pause));
         f.AdvanceAll();
         int open = 0;
         for (char c : f.States()) open += (c == 'o' || c == 'O');
-        ASSERT_EQ(f.game.OpenCount, open);
+        ASSERT_EQ(f.game.OpenCount(), open);
     }
 }
 
@@ -279,19 +300,19 @@ TEST(WholeGame, PerfectMemoryWinsInTwoMovesPerPair) {
         f.StartPlaying(size, size);
         const int pairs = size * size / 2;
         for (int face = 1; face < 33; ++face) {
-            if (f.game.GameMode != gmPlaying) break;
+            if (f.game.GameMode() != gmPlaying) break;
             for (int row = 1; row <= size; ++row)
                 for (int col = 1; col <= size; ++col)
-                    if (f.game.Board[col][row].PictureIndex == face) f.Click(col, row);
+                    if (f.game.Board()[col][row].PictureIndex == face) f.Click(col, row);
             for (int frame = 0; frame < 20; ++frame) {
                 f.Wait(33);
                 f.AdvanceAll();
             }
         }
-        EXPECT_EQ(f.game.GameMode, gmBoardToGameOver) << size;
-        EXPECT_EQ(f.game.Moves, 2 * pairs) << size;
-        EXPECT_EQ(f.game.PairsLeft, 0);
-        EXPECT_EQ(f.game.FadeStart, f.clock.tick);  // the frame at 660 ms
+        EXPECT_EQ(f.game.GameMode(), gmBoardToGameOver) << size;
+        EXPECT_EQ(f.game.Moves(), 2 * pairs) << size;
+        EXPECT_EQ(f.game.PairsLeft(), 0);
+        EXPECT_EQ(f.game.FadeStart(), f.clock.tick);  // the frame at 660 ms
     }
 }
 
@@ -305,10 +326,10 @@ TEST(WholeGame, RandomPressesEndTheGameToo) {
                              std::uniform_int_distribution<int>(0, 479)(player)};
         });
         const int pairs = size * size / 2;
-        EXPECT_EQ(f.game.GameMode, gmBoardToGameOver) << size;
-        EXPECT_GE(f.game.Moves, 2 * pairs) << size;
-        EXPECT_EQ(f.game.PairsLeft, 0);
-        EXPECT_EQ(f.game.FadeStart, f.clock.tick);
+        EXPECT_EQ(f.game.GameMode(), gmBoardToGameOver) << size;
+        EXPECT_GE(f.game.Moves(), 2 * pairs) << size;
+        EXPECT_EQ(f.game.PairsLeft(), 0);
+        EXPECT_EQ(f.game.FadeStart(), f.clock.tick);
         EXPECT_EQ(std::string(f.States()).find_first_not_of("M/"), std::string::npos);
     }
 }

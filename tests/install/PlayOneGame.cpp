@@ -21,8 +21,8 @@
 
 #include "game/Random.h"
 #include "records/Paths.h"
-#include "ui/Best.h"
-#include "ui/EnterName.h"
+#include "records/Session.h"
+#include "ui/Dialogs.h"
 #include "ui/Main.h"
 
 using namespace zt;
@@ -52,13 +52,18 @@ int main(int argc, char** argv) {
     auto messages = std::make_shared<RecordedMessages>();
     std::uint32_t now = 1000;
     auto random = std::make_shared<game::Random>(13u);
-    MainOptions options;  // the data paths stay the program's own
-    options.messages = messages;
-    options.now = [&now] { return now; };
-    options.random = [random](int n) { return (*random)(n); };
-    options.timerEnabled = false;
-    TForms forms = CreateForms(std::move(options));
+    // The data paths stay the program's own, loaded and saved as main() does.
+    records::Session session(records::SettingsPath(), records::RecordsPath());
+    ShowApplicationErrors(*messages, nullptr, session.Load());
+    MainOptions options;
+    options.Messages = messages;
+    options.Now = [&now] { return now; };
+    options.Random = [random](int n) { return (*random)(n); };
+    options.TimerEnabled = false;
+    Forms forms = CreateForms(session, std::move(options));
     TfrmMain& main = *forms.main;
+    const MainControls ui = main.Controls();
+    Dialogs& dialogs = *forms.dialogs;
     main.show();
     auto advance = [&](std::uint32_t ms) {
         now += ms;
@@ -67,18 +72,18 @@ int main(int argc, char** argv) {
 
     // The winner's name and the table come up as modal dialogs from inside a
     // frame; answer them as a player would. Anything else is counted.
-    int dialogs = 0, unexpected = 0;
+    int shown = 0, unexpected = 0;
     QTimer answer;
     answer.setInterval(5);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         if (dialog == nullptr || !dialog->isVisible()) return;
-        ++dialogs;
-        if (dialog == frmName) {
-            frmName->edtName->setText(QStringLiteral("Installer"));
-            frmName->BitBtn1->click();
-        } else if (dialog == frmBest) {
-            frmBest->BitBtn1->click();
+        ++shown;
+        if (dialog == &dialogs.frmName) {
+            dialogs.frmName.edtName->setText(QStringLiteral("Installer"));
+            dialogs.frmName.BitBtn1->click();
+        } else if (dialog == &dialogs.frmBest) {
+            dialogs.frmBest.BitBtn1->click();
         } else {
             ++unexpected;
             dialog->close();
@@ -86,16 +91,16 @@ int main(int argc, char** argv) {
     });
     answer.start();
 
-    if (!main.mnuNew->isEnabled()) return Fail("\"Начать\" is disabled at start");
-    main.mnuNew->trigger();
+    if (!ui.mnuNew->isEnabled()) return Fail("\"Начать\" is disabled at start");
+    ui.mnuNew->trigger();
     advance(4100);
-    game::Game& g = main.GameState();
-    if (g.GameMode != game::gmPlaying) return Fail("the board did not come up");
-    const int cellWidth = game::kSurfaceWidth / g.BoardWidth, cellHeight = game::kSurfaceHeight / g.BoardHeight;
-    for (int picture = 1; picture < main.TileImages.Count(); ++picture) {
+    const game::Game& g = main.GameState();
+    if (g.GameMode() != game::gmPlaying) return Fail("the board did not come up");
+    const int cellWidth = game::kSurfaceWidth / g.BoardWidth(), cellHeight = game::kSurfaceHeight / g.BoardHeight();
+    for (int picture = 1; picture < ui.TileImages->Count(); ++picture) {
         std::vector<std::pair<int, int>> cells;
-        for (int row = 1; row <= g.BoardHeight; ++row)
-            for (int col = 1; col <= g.BoardWidth; ++col)
+        for (int row = 1; row <= g.BoardHeight(); ++row)
+            for (int col = 1; col <= g.BoardWidth(); ++col)
                 if (g.Tile(col, row).PictureIndex == picture) cells.emplace_back(col, row);
         for (const auto& [col, row] : cells) {
             main.DXDrawMouseDown(Qt::LeftButton, (col - 1) * cellWidth + 5, (row - 1) * cellHeight + 5);
@@ -103,13 +108,14 @@ int main(int argc, char** argv) {
         }
     }
     advance(4200);  // the win fade ends inside this frame, with both dialogs
-    if (g.GameMode != game::gmGameOver) return Fail("the game did not end");
-    std::printf("moves: %d\ndialogs: %d\n", g.Moves, dialogs);
+    if (g.GameMode() != game::gmGameOver) return Fail("the game did not end");
+    std::printf("moves: %d\ndialogs: %d\n", g.Moves(), shown);
 
-    main.mnuClose->trigger();
-    forms.Destroy();  // FormDestroy saves
+    ui.mnuClose->trigger();
+    forms.Destroy();
+    ShowApplicationErrors(*messages, nullptr, session.Save());
     for (const QString& box : messages->boxes) std::fprintf(stderr, "message box: %s\n", qPrintable(box));
     if (!messages->boxes.isEmpty()) return Fail("message boxes were shown");
-    if (unexpected != 0 || dialogs != 2) return Fail("not the two dialogs of a winner");
+    if (unexpected != 0 || shown != 2) return Fail("not the two dialogs of a winner");
     return 0;
 }

@@ -12,6 +12,7 @@
 
 #include "pictures/LibraryWriter.h"
 #include "records/Settings.h"
+#include "records/Session.h"
 #include "ui/Main.h"
 
 using namespace zt;
@@ -80,37 +81,39 @@ private slots:
         TfrmMain& main = Start(ini, Path("game/Quorvel.cnf").toStdString());
         if (pictures == 0) {
             QCOMPARE(messages_->boxes, QStringList{"Ощибка загрузки картинок|Файл с картинками не найден !"});
-            QVERIFY(!main.mnuNew->isEnabled());
+            QVERIFY(!main.Controls().mnuNew->isEnabled());
         } else {
             QCOMPARE(messages_->boxes, QStringList{});
-            QCOMPARE(main.TileImages.Count(), pictures);
-            QVERIFY(main.mnuNew->isEnabled());
+            QCOMPARE(main.Controls().TileImages->Count(), pictures);
+            QVERIFY(main.Controls().mnuNew->isEnabled());
         }
         // The name is kept as the player wrote it: an empty one keeps
         // meaning "the bundled library" after an update moves it.
         const std::string kept = libName == "-" ? std::string() : libName.toStdString();
-        QCOMPARE(main.LibName, kept);
+        QCOMPARE(session_->CurrentSettings().LibName, kept);
         forms_.Destroy();
+        QCOMPARE(session_->Save(), std::vector<std::string>{});
         QCOMPARE(records::LoadSettings(ini).LibName, kept);
     }
 
 private:
     QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
     TfrmMain& Start(const std::string& ini, const std::string& cnf) {
+        session_ = std::make_unique<records::Session>(ini, cnf);
+        QCOMPARE(session_->Load(), std::vector<std::string>{});
         MainOptions options;
-        options.settingsPath = ini;
-        options.recordsPath = cnf;
-        options.bundledLibrary = Path("bundled/Zantrope.dxg").toStdString();
-        options.messages = messages_;
-        options.timerEnabled = false;
-        forms_ = CreateForms(std::move(options));
+        options.BundledLibrary = Path("bundled/Zantrope.dxg").toStdString();
+        options.Messages = messages_;
+        options.TimerEnabled = false;
+        forms_ = CreateForms(*session_, std::move(options));
         return *forms_.main;
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::shared_ptr<FakeMessages> messages_;
     QString previous_;
-    TForms forms_;
+    std::unique_ptr<records::Session> session_;
+    Forms forms_;
 };
 
 QTEST_MAIN(StartFilesTest)

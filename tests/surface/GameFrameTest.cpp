@@ -21,15 +21,6 @@ constexpr Pixel kBack = 0xFF028242;
 constexpr Pixel kTileBack = 0xFFC06020;
 constexpr Pixel kWhite = 0xFFFFFFFF;
 
-struct QuietHost : game::GameHost {
-    void SizeModeSelected(game::TSizeMode) override {}
-    void GameStarted() override {}
-    void ShowNotEnoughPictures() override {}
-    void AddBestResult(game::TSizeMode, int) override {}
-    void WinFadeEnded() override {}
-    void GameOverFrame() override {}
-};
-
 std::uint32_t LogoPixel(int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>((x * 255 / 639) << 16 | (y * 255 / 479)); }
 
 class GameFrameTest : public ::testing::Test {
@@ -49,7 +40,7 @@ protected:
         surface.BindPictureList(imageList);
         surface.BindPictureList(tileImages);
         surface.show();
-        game.PrepareBoard();
+        game.PrepareBoard(tick);
     }
 
     Pixel At(int x, int y) const { return surface.BackSurface().pixel(x, y); }
@@ -67,28 +58,27 @@ protected:
     TPictureCollection imageList;
     TPictureCollection tileImages;
     DrawSurface surface;
-    QuietHost host;
     std::uint32_t tick = 1000;
     std::mt19937 random{7};
-    Game game{tileImages, imageList, host, [this] { return tick; }, [this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }};
+    Game game{tileImages, imageList, [this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }, {}};
 };
 
 TEST_F(GameFrameTest, TitleFadeBoardAndTurnReachThePixels) {
-    game.Frame(surface);
+    game.Frame(surface, tick);
     EXPECT_EQ(At(0, 0), LogoPixel(0, 0));
     EXPECT_EQ(At(639, 479), LogoPixel(639, 479));
 
-    game.NewGame();
+    game.NewGame(tick);
     tick += 2048;  // FadeAlpha 128
-    game.Frame(surface);
+    game.Frame(surface, tick);
     Save("fade.png");
     const Pixel mid = At(5, 300);  // half the logo over the background, no tile there
     EXPECT_NEAR(qRed(mid), (qRed(LogoPixel(5, 300)) + 0x02) / 2, 1);
     EXPECT_NEAR(qBlue(mid), (qBlue(LogoPixel(5, 300)) + 0x42) / 2, 1);
 
     tick += 2048;  // the fade ends; the board comes on the same frame
-    game.Frame(surface);
-    ASSERT_EQ(game.GameMode, game::gmPlaying);
+    game.Frame(surface, tick);
+    ASSERT_EQ(game.GameMode(), game::gmPlaying);
     const int xs[] = {91, 243, 395, 547};
     const int ys[] = {10, 123, 236, 349};
     for (int x : xs)
@@ -101,9 +91,9 @@ TEST_F(GameFrameTest, TitleFadeBoardAndTurnReachThePixels) {
     EXPECT_GT(CountIn(QRect(20, 456, 200, 24), kWhite), 100) << "the status line";
     Save("board.png");
 
-    game.MouseDown(91, 60);
+    game.MouseDown(91, 60, tick);
     tick += 160;  // phase 16: the back narrows to 100 pixels
-    game.Frame(surface);
+    game.Frame(surface, tick);
     EXPECT_EQ(CountIn(QRect(41, 10, 100, 103), kTileBack), 100 * 103 - 10 * 10);
     EXPECT_EQ(CountIn(QRect(20, 10, 21, 103), kBack), 21 * 103);
     EXPECT_EQ(CountIn(QRect(141, 10, 21, 103), kBack), 21 * 103);
@@ -112,7 +102,7 @@ TEST_F(GameFrameTest, TitleFadeBoardAndTurnReachThePixels) {
     // A remade back surface is drawn again in full.
     surface.ReleaseBackSurface();
     tick += 1000;
-    game.Frame(surface);
+    game.Frame(surface, tick);
     EXPECT_EQ(CountIn(QRect(243 - 71, 10, 142, 103), kTileBack), 142 * 103 - 14 * 10);
     EXPECT_GT(CountIn(QRect(20, 456, 200, 24), kWhite), 100);
 }

@@ -26,7 +26,7 @@ using namespace zt::ui;
 namespace {
 
 // Runs answer once the dialog's modal loop is running, then shows it modally.
-int ShowAndAnswer(TDialogForm& dialog, std::function<void()> answer) {
+int ShowAndAnswer(DialogForm& dialog, std::function<void()> answer) {
     QTimer::singleShot(0, &dialog, [&dialog, answer] {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         answer();
@@ -100,8 +100,8 @@ void DialogsTest::FormsHaveTheirFramesAndButtons() {
     TfrmBest best;
     TfrmRules rules;
     TfrmAbout about;
-    TDialogForm* forms[] = {&setup, &name, &best, &rules, &about};
-    TDialogForm& form = *forms[which];
+    DialogForm* forms[] = {&setup, &name, &best, &rules, &about};
+    DialogForm& form = *forms[which];
     QCOMPARE(form.windowTitle(), caption);
     QCOMPARE(form.size(), client);
     QCOMPARE(form.minimumSize(), client);

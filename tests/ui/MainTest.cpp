@@ -19,11 +19,10 @@
 #include "game/Random.h"
 #include "pictures/LibraryWriter.h"
 #include "records/BestTables.h"
+#include "records/Session.h"
 #include "records/Settings.h"
-#include "ui/Best.h"
-#include "ui/EnterName.h"
+#include "ui/Dialogs.h"
 #include "ui/Main.h"
-#include "ui/Setup.h"
 #include "ui/SpinEdit.h"
 #include "ui/surface/DrawSurface.h"
 
@@ -105,14 +104,18 @@ private slots:
     void CustomGameEndSwitchesMenuInTwoSteps();
     void WholeSmallGameReachesNameAndBestDialogs();
     void StopDuringWinFadeRecordsNothing();
-    void FailedSaveAtExitIsReportedAndStopsSaving();
+    void FailedSettingsSaveAtExitIsReportedAndRecordsStillSaved();
     void FrameTimerDrawsTheTitleOnItsOwn();
 
 private:
     std::string Path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)).toStdString(); }
     void WriteLibrary(const std::string& path, int pictures) const;
     void WriteSettings(const std::string& libName, int width, int height) const;
-    TfrmMain& Start(MainOptions options = {});
+    TfrmMain& Start(MainOptions options = {}, std::string settingsPath = {});
+    // What the program does after its message loop: the forms go, then the files are written.
+    void Close();
+    MainControls Ui() const { return forms_.main->Controls(); }
+    Dialogs& Forms() const { return *forms_.dialogs; }
     void Frame() { forms_.main->DXTimerTimer(1); }
     void Advance(std::uint32_t ms) {
         now_ += ms;
@@ -128,7 +131,8 @@ private:
     std::uint32_t now_ = 0;
     std::shared_ptr<FakeMessages> messages_;
     std::shared_ptr<FakeOpenDialog> open_;
-    TForms forms_;
+    std::unique_ptr<records::Session> session_;
+    ui::Forms forms_;
 };
 
 void MainTest::init() {
@@ -141,7 +145,13 @@ void MainTest::init() {
 
 void MainTest::cleanup() {
     forms_.Destroy();
+    session_.reset();
     dir_.reset();
+}
+
+void MainTest::Close() {
+    forms_.Destroy();
+    if (session_) ShowApplicationErrors(*messages_, nullptr, session_->Save());
 }
 
 void MainTest::WriteLibrary(const std::string& path, int count) const {
@@ -166,16 +176,17 @@ void MainTest::WriteSettings(const std::string& libName, int width, int height) 
     out << "[Main]\nLibName=" << libName << "\nWidth=" << width << "\nHeight=" << height << "\n";
 }
 
-TfrmMain& MainTest::Start(MainOptions options) {
-    if (options.settingsPath.empty()) options.settingsPath = Path("Quorvel.ini");
-    options.recordsPath = Path("Quorvel.cnf");
-    options.now = [this] { return now_; };
+TfrmMain& MainTest::Start(MainOptions options, std::string settingsPath) {
+    if (settingsPath.empty()) settingsPath = Path("Quorvel.ini");
+    session_ = std::make_unique<records::Session>(settingsPath, Path("Quorvel.cnf"));
+    session_->Load();
+    options.Now = [this] { return now_; };
     auto random = std::make_shared<game::Random>(20261215u);
-    options.random = [random](int n) { return (*random)(n); };
-    options.messages = messages_;
-    options.openDialog = open_;
-    options.timerEnabled = false;
-    forms_ = CreateForms(std::move(options));
+    options.Random = [random](int n) { return (*random)(n); };
+    options.Messages = messages_;
+    options.OpenDialog = open_;
+    options.TimerEnabled = false;
+    forms_ = CreateForms(*session_, std::move(options));
     TfrmMain& main = *forms_.main;
     main.show();
     main.activateWindow();
@@ -184,7 +195,7 @@ TfrmMain& MainTest::Start(MainOptions options) {
 }
 
 MenuState MainTest::Menu() const {
-    const TfrmMain& m = *forms_.main;
+    const MainControls m = Ui();
     const bool sizes = m.mnuEasy->isEnabled();
     for (QAction* item : {m.mnuMedium, m.mnuHard, m.mnuCustom}) {
         if (item->isEnabled() != sizes) qWarning("size items disagree");
@@ -215,24 +226,24 @@ MenuState MainTest::Menu() const {
 
 void MainTest::ClickCell(int col, int row, Qt::MouseButton button) {
     const game::Game& g = forms_.main->GameState();
-    const QPoint at((col - 1) * (640 / g.BoardWidth) + 3, (row - 1) * (480 / g.BoardHeight) + 3);
-    QTest::mouseClick(forms_.main->DXDraw, button, Qt::NoModifier, at);
+    const QPoint at((col - 1) * (640 / g.BoardWidth()) + 3, (row - 1) * (480 / g.BoardHeight()) + 3);
+    QTest::mouseClick(Ui().DXDraw, button, Qt::NoModifier, at);
 }
 
 void MainTest::Deal() {
     QTest::keyClick(forms_.main.get(), Qt::Key_F2);
-    QVERIFY(forms_.main->GameState().GameMode == game::gmTitleToBoard ||
-            forms_.main->GameState().GameMode == game::gmGameOverToBoard);
+    QVERIFY(forms_.main->GameState().GameMode() == game::gmTitleToBoard ||
+            forms_.main->GameState().GameMode() == game::gmGameOverToBoard);
     Advance(4100);
-    QCOMPARE(forms_.main->GameState().GameMode, game::gmPlaying);
+    QCOMPARE(forms_.main->GameState().GameMode(), game::gmPlaying);
 }
 
 void MainTest::PlayAllPairs() {
-    game::Game& g = forms_.main->GameState();
-    for (int picture = 1; picture < forms_.main->TileImages.Count(); ++picture) {
+    const game::Game& g = forms_.main->GameState();
+    for (int picture = 1; picture < Ui().TileImages->Count(); ++picture) {
         std::vector<std::pair<int, int>> cells;
-        for (int row = 1; row <= g.BoardHeight; ++row)
-            for (int col = 1; col <= g.BoardWidth; ++col)
+        for (int row = 1; row <= g.BoardHeight(); ++row)
+            for (int col = 1; col <= g.BoardWidth(); ++col)
                 if (g.Tile(col, row).PictureIndex == picture) cells.emplace_back(col, row);
         if (cells.empty()) continue;
         QCOMPARE(cells.size(), std::size_t{2});
@@ -247,14 +258,14 @@ void MainTest::PlayAllPairs() {
 void MainTest::FirstStartWithoutSettings() {
     TfrmMain& main = Start();
     QCOMPARE(messages_->boxes, QStringList{"Ощибка загрузки картинок|Файл с картинками не найден !"});
-    CHECK_MENU(false, false, true, true, true, main.mnuEasy);
-    QCOMPARE(main.GameState().BoardWidth, 4);
-    QCOMPARE(main.GameState().BoardHeight, 4);
-    QCOMPARE(main.GameState().SizeMode, game::smSmall);
-    QCOMPARE(main.LibName, std::string());
+    CHECK_MENU(false, false, true, true, true, Ui().mnuEasy);
+    QCOMPARE(main.GameState().BoardWidth(), 4);
+    QCOMPARE(main.GameState().BoardHeight(), 4);
+    QCOMPARE(main.GameState().SizeMode(), game::smSmall);
+    QCOMPARE(session_->CurrentSettings().LibName, std::string());
     QCOMPARE(main.windowTitle(), QStringLiteral("Zantrope by Velmora team"));
-    QCOMPARE(main.DXDraw->size(), QSize(640, 480));
-    QCOMPARE(main.DXDraw->geometry().bottom() + 1, main.height());
+    QCOMPARE(Ui().DXDraw->size(), QSize(640, 480));
+    QCOMPARE(Ui().DXDraw->geometry().bottom() + 1, main.height());
     QCOMPARE(main.minimumSize(), main.maximumSize());
     QVERIFY(!(main.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(main.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -263,10 +274,10 @@ void MainTest::FirstStartWithoutSettings() {
     messages_->boxes.clear();
     ClickCell(1, 1);
     QCOMPARE(messages_->boxes, QStringList{"Извините, игры не будет !|Нет такого количества картинок !"});
-    QCOMPARE(main.GameState().GameMode, game::gmTitle);
-    CHECK_MENU(false, false, true, true, true, main.mnuEasy);
+    QCOMPARE(main.GameState().GameMode(), game::gmTitle);
+    CHECK_MENU(false, false, true, true, true, Ui().mnuEasy);
 
-    forms_.Destroy();
+    Close();
     const records::Settings saved = records::LoadSettings(Path("Quorvel.ini"));
     QCOMPARE(saved.LibName, std::string());
     QCOMPARE(saved.Width, 4);
@@ -294,17 +305,17 @@ void MainTest::StartSelectsSizeModeFromSettings() {
     WriteSettings(Path("tiles.dxg"), width, height);
     TfrmMain& main = Start();
     QVERIFY(messages_->boxes.isEmpty());
-    QAction* items[] = {main.mnuEasy, main.mnuMedium, main.mnuHard, main.mnuCustom};
+    QAction* items[] = {Ui().mnuEasy, Ui().mnuMedium, Ui().mnuHard, Ui().mnuCustom};
     CHECK_MENU(true, false, mode != game::smCustom, true, true, items[mode]);
-    QCOMPARE(main.GameState().BoardWidth, width);
-    QCOMPARE(main.GameState().BoardHeight, height);
-    QCOMPARE(main.LibName, Path("tiles.dxg"));
-    QCOMPARE(main.TileImages.Count(), 40);
+    QCOMPARE(main.GameState().BoardWidth(), width);
+    QCOMPARE(main.GameState().BoardHeight(), height);
+    QCOMPARE(session_->CurrentSettings().LibName, Path("tiles.dxg"));
+    QCOMPARE(Ui().TileImages->Count(), 40);
 }
 
 void MainTest::MenuIsAsTabled() {
-    TfrmMain& main = Start();
-    const QList<QAction*> menus = main.MainMenu1->actions();
+    Start();
+    const QList<QAction*> menus = Ui().MainMenu1->actions();
     QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("Игра"));
     QCOMPARE(menus[1]->text(), QStringLiteral("Настройка"));
@@ -314,36 +325,36 @@ void MainTest::MenuIsAsTabled() {
         for (QAction* item : menu->actions()) list << (item->isSeparator() ? QStringLiteral("-") : item->text());
         return list;
     };
-    QCOMPARE(captions(main.mnuGame),
+    QCOMPARE(captions(Ui().mnuGame),
              (QStringList{"Начать", "Остановить", "-", "Лучшие из лучших...", "-", "Выход"}));
-    QCOMPARE(captions(main.mnuSetup),
+    QCOMPARE(captions(Ui().mnuSetup),
              (QStringList{"Маленькая", "Средняя", "Большая", "-", "Своя...", "-", "Картинки..."}));
-    QCOMPARE(captions(main.mnuHelp), (QStringList{"О программе...", "Правила игры..."}));
+    QCOMPARE(captions(Ui().mnuHelp), (QStringList{"О программе...", "Правила игры..."}));
     // F2 is the only shortcut; no caption carries an access key.
-    for (QMenu* menu : {main.mnuGame, main.mnuSetup, main.mnuHelp}) {
+    for (QMenu* menu : {Ui().mnuGame, Ui().mnuSetup, Ui().mnuHelp}) {
         for (QAction* item : menu->actions()) {
             QVERIFY(!item->text().contains(u'&'));
-            QCOMPARE(item->shortcut(), item == main.mnuNew ? QKeySequence(Qt::Key_F2) : QKeySequence());
+            QCOMPARE(item->shortcut(), item == Ui().mnuNew ? QKeySequence(Qt::Key_F2) : QKeySequence());
         }
     }
-    for (QAction* item : {main.mnuEasy, main.mnuMedium, main.mnuHard, main.mnuCustom}) QVERIFY(item->isCheckable());
-    QVERIFY(!main.mnuPictures->isCheckable());
+    for (QAction* item : {Ui().mnuEasy, Ui().mnuMedium, Ui().mnuHard, Ui().mnuCustom}) QVERIFY(item->isCheckable());
+    QVERIFY(!Ui().mnuPictures->isCheckable());
 }
 
 void MainTest::PresetItemsCheckAndEnableBest() {
     WriteLibrary(Path("tiles.dxg"), 40);
     WriteSettings(Path("tiles.dxg"), 5, 4);
     TfrmMain& main = Start();
-    CHECK_MENU(true, false, false, true, true, main.mnuCustom);
+    CHECK_MENU(true, false, false, true, true, Ui().mnuCustom);
     struct Row {
         QAction* item;
         int side;
     };
-    for (const Row& row : {Row{main.mnuHard, 8}, Row{main.mnuMedium, 6}, Row{main.mnuEasy, 4}}) {
+    for (const Row& row : {Row{Ui().mnuHard, 8}, Row{Ui().mnuMedium, 6}, Row{Ui().mnuEasy, 4}}) {
         row.item->trigger();
         CHECK_MENU(true, false, true, true, true, row.item);
-        QCOMPARE(main.GameState().BoardWidth, row.side);
-        QCOMPARE(main.GameState().BoardHeight, row.side);
+        QCOMPARE(main.GameState().BoardWidth(), row.side);
+        QCOMPARE(main.GameState().BoardHeight(), row.side);
     }
 }
 
@@ -373,24 +384,24 @@ void MainTest::CustomDialogOkAndCancel() {
     ModalAnswerer answers;
     bool preloaded = false;
     answers.Expect([&](QWidget* dialog) {
-        QCOMPARE(dialog, static_cast<QWidget*>(frmSetup));
-        preloaded = frmSetup->edtWidth->Text() == "4" && frmSetup->edtHeight->Text() == "4";
-        frmSetup->edtWidth->SetValue(width);
-        frmSetup->edtHeight->SetValue(height);
+        QCOMPARE(dialog, static_cast<QWidget*>(&Forms().frmSetup));
+        preloaded = Forms().frmSetup.edtWidth->Text() == "4" && Forms().frmSetup.edtHeight->Text() == "4";
+        Forms().frmSetup.edtWidth->SetValue(width);
+        Forms().frmSetup.edtHeight->SetValue(height);
         switch (how) {
-        case 0: frmSetup->btnOk->click(); break;
-        case 1: frmSetup->BitBtn2->click(); break;
-        case 2: frmSetup->close(); break;
-        default: QTest::keyClick(frmSetup, Qt::Key_Escape); break;
+        case 0: Forms().frmSetup.btnOk->click(); break;
+        case 1: Forms().frmSetup.BitBtn2->click(); break;
+        case 2: Forms().frmSetup.close(); break;
+        default: QTest::keyClick(&Forms().frmSetup, Qt::Key_Escape); break;
         }
     });
-    main.mnuCustom->trigger();
+    Ui().mnuCustom->trigger();
     QVERIFY(answers.Done());
     QVERIFY(preloaded);
-    QAction* items[] = {main.mnuEasy, main.mnuMedium, main.mnuHard, main.mnuCustom};
+    QAction* items[] = {Ui().mnuEasy, Ui().mnuMedium, Ui().mnuHard, Ui().mnuCustom};
     CHECK_MENU(false, false, mode != game::smCustom, true, true, items[mode]);
-    QCOMPARE(main.GameState().BoardWidth, boardWidth);
-    QCOMPARE(main.GameState().BoardHeight, boardHeight);
+    QCOMPARE(main.GameState().BoardWidth(), boardWidth);
+    QCOMPARE(main.GameState().BoardHeight(), boardHeight);
 }
 
 void MainTest::LoadTilesOutcomes() {
@@ -400,72 +411,72 @@ void MainTest::LoadTilesOutcomes() {
         std::ofstream(Path("bad.dxg")) << "not a library";
     }
     WriteSettings(Path("tiles.dxg"), 4, 4);
-    TfrmMain& main = Start();
-    CHECK_MENU(true, false, true, true, true, main.mnuEasy);
+    Start();
+    CHECK_MENU(true, false, true, true, true, Ui().mnuEasy);
 
     // Cancelled: nothing changes.
-    main.mnuPictures->trigger();
+    Ui().mnuPictures->trigger();
     QVERIFY(messages_->boxes.isEmpty());
-    QCOMPARE(main.TileImages.Count(), 10);
+    QCOMPARE(Ui().TileImages->Count(), 10);
 
     // Damaged: the application's error box; menu and LibName keep their state.
     open_->answer = QString::fromStdString(Path("bad.dxg"));
-    main.mnuPictures->trigger();
+    Ui().mnuPictures->trigger();
     QCOMPARE(messages_->boxes, QStringList{"Zantrope from Velmora team|Invalid stream format."});
-    CHECK_MENU(true, false, true, true, true, main.mnuEasy);
-    QCOMPARE(main.LibName, Path("tiles.dxg"));
-    QCOMPARE(main.TileImages.Count(), 0);
+    CHECK_MENU(true, false, true, true, true, Ui().mnuEasy);
+    QCOMPARE(session_->CurrentSettings().LibName, Path("tiles.dxg"));
+    QCOMPARE(Ui().TileImages->Count(), 0);
 
     // Fewer than two pictures.
     messages_->boxes.clear();
     open_->answer = QString::fromStdString(Path("one.dxg"));
-    main.mnuPictures->trigger();
+    Ui().mnuPictures->trigger();
     QCOMPARE(messages_->boxes, QStringList{"Ошибка загрузки картинок|Картинки не загружены !"});
-    CHECK_MENU(false, false, true, true, true, main.mnuEasy);
-    QCOMPARE(main.LibName, std::string());
+    CHECK_MENU(false, false, true, true, true, Ui().mnuEasy);
+    QCOMPARE(session_->CurrentSettings().LibName, std::string());
 
     // Loaded.
     messages_->boxes.clear();
     open_->answer = QString::fromStdString(Path("tiles.dxg"));
-    main.mnuPictures->trigger();
+    Ui().mnuPictures->trigger();
     QVERIFY(messages_->boxes.isEmpty());
-    CHECK_MENU(true, false, true, true, true, main.mnuEasy);
-    QCOMPARE(main.LibName, Path("tiles.dxg"));
+    CHECK_MENU(true, false, true, true, true, Ui().mnuEasy);
+    QCOMPARE(session_->CurrentSettings().LibName, Path("tiles.dxg"));
 
     // Missing: the pictures and LibName stay, "Начать" and "Остановить" go off.
     open_->answer = QString::fromStdString(Path("gone.dxg"));
-    main.mnuPictures->trigger();
+    Ui().mnuPictures->trigger();
     QCOMPARE(messages_->boxes, QStringList{"Ощибка загрузки картинок|Файл с картинками не найден !"});
-    CHECK_MENU(false, false, true, true, true, main.mnuEasy);
-    QCOMPARE(main.LibName, Path("tiles.dxg"));
-    QCOMPARE(main.TileImages.Count(), 10);
+    CHECK_MENU(false, false, true, true, true, Ui().mnuEasy);
+    QCOMPARE(session_->CurrentSettings().LibName, Path("tiles.dxg"));
+    QCOMPARE(Ui().TileImages->Count(), 10);
 }
 
 void MainTest::DealStopAndRefusal() {
     WriteLibrary(Path("tiles.dxg"), 10);  // enough for 4 x 4, not for 6 x 6
     WriteSettings(Path("tiles.dxg"), 6, 6);
     TfrmMain& main = Start();
-    CHECK_MENU(true, false, true, true, true, main.mnuMedium);
-    main.mnuNew->trigger();
+    CHECK_MENU(true, false, true, true, true, Ui().mnuMedium);
+    Ui().mnuNew->trigger();
     QCOMPARE(messages_->boxes, QStringList{"Извините, игры не будет !|Нет такого количества картинок !"});
-    QCOMPARE(main.GameState().GameMode, game::gmTitle);
-    CHECK_MENU(true, false, true, true, true, main.mnuMedium);
+    QCOMPARE(main.GameState().GameMode(), game::gmTitle);
+    CHECK_MENU(true, false, true, true, true, Ui().mnuMedium);
 
-    main.mnuEasy->trigger();
-    main.mnuNew->trigger();
-    QCOMPARE(main.GameState().GameMode, game::gmTitleToBoard);
-    CHECK_MENU(false, true, true, false, false, main.mnuEasy);
+    Ui().mnuEasy->trigger();
+    Ui().mnuNew->trigger();
+    QCOMPARE(main.GameState().GameMode(), game::gmTitleToBoard);
+    CHECK_MENU(false, true, true, false, false, Ui().mnuEasy);
     Advance(100);
-    main.mnuStop->trigger();
-    QCOMPARE(main.GameState().GameMode, game::gmTitle);
-    CHECK_MENU(true, false, true, true, true, main.mnuEasy);
+    Ui().mnuStop->trigger();
+    QCOMPARE(main.GameState().GameMode(), game::gmTitle);
+    CHECK_MENU(true, false, true, true, true, Ui().mnuEasy);
 
     // A stop during play.
     Deal();
-    CHECK_MENU(false, true, true, false, false, main.mnuEasy);
-    main.mnuStop->trigger();
-    QCOMPARE(main.GameState().GameMode, game::gmTitle);
-    CHECK_MENU(true, false, true, true, true, main.mnuEasy);
+    CHECK_MENU(false, true, true, false, false, Ui().mnuEasy);
+    Ui().mnuStop->trigger();
+    QCOMPARE(main.GameState().GameMode(), game::gmTitle);
+    CHECK_MENU(true, false, true, true, true, Ui().mnuEasy);
 }
 
 void MainTest::F2DuringGameAndOnGameOver() {
@@ -473,42 +484,42 @@ void MainTest::F2DuringGameAndOnGameOver() {
     WriteSettings(Path("tiles.dxg"), 2, 2);
     TfrmMain& main = Start();
     Deal();
-    const std::uint32_t fadeStart = main.GameState().FadeStart;
+    const std::uint32_t fadeStart = main.GameState().FadeStart();
     Advance(50);
     QTest::keyClick(&main, Qt::Key_F2);  // "Начать" is off
-    QCOMPARE(main.GameState().GameMode, game::gmPlaying);
-    QCOMPARE(main.GameState().FadeStart, fadeStart);
+    QCOMPARE(main.GameState().GameMode(), game::gmPlaying);
+    QCOMPARE(main.GameState().FadeStart(), fadeStart);
     PlayAllPairs();
-    QCOMPARE(main.GameState().GameMode, game::gmBoardToGameOver);
+    QCOMPARE(main.GameState().GameMode(), game::gmBoardToGameOver);
     QTest::keyClick(&main, Qt::Key_F2);
-    QCOMPARE(main.GameState().GameMode, game::gmBoardToGameOver);
+    QCOMPARE(main.GameState().GameMode(), game::gmBoardToGameOver);
     Advance(4200);
-    QCOMPARE(main.GameState().GameMode, game::gmGameOver);
+    QCOMPARE(main.GameState().GameMode(), game::gmGameOver);
     QTest::keyClick(&main, Qt::Key_F2);
-    QCOMPARE(main.GameState().GameMode, game::gmGameOverToBoard);
-    QCOMPARE(main.GameState().Moves, 0);
+    QCOMPARE(main.GameState().GameMode(), game::gmGameOverToBoard);
+    QCOMPARE(main.GameState().Moves(), 0);
 }
 
 void MainTest::CustomGameEndSwitchesMenuInTwoSteps() {
     WriteLibrary(Path("tiles.dxg"), 3);
     WriteSettings(Path("tiles.dxg"), 2, 2);
     TfrmMain& main = Start();
-    CHECK_MENU(true, false, false, true, true, main.mnuCustom);
+    CHECK_MENU(true, false, false, true, true, Ui().mnuCustom);
     ModalAnswerer answers;  // a custom board: no dialog may come up
     Deal();
     PlayAllPairs();
-    QCOMPARE(main.GameState().Moves, 4);
-    CHECK_MENU(false, true, false, false, false, main.mnuCustom);
+    QCOMPARE(main.GameState().Moves(), 4);
+    CHECK_MENU(false, true, false, false, false, Ui().mnuCustom);
     Advance(2000);
-    QCOMPARE(main.GameState().GameMode, game::gmBoardToGameOver);
+    QCOMPARE(main.GameState().GameMode(), game::gmBoardToGameOver);
     Advance(2200);  // the fade ends
-    QCOMPARE(main.GameState().GameMode, game::gmGameOver);
-    CHECK_MENU(true, false, false, false, false, main.mnuCustom);
+    QCOMPARE(main.GameState().GameMode(), game::gmGameOver);
+    CHECK_MENU(true, false, false, false, false, Ui().mnuCustom);
     Advance(33);  // the first game-over frame
-    CHECK_MENU(true, false, false, true, true, main.mnuCustom);
+    CHECK_MENU(true, false, false, true, true, Ui().mnuCustom);
     QTest::qWait(20);
     QCOMPARE(answers.unexpected, 0);
-    QCOMPARE(main.BestTables[0].size(), std::size_t{0});
+    QCOMPARE(session_->BestTables()[0].size(), std::size_t{0});
 }
 
 void MainTest::WholeSmallGameReachesNameAndBestDialogs() {
@@ -517,52 +528,56 @@ void MainTest::WholeSmallGameReachesNameAndBestDialogs() {
     TfrmMain& main = Start();
     Deal();
     PlayAllPairs();
-    QCOMPARE(main.GameState().Moves, 16);
-    QCOMPARE(main.GameState().GameMode, game::gmBoardToGameOver);
+    QCOMPARE(main.GameState().Moves(), 16);
+    QCOMPARE(main.GameState().GameMode(), game::gmBoardToGameOver);
 
     ModalAnswerer answers;
     bool nameShownWithDefault = false;
     bool gameOverFrameInsideDialog = false;
+    bool rankingMenuInsideDialog = false;
     QString nomination;
     QStringList lines;
     answers.Expect([&](QWidget* dialog) {
-        QCOMPARE(dialog, static_cast<QWidget*>(frmName));
-        nameShownWithDefault = frmName->edtName->text() == QStringLiteral("Аноним");
+        QCOMPARE(dialog, static_cast<QWidget*>(&Forms().frmName));
+        nameShownWithDefault = Forms().frmName.edtName->text() == QStringLiteral("Аноним");
         // Frames keep running behind the dialog and free the menu.
         Advance(33);
-        gameOverFrameInsideDialog = main.mnuPictures->isEnabled() && main.mnuEasy->isEnabled();
-        frmName->edtName->setText(QStringLiteral("Тестер"));
-        QTest::keyClick(frmName->edtName, Qt::Key_Return);
+        gameOverFrameInsideDialog = Ui().mnuPictures->isEnabled() && Ui().mnuEasy->isEnabled();
+        // "Начать" and "Остановить" switch only once the ranking is done.
+        rankingMenuInsideDialog = !Ui().mnuNew->isEnabled() && Ui().mnuStop->isEnabled();
+        Forms().frmName.edtName->setText(QStringLiteral("Тестер"));
+        QTest::keyClick(Forms().frmName.edtName, Qt::Key_Return);
     });
     answers.Expect([&](QWidget* dialog) {
-        QCOMPARE(dialog, static_cast<QWidget*>(frmBest));
-        nomination = frmBest->lblNomination->text();
-        for (int i = 0; i < frmBest->lstBest->count(); ++i) lines << frmBest->lstBest->item(i)->text();
-        frmBest->BitBtn1->click();
+        QCOMPARE(dialog, static_cast<QWidget*>(&Forms().frmBest));
+        nomination = Forms().frmBest.lblNomination->text();
+        for (int i = 0; i < Forms().frmBest.lstBest->count(); ++i) lines << Forms().frmBest.lstBest->item(i)->text();
+        Forms().frmBest.BitBtn1->click();
     });
     Advance(4200);  // the win fade ends inside this frame, with both dialogs
     QVERIFY(answers.Done());
     QCOMPARE(answers.unexpected, 0);
     QVERIFY(nameShownWithDefault);
     QVERIFY(gameOverFrameInsideDialog);
+    QVERIFY(rankingMenuInsideDialog);
     QCOMPARE(nomination, QStringLiteral("маленькая игра"));
     const QString expected = QStringLiteral("Тестер") + QString(43 - 6 - 2, u' ') + QStringLiteral("16");
     QCOMPARE(lines, QStringList{expected});
-    CHECK_MENU(true, false, true, true, true, main.mnuEasy);
+    CHECK_MENU(true, false, true, true, true, Ui().mnuEasy);
 
     // "Лучшие из лучших..." shows the same table.
     answers.Expect([&](QWidget*) {
         lines.clear();
-        for (int i = 0; i < frmBest->lstBest->count(); ++i) lines << frmBest->lstBest->item(i)->text();
-        frmBest->close();
+        for (int i = 0; i < Forms().frmBest.lstBest->count(); ++i) lines << Forms().frmBest.lstBest->item(i)->text();
+        Forms().frmBest.close();
     });
-    main.mnuBest->trigger();
+    Ui().mnuBest->trigger();
     QVERIFY(answers.Done());
     QCOMPARE(lines, QStringList{expected});
 
     // Closing writes both files.
-    main.mnuClose->trigger();
-    forms_.Destroy();
+    Ui().mnuClose->trigger();
+    Close();
     const records::TBestTables saved = records::LoadBestTables(Path("Quorvel.cnf"));
     QCOMPARE(saved[0].size(), std::size_t{1});
     QCOMPARE(saved[0][0].Name, std::string("Тестер"));
@@ -581,45 +596,49 @@ void MainTest::StopDuringWinFadeRecordsNothing() {
     Deal();
     PlayAllPairs();
     Advance(2000);
-    QCOMPARE(main.GameState().GameMode, game::gmBoardToGameOver);
-    main.mnuStop->trigger();
-    QCOMPARE(main.GameState().GameMode, game::gmTitle);
-    CHECK_MENU(true, false, true, true, true, main.mnuEasy);
+    QCOMPARE(main.GameState().GameMode(), game::gmBoardToGameOver);
+    Ui().mnuStop->trigger();
+    QCOMPARE(main.GameState().GameMode(), game::gmTitle);
+    CHECK_MENU(true, false, true, true, true, Ui().mnuEasy);
     for (int i = 0; i < 5; ++i) Advance(1000);
     QTest::qWait(20);
     QCOMPARE(answers.unexpected, 0);
-    QCOMPARE(main.GameState().GameMode, game::gmTitle);
-    QVERIFY(main.BestTables[0].empty());
-    forms_.Destroy();
+    QCOMPARE(main.GameState().GameMode(), game::gmTitle);
+    QVERIFY(session_->BestTables()[0].empty());
+    Close();
     QVERIFY(records::LoadBestTables(Path("Quorvel.cnf"))[0].empty());
 }
 
-void MainTest::FailedSaveAtExitIsReportedAndStopsSaving() {
-    MainOptions options;
-    options.settingsPath = Path("no-such-folder/Quorvel.ini");
-    Start(std::move(options));
+void MainTest::FailedSettingsSaveAtExitIsReportedAndRecordsStillSaved() {
+    Start({}, Path("no-such-folder/Quorvel.ini"));
     messages_->boxes.clear();
+    session_->BestTables()[1].push_back({"Ольга", 40});
+    // The window writes nothing and shows nothing on its way out.
     forms_.Destroy();
+    QVERIFY(messages_->boxes.isEmpty());
+    QVERIFY(!QFile::exists(QString::fromStdString(Path("Quorvel.cnf"))));
+
+    Close();
     QCOMPARE(messages_->boxes.size(), 1);
     QVERIFY2(messages_->boxes[0].startsWith("Zantrope from Velmora team|Unable to write to "),
              qPrintable(messages_->boxes[0]));
     QVERIFY(messages_->boxes[0].endsWith("no-such-folder/Quorvel.ini."));
-    QVERIFY(!QFile::exists(QString::fromStdString(Path("Quorvel.cnf"))));
+    QCOMPARE(records::LoadBestTables(Path("Quorvel.cnf"))[1].size(), std::size_t{1});
 }
 
 void MainTest::FrameTimerDrawsTheTitleOnItsOwn() {
+    session_ = std::make_unique<records::Session>(Path("Quorvel.ini"), Path("Quorvel.cnf"));
+    session_->Load();
     MainOptions options;
-    options.settingsPath = Path("Quorvel.ini");
-    options.recordsPath = Path("Quorvel.cnf");
-    options.messages = messages_;
-    options.openDialog = open_;
-    forms_ = CreateForms(std::move(options));  // the real clock and timer
+    options.Messages = messages_;
+    options.OpenDialog = open_;
+    forms_ = CreateForms(*session_, std::move(options));  // the real clock and timer
     TfrmMain& main = *forms_.main;
-    QCOMPARE(main.GameState().DrawnMode, game::kDrawnNothing);
+    QVERIFY(!main.GameState().DrawnMode().has_value());
     main.show();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    QTRY_COMPARE(main.GameState().DrawnMode, std::uint8_t{game::gmTitle});
+    QTRY_VERIFY(main.GameState().DrawnMode() == game::gmTitle);
 }
 
 QTEST_MAIN(MainTest)

@@ -14,12 +14,9 @@
 #include <fstream>
 
 #include "game/Random.h"
-#include "ui/About.h"
-#include "ui/Best.h"
-#include "ui/EnterName.h"
+#include "records/Session.h"
+#include "ui/Dialogs.h"
 #include "ui/Main.h"
-#include "ui/Rules.h"
-#include "ui/Setup.h"
 #include "ui/SpinEdit.h"
 
 using namespace zt;
@@ -65,17 +62,19 @@ int main(int argc, char** argv) {
     std::ofstream(ini) << "[Main]\nLibName=" << argv[2] << "\nWidth=4\nHeight=4\n";
 
     std::uint32_t now = 1000;
+    records::Session session(ini, data.filePath(QStringLiteral("Quorvel.cnf")).toStdString());
+    session.Load();
     MainOptions options;
-    options.settingsPath = ini;
-    options.recordsPath = data.filePath(QStringLiteral("Quorvel.cnf")).toStdString();
-    options.now = [&now] { return now; };
+    options.Now = [&now] { return now; };
     auto random = std::make_shared<game::Random>(7u);
-    options.random = [random](int n) { return (*random)(n); };
-    options.messages = std::make_shared<Complaints>();
-    options.timerEnabled = false;
-    TForms forms = CreateForms(options);
+    options.Random = [random](int n) { return (*random)(n); };
+    options.Messages = std::make_shared<Complaints>();
+    options.TimerEnabled = false;
+    Forms forms = CreateForms(session, options);
     TfrmMain& main = *forms.main;
-    game::Game& g = main.GameState();
+    const MainControls controls = main.Controls();
+    const game::Game& g = main.GameState();
+    Dialogs& dialogs = *forms.dialogs;
     auto frame = [&](std::uint32_t ms) {
         now += ms;
         main.DXTimerTimer(1);
@@ -87,15 +86,15 @@ int main(int argc, char** argv) {
     frame(33);
     Save(main, out, QStringLiteral("main-title.png"));
 
-    main.mnuNew->trigger();
+    controls.mnuNew->trigger();
     frame(2000);
     Save(main, out, QStringLiteral("main-title-fade.png"));
     frame(2200);
     // Open one pair, one odd tile, and catch a fourth tile mid-turn.
     auto pressCell = [&](int col, int row) { main.DXDrawMouseDown(Qt::LeftButton, (col - 1) * 160 + 5, (row - 1) * 120 + 5); };
     auto cellOf = [&](int picture, int skip) {
-        for (int row = 1; row <= g.BoardHeight; ++row)
-            for (int col = 1; col <= g.BoardWidth; ++col)
+        for (int row = 1; row <= g.BoardHeight(); ++row)
+            for (int col = 1; col <= g.BoardWidth(); ++col)
                 if (g.Tile(col, row).PictureIndex == picture && skip-- == 0) return std::pair{col, row};
         return std::pair{1, 1};
     };
@@ -117,7 +116,7 @@ int main(int argc, char** argv) {
 
     // Finish the game; the name and best-players dialogs come up inside the
     // frame that ends the win fade.
-    for (int picture = 1; picture < main.TileImages.Count(); ++picture) {
+    for (int picture = 1; picture < controls.TileImages->Count(); ++picture) {
         const auto c0 = cellOf(picture, 0);
         const auto c1 = cellOf(picture, 1);
         if (g.Tile(c0.first, c0.second).PictureIndex != picture) continue;
@@ -138,23 +137,23 @@ int main(int argc, char** argv) {
     frame(1500);
     Save(main, out, QStringLiteral("main-win-fade.png"));
     QTimer::singleShot(50, [&] {
-        frmName->edtName->setText(QStringLiteral("Ольга"));
-        Save(*frmName, out, QStringLiteral("dialog-name.png"));
+        dialogs.frmName.edtName->setText(QStringLiteral("Ольга"));
+        Save(dialogs.frmName, out, QStringLiteral("dialog-name.png"));
         QTimer::singleShot(50, [&] {
-            Save(*frmBest, out, QStringLiteral("dialog-best.png"));
-            frmBest->BitBtn1->click();
+            Save(dialogs.frmBest, out, QStringLiteral("dialog-best.png"));
+            dialogs.frmBest.BitBtn1->click();
         });
-        frmName->BitBtn1->click();
+        dialogs.frmName.BitBtn1->click();
     });
     frame(3000);
     frame(33);
     Save(main, out, QStringLiteral("main-game-over.png"));
 
-    frmSetup->edtWidth->SetValue(5);
-    frmSetup->edtHeight->SetValue(5);
-    SaveShown(*frmSetup, out, QStringLiteral("dialog-setup.png"));
-    SaveShown(*frmRules, out, QStringLiteral("dialog-rules.png"));
-    SaveShown(*frmAbout, out, QStringLiteral("dialog-about.png"));
+    dialogs.frmSetup.edtWidth->SetValue(5);
+    dialogs.frmSetup.edtHeight->SetValue(5);
+    SaveShown(dialogs.frmSetup, out, QStringLiteral("dialog-setup.png"));
+    SaveShown(dialogs.frmRules, out, QStringLiteral("dialog-rules.png"));
+    SaveShown(dialogs.frmAbout, out, QStringLiteral("dialog-about.png"));
     forms.Destroy();
     return 0;
 }

@@ -1,0 +1,36 @@
+#include "records/Session.h"
+
+#include <exception>
+#include <utility>
+
+#include "records/Paths.h"
+
+namespace zt::records {
+
+Session::Session(std::string settingsPath, std::string recordsPath)
+    : settingsPath_(std::move(settingsPath)), recordsPath_(std::move(recordsPath)) {}
+
+std::vector<std::string> Session::Load() {
+    settings_ = LoadSettings(settingsPath_);
+    bestTables_ = LoadBestTables(recordsPath_);
+    return {};
+}
+
+std::vector<std::string> Session::Save() const {
+    std::vector<std::string> failures;
+    CreateDataFolders(settingsPath_, recordsPath_);
+    // A settings file that cannot be written is no reason to lose a new record.
+    try {
+        SaveSettings(settingsPath_, settings_);
+    } catch (const std::exception& e) {
+        failures.emplace_back(e.what());
+    }
+    try {
+        SaveBestTables(recordsPath_, bestTables_);
+    } catch (const std::exception& e) {
+        failures.emplace_back(e.what());
+    }
+    return failures;
+}
+
+}  // namespace zt::records

@@ -1,0 +1,41 @@
+#pragma once
+// The data files of one run: read once before the windows exist, written once
+// after they are gone, so no window does file work or opens a box on its way
+// out. The callers show the failures; the files' own rules (atomic replace,
+// the messages) stay with Settings and BestTables.
+#include <string>
+#include <vector>
+
+#include "records/BestTables.h"
+#include "records/Settings.h"
+
+namespace zt::records {
+
+class Session {
+public:
+    Session(std::string settingsPath, std::string recordsPath);
+
+    // Reads the settings, then the best-players tables. Reading is silent
+    // (missing or damaged files give defaults), so nothing fails today; the
+    // list is there for the caller to show whatever may.
+    std::vector<std::string> Load();
+    // Writes the settings, then the tables, the tables also when the settings
+    // fail. One message per failure, in that order, without the box's full stop.
+    [[nodiscard]] std::vector<std::string> Save() const;
+
+    const std::string& SettingsPath() const { return settingsPath_; }
+    const std::string& RecordsPath() const { return recordsPath_; }
+
+    records::Settings& CurrentSettings() { return settings_; }
+    const records::Settings& CurrentSettings() const { return settings_; }
+    TBestTables& BestTables() { return bestTables_; }
+    const TBestTables& BestTables() const { return bestTables_; }
+
+private:
+    std::string settingsPath_;
+    std::string recordsPath_;
+    records::Settings settings_;
+    TBestTables bestTables_{};
+};
+
+}  // namespace zt::records

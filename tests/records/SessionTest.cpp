@@ -1,0 +1,86 @@
+// One run's data files: read before the windows, written after them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/Session.h"
+#include "tests/records/TempDir.h"
+
+namespace zt::records {
+namespace {
+
+using zt::testing::TempDir;
+using zt::testing::WriteFile;
+
+TEST(Session, LoadsBothFilesAndSavesWhatChanged) {
+    TempDir dir;
+    WriteFile(dir.File("Quorvel.ini"), "[Main]\nLibName=tiles.dxg\nWidth=6\nHeight=8\n");
+    TBestTables tables{};
+    tables[1].push_back({"Ольга", 40});
+    {
+        Session seed(dir.File("unused.ini"), dir.File("Quorvel.cnf"));
+        seed.BestTables() = tables;
+        ASSERT_TRUE(seed.Save().empty());
+    }
+
+    Session session(dir.File("Quorvel.ini"), dir.File("Quorvel.cnf"));
+    EXPECT_TRUE(session.Load().empty());
+    EXPECT_EQ(session.CurrentSettings().LibName, "tiles.dxg");
+    EXPECT_EQ(session.CurrentSettings().Width, 6);
+    EXPECT_EQ(session.CurrentSettings().Height, 8);
+    ASSERT_EQ(session.BestTables()[1].size(), 1u);
+    EXPECT_EQ(session.BestTables()[1][0].Name, "Ольга");
+
+    session.CurrentSettings().Width = 2;
+    session.BestTables()[0].push_back({"Аноним", 16});
+    EXPECT_TRUE(session.Save().empty());
+    EXPECT_EQ(LoadSettings(dir.File("Quorvel.ini")).Width, 2);
+    EXPECT_EQ(LoadBestTables(dir.File("Quorvel.cnf"))[0].size(), 1u);
+}
+
+TEST(Session, MissingFilesGiveDefaultsSilently) {
+    TempDir dir;
+    Session session(dir.File("Quorvel.ini"), dir.File("Quorvel.cnf"));
+    EXPECT_TRUE(session.Load().empty());
+    EXPECT_EQ(session.CurrentSettings().LibName, "");
+    EXPECT_EQ(session.CurrentSettings().Width, 4);
+    for (const TBestTable& table : session.BestTables()) EXPECT_TRUE(table.empty());
+    EXPECT_TRUE(dir.Entries().empty()) << "loading writes nothing";
+}
+
+// A settings file that cannot be written must not cost the player a record.
+TEST(Session, SaveWritesTheRecordsWhenTheSettingsFail) {
+    const struct {
+        bool settingsFolder, recordsFolder;
+        std::vector<std::string> messageStarts;
+    } cases[] = {
+        {true, true, {}},
+        {false, true, {"Unable to write to "}},
+        {true, false, {"Cannot create file "}},
+        {false, false, {"Unable to write to ", "Cannot create file "}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string ini = dir.File(c.settingsFolder ? "Quorvel.ini" : "gone/Quorvel.ini");
+        const std::string cnf = dir.File(c.recordsFolder ? "Quorvel.cnf" : "gone/Quorvel.cnf");
+        Session session(ini, cnf);
+        session.Load();
+        session.BestTables()[2].push_back({"Тестер", 70});
+        const std::vector<std::string> failures = session.Save();
+        ASSERT_EQ(failures.size(), c.messageStarts.size()) << c.settingsFolder << c.recordsFolder;
+        for (std::size_t i = 0; i < failures.size(); ++i) {
+            EXPECT_EQ(failures[i].rfind(c.messageStarts[i], 0), 0u) << failures[i];
+            EXPECT_NE(failures[i].find("gone/Quorvel."), std::string::npos) << failures[i];
+        }
+        if (c.recordsFolder) {
+            EXPECT_EQ(LoadBestTables(cnf)[2].size(), 1u) << c.settingsFolder;
+        }
+        if (c.settingsFolder) {
+            EXPECT_TRUE(std::filesystem::exists(ini));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zt::records
