@@ -102,7 +102,7 @@ TEST_F(SettingsFileTest, UnreadableOrOversizedFileGivesDefaults) {
 TEST_F(SettingsFileTest, NewFileHoldsTheThreeKeysInOrder) {
     SaveSettings(ini_, Settings{});
     EXPECT_EQ(ReadFile(ini_), "[Main]\nLibName=\nWidth=4\nHeight=4\n");
-    EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"Quorvel.ini"});
+    EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"Quorvel.ini", "Quorvel.ini.lock"}));
 }
 
 TEST_F(SettingsFileTest, SaveKeepsOtherSectionsKeysAndComments) {
