@@ -240,37 +240,62 @@ std::string LinkTarget(const std::string& path) {
     return p.string();
 }
 
+namespace {
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
 SaveLock::SaveLock(const std::string& target, std::chrono::milliseconds wait) {
     const std::string lockPath = target + ".lock";
-    fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
-    // Another user's lock file, or a folder where none can be made: lock
-    // what can be opened, the lock file for reading or the file itself.
-    if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-        fd_ = ::open(lockPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd_ < 0) fd_ = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    }
-    if (fd_ < 0) ThrowErrno(errno, "lock");
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd_);
-        ThrowErrno(EINVAL, "lock");
-    }
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
-        const int err = errno;
-        if (err == EINTR) continue;
-        if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-            ::close(fd_);
-            ThrowErrno(err == EWOULDBLOCK ? ETIMEDOUT : err, "lock");
+        bool lockFile = true;
+        fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // Another user's lock file, or a folder where none can be made: lock
+        // what can be opened, the lock file for reading or the file itself.
+        if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            fd_ = ::open(lockPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            if (fd_ < 0) {
+                lockFile = false;
+                fd_ = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (fd_ < 0) ThrowErrno(errno, "lock");
+        struct stat held {};
+        if (::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode)) {
+            ::close(fd_);
+            fd_ = -1;
+            ThrowErrno(EINVAL, "lock");
+        }
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) break;
+            const int err = errno;
+            if (err == EINTR) continue;
+            if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+                ::close(fd_);
+                fd_ = -1;
+                ThrowErrno(err == EWOULDBLOCK ? ETIMEDOUT : err, "lock");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (!lockFile) return;
+        // The copy before us removes the lock file as it finishes; a lock
+        // on a file no longer under that name locks nothing, so start again.
+        struct stat named {};
+        if (::stat(lockPath.c_str(), &named) == 0 && SameFile(held, named)) {
+            lockPath_ = lockPath;
+            return;
+        }
+        ::close(fd_);
+        fd_ = -1;
     }
 }
 
 SaveLock::~SaveLock() {
-    // Closing releases the lock; the file stays for the next save, since
-    // removing it would race with a copy that has just opened it.
+    // Removed while still locked, so that no one finds the name and locks
+    // the old file after us; the folder keeps only the data files.
+    if (!lockPath_.empty()) ::unlink(lockPath_.c_str());
     if (fd_ >= 0) ::close(fd_);
 }
 

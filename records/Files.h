@@ -5,8 +5,9 @@
 // not a regular file (a FIFO, a socket, a device, a directory) counts as a
 // file that cannot be opened.
 //
-// Saving runs under an exclusive lock on "<file>.lock" beside the file, so two
-// copies of the program never interleave their saves; the caller reads the
+// Saving runs under an exclusive lock on "<file>.lock" beside the file (gone
+// again once the save is done), so two copies of the program never
+// interleave their saves; the caller reads the
 // file as it stands under that lock, merges its own changes into it and
 // writes. The write goes through a temporary file beside the target and a
 // rename, so a failed save never leaves a torn or emptied file behind; a file
@@ -85,9 +86,10 @@ public:
     // How long a save waits for another copy's save before it gives up.
     static constexpr std::chrono::milliseconds kDefaultWait{10000};
 
-    // Locks "<target>.lock"; where that file cannot be made (a folder the user
-    // cannot write), the target itself. Throws std::system_error when the
-    // lock cannot be had within `wait` (ETIMEDOUT) or at all.
+    // Locks "<target>.lock", made for the purpose and removed by the
+    // destructor; where that file cannot be made (a folder the user cannot
+    // write), the target itself. Throws std::system_error when the lock
+    // cannot be had within `wait` (ETIMEDOUT) or at all.
     explicit SaveLock(const std::string& target, std::chrono::milliseconds wait = kDefaultWait);
     ~SaveLock();
     SaveLock(const SaveLock&) = delete;
@@ -95,6 +97,7 @@ public:
 
 private:
     int fd_ = -1;
+    std::string lockPath_;  // the lock file to remove when done
 };
 
 // Removes temporaries "<target>.~PID.N" that a save left behind when its

@@ -329,7 +329,7 @@ TEST(BestTablesFileTest, WonResultsAreSavedAndLoadBack) {
     }
     SaveBestTables(path, tables);
     EXPECT_EQ(LoadBestTables(path)[smSmall].size(), 2u);
-    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"Quorvel.cnf", "Quorvel.cnf.lock"}));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Quorvel.cnf"});
 }
 
 }  // namespace

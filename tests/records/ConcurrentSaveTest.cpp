@@ -224,7 +224,7 @@ TEST(StaleTemporariesTest, OnlyThoseOfGoneProcessesAreRemoved) {
     SaveBestTables(path, tables);
 
     std::vector<std::string> expected = kept;
-    expected.insert(expected.end(), {"Quorvel.cnf", "Quorvel.cnf.lock"});
+    expected.push_back("Quorvel.cnf");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(dir.Entries(), expected);
 }

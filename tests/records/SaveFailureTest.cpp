@@ -79,7 +79,7 @@ TEST_P(SaveFailureTest, SettingsKeepTheOldFileAndReportIt) {
         EXPECT_STREQ(e.what(), ("Unable to write to " + dir_.Path() + "/Quorvel.ini").c_str());
     }
     EXPECT_EQ(ReadFile(ini_), oldIni_);
-    EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"Quorvel.ini", "Quorvel.ini.lock"}));
+    EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"Quorvel.ini"});
 }
 
 TEST_P(SaveFailureTest, RecordsKeepTheOldFileAndReportIt) {
@@ -95,7 +95,7 @@ TEST_P(SaveFailureTest, RecordsKeepTheOldFileAndReportIt) {
     }
     EXPECT_EQ(ReadFile(cnf_), oldCnf_);
     EXPECT_EQ(tables.Won.size(), 1u);  // kept for another try
-    EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"Quorvel.cnf", "Quorvel.cnf.lock"}));
+    EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"Quorvel.cnf"});
 }
 
 TEST_P(SaveFailureTest, NoFileAppearsWhereThereWasNone) {
@@ -103,7 +103,7 @@ TEST_P(SaveFailureTest, NoFileAppearsWhereThereWasNone) {
     TBestTables tables;
     EXPECT_THROW(SaveSettings(ini_, Settings{}, fs), SaveError);
     EXPECT_THROW(SaveBestTables(cnf_, tables, fs), SaveError);
-    EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"Quorvel.cnf.lock", "Quorvel.ini.lock"}));
+    EXPECT_TRUE(dir_.Entries().empty());
 }
 
 std::string FaultName(const ::testing::TestParamInfo<Fault>& info) {

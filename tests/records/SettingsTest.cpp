@@ -147,7 +147,7 @@ TEST_F(SettingsFileTest, SaveWritesIntoTheFileAsItStandsThen) {
 TEST_F(SettingsFileTest, NewFileHoldsTheThreeKeysInOrder) {
     SaveSettings(ini_, Settings{});
     EXPECT_EQ(ReadFile(ini_), "[Main]\nLibName=\nWidth=4\nHeight=4\n");
-    EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"Quorvel.ini", "Quorvel.ini.lock"}));
+    EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"Quorvel.ini"});
 }
 
 TEST_F(SettingsFileTest, SaveKeepsOtherSectionsKeysAndComments) {

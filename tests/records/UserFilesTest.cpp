@@ -139,9 +139,8 @@ TEST(UserFilesTest, ALinkIsWrittenThroughAndStaysALink) {
             f.save(link, RealFileSystem());
             EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
             EXPECT_TRUE(f.isNew(ReadFile(target)));
-            // The lock sits beside the file itself; nothing else beside the link.
-            EXPECT_TRUE(fs::exists(target + ".lock"));
             EXPECT_EQ(dir.Entries(), (std::vector<std::string>{f.name, "real"}));
+            EXPECT_EQ(fs::directory_iterator(dir.File("real"))->path().filename(), f.name);
         }
     }
 }
