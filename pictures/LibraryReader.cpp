@@ -385,7 +385,9 @@ ByteBlock ReadWholeFile(const std::string& path) {
         return FileOpenError("Cannot open file \"" + path + "\". " + std::strerror(err));
     };
     if (path.empty()) throw fail(ENOENT);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for ever;
+    // the type check below then turns it away.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw fail(errno);
     struct Closer {
         int fd;

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
+#include <type_traits>
 #include <limits>
-#include <system_error>
 
 #include "text/Cp1251.h"
 
@@ -36,6 +35,28 @@ bool ReadExactly(std::istream& in, unsigned char* dst, std::size_t n) {
 
 bool IsPresetSizeMode(int sizeMode) { return sizeMode >= 0 && sizeMode < kCustomSizeMode; }
 
+// The ranking of one result; askName is called only for a result that
+// enters, once its place is known and before its row goes in.
+// A nullptr askName stands for a result known not to enter: only the trim runs.
+template <typename AskName>
+bool RankResult(TBestTable& table, std::int32_t moves, AskName askName) {
+    bool entered = false;
+    // Equal counts rank below the rows already there.
+    const auto place = std::find_if(table.begin(), table.end(), [&](const TBestRec& r) { return r.Moves > moves; });
+    const bool enters = place != table.end() || table.size() < kBestTableRows;
+    if constexpr (std::is_same_v<AskName, std::nullptr_t>) {
+        if (enters) return false;
+    } else if (enters) {
+        const auto at = place - table.begin();
+        const std::string name = askName();
+        table.insert(table.begin() + at, NewBestRec(name, moves));
+        entered = true;
+    }
+    // One row only: a longer table from a file keeps its length.
+    if (table.size() > kBestTableRows) table.erase(table.begin() + kBestTableRows);
+    return entered;
+}
+
 }  // namespace
 
 TBestTables ReadBestTables(std::istream& in) {
@@ -59,11 +80,9 @@ TBestTables ReadBestTables(std::istream& in) {
 }
 
 TBestTables LoadBestTables(const std::string& path) {
-    // Not a regular file (a directory, a pipe that would block): no tables.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
+    FileRead read = ReadRegularFile(path, kMaxRecordsBytes);
+    if (read.status != ReadStatus::Ok && read.status != ReadStatus::TooLarge) return {};
+    std::istringstream in(std::move(read.bytes));
     return ReadBestTables(in);
 }
 
@@ -88,16 +107,31 @@ std::string BestTablesBytes(const TBestTables& tables) {
     return out;
 }
 
-void SaveBestTables(const std::string& path, const TBestTables& tables) {
-    SaveBestTables(path, tables, RealFileSystem());
+void ReplayResults(TBestTables& tables, const std::vector<TBestResult>& won) {
+    for (const TBestResult& result : won) {
+        if (!IsPresetSizeMode(result.SizeMode)) continue;
+        TBestTable& table = tables[static_cast<std::size_t>(result.SizeMode)];
+        if (result.Entered) {
+            RankResult(table, result.Moves, [&] { return result.Name; });
+        } else {
+            // Replayed for the trim of a longer table, as the game did it.
+            RankResult(table, result.Moves, nullptr);
+        }
+    }
 }
 
-void SaveBestTables(const std::string& path, const TBestTables& tables, FileSystem& fs) {
-    try {
-        ReplaceFileAtomically(path, BestTablesBytes(tables), fs);
-    } catch (const std::system_error&) {
-        throw SaveError("Cannot create file " + FullPath(path));
-    }
+void SaveBestTables(const std::string& path, TBestTables& tables, FileSystem& fs) {
+    TBestTables merged;
+    const auto merge = [&](const std::optional<std::string>& current) {
+        if (current) {
+            std::istringstream in(*current);
+            merged = ReadBestTables(in);
+        }
+        ReplayResults(merged, tables.Won);
+        return BestTablesBytes(merged);
+    };
+    SaveMerged(path, kMaxRecordsBytes, merge, "Cannot create file " + FullPath(path), fs);
+    tables = std::move(merged);
 }
 
 std::string AskWinnerName(BestDialogs& dialogs) {
@@ -112,22 +146,13 @@ TBestRec NewBestRec(std::string_view name, std::int32_t moves) {
 
 void AddBestResult(TBestTables& tables, int sizeMode, std::int32_t moves, BestDialogs& dialogs) {
     if (!IsPresetSizeMode(sizeMode)) return;
-    TBestTable& table = tables[static_cast<std::size_t>(sizeMode)];
-
-    bool entered = false;
-    // Equal counts rank below the rows already there.
-    const auto place = std::find_if(table.begin(), table.end(), [&](const TBestRec& r) { return r.Moves > moves; });
-    if (place != table.end()) {
-        // The name is asked once the place is known, before the row goes in.
-        table.insert(place, NewBestRec(AskWinnerName(dialogs), moves));
-        entered = true;
-    } else if (table.size() < kBestTableRows) {
-        table.push_back(NewBestRec(AskWinnerName(dialogs), moves));
-        entered = true;
-    }
-    // One row only: a longer table from a file keeps its length.
-    if (table.size() > kBestTableRows) table.erase(table.begin() + kBestTableRows);
-
+    std::string name;
+    const auto askName = [&] {
+        name = NewBestRec(AskWinnerName(dialogs), moves).Name;
+        return name;
+    };
+    const bool entered = RankResult(tables[static_cast<std::size_t>(sizeMode)], moves, askName);
+    tables.Won.push_back({sizeMode, name, moves, entered});
     if (entered) ShowBestTable(tables, sizeMode, dialogs);
 }
 

@@ -127,6 +127,11 @@ std::optional<std::string> IniFile::ReadString(std::string_view section, std::st
     return std::nullopt;
 }
 
+bool IniFile::SectionIsClosed(std::string_view section) const {
+    const std::size_t header = FindSection(section);
+    return header != std::string::npos && SectionEnd(header) < lines_.size();
+}
+
 std::string IniFile::NewLineEol() const {
     // New lines follow the file's own line breaks.
     for (const Line& line : lines_) {

@@ -19,6 +19,9 @@ public:
 
     // nullopt when the section or the key is missing.
     std::optional<std::string> ReadString(std::string_view section, std::string_view key) const;
+    // True when the section is there and another section header follows it,
+    // so that text after this one cannot add to it.
+    bool SectionIsClosed(std::string_view section) const;
 
     // Replaces the value of the first matching key, or appends the key to the
     // first matching section, or appends the section. Names must be non-empty and

@@ -1,8 +1,6 @@
 #include "records/Settings.h"
 
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 #include "records/IniFile.h"
 
@@ -71,46 +69,80 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-Settings LoadSettings(const std::string& iniPath) {
+namespace {
+
+Settings FromIni(const IniFile& ini) {
     Settings s;
-    const auto text = ReadFileUpTo(iniPath, kMaxSettingsBytes);
-    if (!text) return s;
-    const IniFile ini(*text);
     s.LibName = ini.ReadString(kSection, "LibName").value_or("");
     s.Width = BoardSide(ini, "Width");
     s.Height = BoardSide(ini, "Height");
     return s;
 }
 
-void SaveSettings(const std::string& iniPath, const Settings& s) { SaveSettings(iniPath, s, RealFileSystem()); }
+// The first of duplicate sections and keys wins, so what a prefix of the file
+// says of [Main] is final once the section has ended inside it, or once all
+// three keys have been found in it.
+bool MainIsFinal(const IniFile& ini) {
+    if (ini.SectionIsClosed(kSection)) return true;
+    for (const char* key : {"LibName", "Width", "Height"}) {
+        if (!ini.ReadString(kSection, key)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SettingsTooLargeMessage(const std::string& iniPath) {
+    return "Не удалось прочитать файл настроек " + FullPath(iniPath) + ": он больше 16 МБ";
+}
+
+std::string SettingsUnreadableMessage(const std::string& iniPath) {
+    return "Не удалось прочитать файл настроек " + FullPath(iniPath);
+}
+
+LoadedSettings ReadSettingsFile(const std::string& iniPath) {
+    LoadedSettings loaded;
+    FileRead read = ReadRegularFile(iniPath, kMaxSettingsBytes);
+    switch (read.status) {
+    case ReadStatus::Ok:
+        loaded.Values = FromIni(IniFile(read.bytes));
+        break;
+    case ReadStatus::Missing:
+        break;
+    case ReadStatus::Unreadable:
+        loaded.Problem = SettingsUnreadableMessage(iniPath);
+        break;
+    case ReadStatus::TooLarge: {
+        // Whole lines only: the limit may cut the last one short.
+        const auto lastBreak = read.bytes.rfind('\n');
+        read.bytes.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+        const IniFile ini(read.bytes);
+        if (MainIsFinal(ini)) {
+            loaded.Values = FromIni(ini);
+        } else {
+            loaded.Problem = SettingsTooLargeMessage(iniPath);
+        }
+        break;
+    }
+    }
+    return loaded;
+}
+
+Settings LoadSettings(const std::string& iniPath) { return ReadSettingsFile(iniPath).Values; }
 
 void SaveSettings(const std::string& iniPath, const Settings& s, FileSystem& fs) {
-    const SaveError failure("Unable to write to " + FullPath(iniPath));
-
-    IniFile ini;
-    std::error_code ec;
-    if (std::filesystem::exists(iniPath, ec)) {
-        if (auto text = ReadFileUpTo(iniPath, kMaxSettingsBytes)) {
-            ini = IniFile(*text);
-        } else {
-            // A file we cannot read, or one too large to be ours, would be
-            // lost by writing over it.
-            throw failure;
-        }
-    }
-
-    // A path with a line break cannot live in the file; an empty one at least
-    // keeps the other lines intact (the next start reports a missing library).
-    const bool storable = s.LibName.find_first_of("\r\n") == std::string::npos;
-    ini.WriteString(kSection, "LibName", storable ? s.LibName : std::string());
-    ini.WriteString(kSection, "Width", std::to_string(s.Width));
-    ini.WriteString(kSection, "Height", std::to_string(s.Height));
-
-    try {
-        ReplaceFileAtomically(iniPath, ini.Text(), fs);
-    } catch (const std::system_error&) {
-        throw failure;
-    }
+    const auto merge = [&s](const std::optional<std::string>& current) {
+        IniFile ini(current.value_or(""));
+        // A path with a line break cannot live in the file; an empty one at
+        // least keeps the other lines intact (the next start reports a
+        // missing library).
+        const bool storable = s.LibName.find_first_of("\r\n") == std::string::npos;
+        ini.WriteString(kSection, "LibName", storable ? s.LibName : std::string());
+        ini.WriteString(kSection, "Width", std::to_string(s.Width));
+        ini.WriteString(kSection, "Height", std::to_string(s.Height));
+        return ini.Text();
+    };
+    SaveMerged(iniPath, kMaxSettingsBytes, merge, "Unable to write to " + FullPath(iniPath), fs);
 }
 
 }  // namespace zt::records

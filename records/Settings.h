@@ -17,8 +17,8 @@ struct Settings {
 };
 
 inline constexpr std::int32_t kDefaultBoardSide = 4;
-// Ours is well under a kilobyte; a larger file is not ours and gives the
-// defaults, which also bounds the memory its lines take.
+// Ours is well under a kilobyte; of a larger file only this much is read,
+// which bounds the memory its lines take, and it is never written over.
 inline constexpr std::size_t kMaxSettingsBytes = 16 * 1024 * 1024;
 
 // A whole number as the settings file holds it: blanks, an optional sign, then
@@ -27,13 +27,29 @@ inline constexpr std::size_t kMaxSettingsBytes = 16 * 1024 * 1024;
 // signed 32-bit integer. nullopt for anything else.
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 
+// The settings as read, and what to tell the user when the file is there but
+// could not be read (empty when there is nothing to tell).
+struct LoadedSettings {
+    Settings Values;
+    std::string Problem;
+};
+
 // Never fails: a missing or unreadable file, section, key or number gives the
 // defaults, and a width or height below 0 or above 16 counts as missing.
+// A file over kMaxSettingsBytes still gives its [Main] section when that
+// section stands whole within the limit.
+LoadedSettings ReadSettingsFile(const std::string& iniPath);
 Settings LoadSettings(const std::string& iniPath);
 
-// Writes the three keys in one atomic replace of the file, keeping every other
-// line of it. Throws SaveError("Unable to write to <full path>").
-void SaveSettings(const std::string& iniPath, const Settings& s);
-void SaveSettings(const std::string& iniPath, const Settings& s, FileSystem& fs);
+// The start-up messages of ReadSettingsFile, naming the file in full.
+std::string SettingsTooLargeMessage(const std::string& iniPath);
+std::string SettingsUnreadableMessage(const std::string& iniPath);
+
+// Writes the three keys into the file as it stands at the moment of saving
+// (another copy of the program may have saved since this one started), under
+// the save lock, keeping every other line of it. Throws
+// SaveError("Unable to write to <full path>"); a file that cannot be read, or
+// one over kMaxSettingsBytes, is then left as it is.
+void SaveSettings(const std::string& iniPath, const Settings& s, FileSystem& fs = RealFileSystem());
 
 }  // namespace zt::records

@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/pictures/ByteWriter.h"
@@ -99,7 +100,16 @@ TEST(AddBestResultTest, RanksResultsAsTheTableRulesSay) {
         const bool entered = c.newIndex >= 0;
         EXPECT_EQ(dialogs.asked, entered ? 1 : 0);
         EXPECT_EQ(dialogs.shown, entered ? 1 : 0);
+        // The save ranks the journal again into the file as it stands then:
+        // replayed onto the same rows, it must give the same table.
+        ASSERT_EQ(tables.Won.size(), 1u);
+        EXPECT_EQ(tables.Won[0].Entered, entered);
+        TBestTables replayed;
+        for (std::int32_t m : c.before) replayed[smMedium].push_back({"old", m});
+        ReplayResults(replayed, tables.Won);
+        EXPECT_EQ(MovesOf(replayed[smMedium]), c.after);
         if (entered) {
+            EXPECT_EQ(replayed[smMedium][c.newIndex].Name, "Игрок");
             EXPECT_EQ(tables[smMedium][c.newIndex].Name, "Игрок");
             EXPECT_EQ(dialogs.nomination, "средняя игра");
             EXPECT_EQ(dialogs.lines, BestListLines(tables[smMedium]));
@@ -288,25 +298,37 @@ TEST(BestTablesFileTest, EmptyFileGivesEmptyTablesAndTwelveZeroBytesBack) {
     const std::string path = dir.File("Quorvel.cnf");
     EXPECT_THAT(LoadBestTables(path)[smSmall], IsEmpty());  // missing
     zt::testing::WriteFile(path, "");
-    const TBestTables tables = LoadBestTables(path);
+    TBestTables tables = LoadBestTables(path);
     for (const auto& t : tables) EXPECT_THAT(t, IsEmpty());
     SaveBestTables(path, tables);
     EXPECT_EQ(zt::testing::ReadFile(path), std::string(12, '\0'));
 }
 
-TEST(BestTablesFileTest, SavedTablesLoadBack) {
+TEST(BestTablesFileTest, WonResultsAreSavedAndLoadBack) {
     zt::testing::TempDir dir;
     const std::string path = dir.File("Quorvel.cnf");
-    const TBestTables tables{TableOf({1, 2, 3}), TBestTable{{"Ёжик в тумане", 44}}, TableOf({-1})};
+    TBestTables tables;
+    FakeDialogs dialogs;
+    for (const auto& [mode, moves, name] : {std::tuple{smMedium, 44, "Ёжик в тумане"}, std::tuple{smSmall, 20, ""},
+                                            std::tuple{smSmall, 18, "Второй"}}) {
+        dialogs.answer = name;
+        AddBestResult(tables, mode, moves, dialogs);
+    }
+    ASSERT_EQ(tables.Won.size(), 3u);
+    const TBestTables before = tables;
     SaveBestTables(path, tables);
+    EXPECT_THAT(tables.Won, IsEmpty());  // a second save adds nothing twice
     const TBestTables back = LoadBestTables(path);
     for (int t = 0; t < 3; ++t) {
-        ASSERT_EQ(back[t].size(), tables[t].size());
+        ASSERT_EQ(back[t].size(), before[t].size());
         for (std::size_t r = 0; r < back[t].size(); ++r) {
-            EXPECT_EQ(back[t][r].Name, tables[t][r].Name);
-            EXPECT_EQ(back[t][r].Moves, tables[t][r].Moves);
+            EXPECT_EQ(back[t][r].Name, before[t][r].Name);
+            EXPECT_EQ(back[t][r].Moves, before[t][r].Moves);
+            EXPECT_EQ(tables[t][r].Name, before[t][r].Name);
         }
     }
+    SaveBestTables(path, tables);
+    EXPECT_EQ(LoadBestTables(path)[smSmall].size(), 2u);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Quorvel.cnf"});
 }
 

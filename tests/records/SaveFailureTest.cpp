@@ -24,7 +24,9 @@ public:
     explicit FaultyFileSystem(Fault fault) : fault_(fault) {}
 
     int CreateNew(const std::string& path) override {
-        if (fault_ == Fault::Create) return Fail(EACCES);
+        // No room for one more file; a folder the user may not write is a
+        // case of its own (the file is then written in place).
+        if (fault_ == Fault::Create) return Fail(ENOSPC);
         return FileSystem::CreateNew(path);
     }
     long Write(int fd, const void* data, std::size_t size) override {
@@ -83,7 +85,7 @@ TEST_P(SaveFailureTest, SettingsKeepTheOldFileAndReportIt) {
 TEST_P(SaveFailureTest, RecordsKeepTheOldFileAndReportIt) {
     WriteFile(cnf_, oldCnf_);
     TBestTables tables;
-    tables[0].push_back({"Новый", 10});
+    tables.Won.push_back({0, "Новый", 10});
     FaultyFileSystem fs(GetParam());
     try {
         SaveBestTables(cnf_, tables, fs);
@@ -92,13 +94,15 @@ TEST_P(SaveFailureTest, RecordsKeepTheOldFileAndReportIt) {
         EXPECT_STREQ(e.what(), ("Cannot create file " + dir_.Path() + "/Quorvel.cnf").c_str());
     }
     EXPECT_EQ(ReadFile(cnf_), oldCnf_);
+    EXPECT_EQ(tables.Won.size(), 1u);  // kept for another try
     EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"Quorvel.cnf"});
 }
 
 TEST_P(SaveFailureTest, NoFileAppearsWhereThereWasNone) {
     FaultyFileSystem fs(GetParam());
+    TBestTables tables;
     EXPECT_THROW(SaveSettings(ini_, Settings{}, fs), SaveError);
-    EXPECT_THROW(SaveBestTables(cnf_, TBestTables{}, fs), SaveError);
+    EXPECT_THROW(SaveBestTables(cnf_, tables, fs), SaveError);
     EXPECT_TRUE(dir_.Entries().empty());
 }
 
@@ -116,21 +120,23 @@ TEST(SaveFailureTest, DiskFullReallyStopsAfterSomeBytes) {
     // Guards the fault above: a midway failure must have written part of the file.
     TempDir dir;
     FaultyFileSystem fs(Fault::DiskFullMidway);
-    EXPECT_THROW(SaveBestTables(dir.File("Quorvel.cnf"), TBestTables{}, fs), SaveError);
+    TBestTables tables;
+    EXPECT_THROW(SaveBestTables(dir.File("Quorvel.cnf"), tables, fs), SaveError);
     EXPECT_EQ(fs.written_, 7u);
 }
 
 TEST(SaveFailureTest, RealFailuresAreReportedToo) {
     TempDir dir;
+    TBestTables tables;
     const std::string missingDir = dir.File("gone");
     EXPECT_THROW(SaveSettings(missingDir + "/Quorvel.ini", Settings{}), SaveError);
-    EXPECT_THROW(SaveBestTables(missingDir + "/Quorvel.cnf", TBestTables{}), SaveError);
+    EXPECT_THROW(SaveBestTables(missingDir + "/Quorvel.cnf", tables), SaveError);
 
     // A directory in the settings file's place can be neither read nor replaced.
     std::filesystem::create_directory(dir.File("Quorvel.ini"));
     EXPECT_THROW(SaveSettings(dir.File("Quorvel.ini"), Settings{}), SaveError);
     std::filesystem::create_directory(dir.File("Quorvel.cnf"));
-    EXPECT_THROW(SaveBestTables(dir.File("Quorvel.cnf"), TBestTables{}), SaveError);
+    EXPECT_THROW(SaveBestTables(dir.File("Quorvel.cnf"), tables), SaveError);
 }
 
 TEST(SaveFailureTest, RelativePathIsNamedInFull) {
@@ -138,7 +144,8 @@ TEST(SaveFailureTest, RelativePathIsNamedInFull) {
     const auto cwd = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
     try {
-        SaveBestTables("gone/Quorvel.cnf", TBestTables{});
+        TBestTables tables;
+        SaveBestTables("gone/Quorvel.cnf", tables);
         ADD_FAILURE() << "no SaveError";
     } catch (const SaveError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot create file " + dir.Path() + "/gone/Quorvel.cnf");

@@ -90,13 +90,58 @@ TEST_F(SettingsFileTest, ReadsEachKeyOnItsOwn) {
     EXPECT_EQ(s.Height, 8);
 }
 
-TEST_F(SettingsFileTest, UnreadableOrOversizedFileGivesDefaults) {
+TEST_F(SettingsFileTest, UnreadableFileGivesDefaultsAndSaysSo) {
+    EXPECT_EQ(ReadSettingsFile(ini_).Problem, "");  // missing: the first start
     std::filesystem::create_directory(ini_);
-    EXPECT_EQ(LoadSettings(ini_).Width, 4);
-    std::filesystem::remove(ini_);
+    const LoadedSettings loaded = ReadSettingsFile(ini_);
+    EXPECT_EQ(loaded.Values.Width, 4);
+    EXPECT_EQ(loaded.Problem, "Не удалось прочитать файл настроек " + ini_);
+}
 
-    WriteFile(ini_, "[Main]\nWidth=6\n" + std::string(kMaxSettingsBytes, ';'));
-    EXPECT_EQ(LoadSettings(ini_).Width, 4);
+// Over the limit, [Main] is read when what the limit cuts off cannot change
+// it: the first section and the first key of a name win.
+TEST_F(SettingsFileTest, OversizedFileGivesItsMainSectionWhenItStandsWithinTheLimit) {
+    const std::string filler(kMaxSettingsBytes, ';');
+    const std::string keys = "LibName=/a.dxg\nWidth=6\nHeight=8\n";
+    const struct {
+        const char* label;
+        std::string text;
+        bool read;
+    } cases[] = {
+        {"section closed by the next one", "[Main]\nWidth=6\nHeight=8\n[Big]\n" + filler, true},
+        {"all three keys, section open", "[Main]\n" + keys + filler, true},
+        {"a key still missing", "[Main]\nWidth=6\nHeight=8\n" + filler, false},
+        {"section beyond the limit", filler + "\n[Main]\n" + keys, false},
+        // The limit cuts "[Next]" in half: not a header, so the section is open.
+        {"header cut by the limit",
+         "[Main]\nWidth=6\nHeight=8\n" + std::string(kMaxSettingsBytes - 26, ';') + "\n[Next]\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_GT(c.text.size(), kMaxSettingsBytes);
+        WriteFile(ini_, c.text);
+        const LoadedSettings loaded = ReadSettingsFile(ini_);
+        if (c.read) {
+            EXPECT_EQ(loaded.Problem, "");
+            EXPECT_EQ(loaded.Values.Width, 6);
+            EXPECT_EQ(loaded.Values.Height, 8);
+        } else {
+            EXPECT_EQ(loaded.Problem, "Не удалось прочитать файл настроек " + ini_ + ": он больше 16 МБ");
+            EXPECT_EQ(loaded.Values.Width, 4);
+            EXPECT_EQ(loaded.Values.Height, 4);
+        }
+        EXPECT_EQ(LoadSettings(ini_).Width, loaded.Values.Width);
+    }
+}
+
+// Two copies of the program: each save writes its three keys into the file
+// as the other left it.
+TEST_F(SettingsFileTest, SaveWritesIntoTheFileAsItStandsThen) {
+    WriteFile(ini_, "[Main]\nLibName=/a.dxg\nWidth=4\nHeight=4\n");
+    const Settings first = LoadSettings(ini_);
+    WriteFile(ini_, "[Main]\nLibName=/b.dxg\nWidth=6\nHeight=6\nSound=on\n[Other]\nX=1\n");
+    SaveSettings(ini_, Settings{first.LibName, 8, 8});
+    EXPECT_EQ(ReadFile(ini_), "[Main]\nLibName=/a.dxg\nWidth=8\nHeight=8\nSound=on\n[Other]\nX=1\n");
 }
 
 TEST_F(SettingsFileTest, NewFileHoldsTheThreeKeysInOrder) {

@@ -1,0 +1,178 @@
+// The window with files that cannot be opened in its way: FIFOs named as the
+// picture library, as the records file and by the open-file dialog. Opening a
+// FIFO with no writer would wait for ever; the program must go on at once
+// with the message for a missing file. A watchdog gives a stuck open() a
+// writer, so a failure ends the test instead of hanging it.
+#include <QAction>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/Random.h"
+#include "pictures/LibraryWriter.h"
+#include "ui/Main.h"
+#include "ui/surface/DrawSurface.h"
+#include "tests/records/Fifo.h"
+
+using namespace zt;
+using namespace zt::ui;
+using zt::testing::EndsWithoutHelp;
+using zt::testing::MakeFifo;
+
+namespace {
+
+struct FakeMessages : MessageBoxes {
+    QStringList boxes;  // "caption|text"
+    void ShowError(QWidget*, const QString& caption, const QString& text) override { boxes << caption + "|" + text; }
+};
+
+struct FakeOpenDialog : OpenFileDialog {
+    std::optional<QString> answer;
+    bool Execute(QWidget*) override { return answer.has_value(); }
+    QString FileName() const override { return answer.value_or(QString()); }
+};
+
+const QString kNotFound = QStringLiteral("Ощибка загрузки картинок|Файл с картинками не найден !");
+
+}  // namespace
+
+class UnopenableFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InitApplication(); }
+    void init();
+    void cleanup();
+
+    void FifosAsLibraryAndRecordsAtStart();
+    void FifoChosenInTheOpenDialog();
+
+private:
+    std::string Path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)).toStdString(); }
+    void WriteLibrary(const std::string& path, int count) const;
+    void WriteSettings(const std::string& libName) const;
+    // Starts the window; false when it needed the watchdog's help with a FIFO.
+    bool StartWithout(const std::vector<std::string>& fifos);
+    void Advance(std::uint32_t ms) {
+        now_ += ms;
+        forms_.main->DXTimerTimer(1);
+    }
+    // Deals a 4 x 4 game, waits out the fade and turns one tile.
+    void PlayAMove();
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::uint32_t now_ = 1000;
+    std::shared_ptr<FakeMessages> messages_;
+    std::shared_ptr<FakeOpenDialog> open_;
+    TForms forms_;
+};
+
+void UnopenableFilesTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    messages_ = std::make_shared<FakeMessages>();
+    open_ = std::make_shared<FakeOpenDialog>();
+}
+
+void UnopenableFilesTest::cleanup() {
+    forms_.Destroy();
+    dir_.reset();
+}
+
+void UnopenableFilesTest::WriteLibrary(const std::string& path, int count) const {
+    std::vector<pictures::LibraryItem> items;
+    for (int i = 0; i < count; ++i) {
+        pictures::LibraryItem item;
+        item.name = "tile" + std::to_string(i);
+        item.pictureData =
+            pictures::EncodeDibBlock(8, 8, std::vector<std::uint32_t>(64, 0xFF000000u | (0x102030u * (i + 1))));
+        items.push_back(std::move(item));
+    }
+    const std::vector<std::uint8_t> bytes = pictures::WriteLibrary(items);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void UnopenableFilesTest::WriteSettings(const std::string& libName) const {
+    std::ofstream(Path("Quorvel.ini")) << "[Main]\nLibName=" << libName << "\nWidth=4\nHeight=4\n";
+}
+
+bool UnopenableFilesTest::StartWithout(const std::vector<std::string>& fifos) {
+    MainOptions options;
+    options.settingsPath = Path("Quorvel.ini");
+    options.recordsPath = Path("Quorvel.cnf");
+    options.now = [this] { return now_; };
+    auto random = std::make_shared<game::Random>(20261216u);
+    options.random = [random](int n) { return (*random)(n); };
+    options.messages = messages_;
+    options.openDialog = open_;
+    options.timerEnabled = false;
+    std::function<void()> start = [&] { forms_ = CreateForms(std::move(options)); };
+    bool alone = true;
+    for (const std::string& fifo : fifos) {
+        start = [start, fifo, &alone] { alone = EndsWithoutHelp(fifo, start) && alone; };
+    }
+    start();
+    forms_.main->show();
+    return alone;
+}
+
+void UnopenableFilesTest::PlayAMove() {
+    TfrmMain& main = *forms_.main;
+    QVERIFY(main.mnuNew->isEnabled());
+    main.mnuNew->trigger();
+    Advance(4100);
+    QCOMPARE(main.GameState().GameMode, game::gmPlaying);
+    QTest::mouseClick(main.DXDraw, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(main.GameState().Moves, 1);
+}
+
+void UnopenableFilesTest::FifosAsLibraryAndRecordsAtStart() {
+    MakeFifo(Path("tiles.dxg"));
+    MakeFifo(Path("Quorvel.cnf"));
+    WriteSettings(Path("tiles.dxg"));
+    QVERIFY2(StartWithout({Path("tiles.dxg"), Path("Quorvel.cnf")}), "start-up waited on a FIFO");
+    TfrmMain& main = *forms_.main;
+    QCOMPARE(messages_->boxes, QStringList{kNotFound});
+    QVERIFY(!main.mnuNew->isEnabled());
+    QCOMPARE(main.TileImages.Count(), 0);
+    for (const auto& table : main.BestTables) QVERIFY(table.empty());
+
+    // The game plays once a real library is chosen.
+    WriteLibrary(Path("real.dxg"), 10);
+    open_->answer = QString::fromStdString(Path("real.dxg"));
+    main.mnuPictures->trigger();
+    QCOMPARE(main.TileImages.Count(), 10);
+    PlayAMove();
+
+    // At exit the FIFO is neither waited on nor replaced: the records save fails with its message.
+    messages_->boxes.clear();
+    QVERIFY(EndsWithoutHelp(Path("Quorvel.cnf"), [&] { forms_.Destroy(); }));
+    QCOMPARE(messages_->boxes,
+             QStringList{"Zantrope from Velmora team|Cannot create file " + QString::fromStdString(Path("Quorvel.cnf")) +
+                         "."});
+    QVERIFY(std::filesystem::is_fifo(Path("Quorvel.cnf")));
+}
+
+void UnopenableFilesTest::FifoChosenInTheOpenDialog() {
+    WriteLibrary(Path("real.dxg"), 10);
+    WriteSettings(Path("real.dxg"));
+    QVERIFY(StartWithout({}));
+    TfrmMain& main = *forms_.main;
+    QVERIFY(messages_->boxes.isEmpty());
+
+    MakeFifo(Path("pipe.dxg"));
+    open_->answer = QString::fromStdString(Path("pipe.dxg"));
+    QVERIFY2(EndsWithoutHelp(Path("pipe.dxg"), [&] { main.mnuPictures->trigger(); }), "the command waited on a FIFO");
+    QCOMPARE(messages_->boxes, QStringList{kNotFound});
+    QCOMPARE(main.TileImages.Count(), 10);  // the list is untouched
+    QCOMPARE(main.LibName, Path("real.dxg"));
+
+    open_->answer = QString::fromStdString(Path("real.dxg"));
+    main.mnuPictures->trigger();
+    PlayAMove();
+}
+
+QTEST_MAIN(UnopenableFilesTest)
+#include "UnopenableFilesTest.moc"
