@@ -11,12 +11,15 @@ Session::Session(std::string settingsPath, std::string recordsPath)
     : settingsPath_(std::move(settingsPath)), recordsPath_(std::move(recordsPath)) {}
 
 std::vector<std::string> Session::Load() {
-    settings_ = LoadSettings(settingsPath_);
+    std::vector<std::string> problems;
+    LoadedSettings loaded = ReadSettingsFile(settingsPath_);
+    settings_ = std::move(loaded.Values);
+    if (!loaded.Problem.empty()) problems.push_back(std::move(loaded.Problem));
     bestTables_ = LoadBestTables(recordsPath_);
-    return {};
+    return problems;
 }
 
-std::vector<std::string> Session::Save() const {
+std::vector<std::string> Session::Save() {
     std::vector<std::string> failures;
     CreateDataFolders(settingsPath_, recordsPath_);
     // A settings file that cannot be written is no reason to lose a new record.

@@ -15,13 +15,15 @@ class Session {
 public:
     Session(std::string settingsPath, std::string recordsPath);
 
-    // Reads the settings, then the best-players tables. Reading is silent
-    // (missing or damaged files give defaults), so nothing fails today; the
-    // list is there for the caller to show whatever may.
+    // Reads the settings, then the best-players tables. Missing or damaged
+    // files give defaults silently; a settings file that exists but cannot be
+    // read gives a message naming it, so the player knows which file to mend.
     std::vector<std::string> Load();
     // Writes the settings, then the tables, the tables also when the settings
     // fail. One message per failure, in that order, without the box's full stop.
-    [[nodiscard]] std::vector<std::string> Save() const;
+    // The tables are merged into the file as it is now, so results another
+    // copy of the game saved meanwhile are kept.
+    [[nodiscard]] std::vector<std::string> Save();
 
     const std::string& SettingsPath() const { return settingsPath_; }
     const std::string& RecordsPath() const { return recordsPath_; }

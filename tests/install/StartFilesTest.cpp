@@ -100,7 +100,7 @@ private:
     QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
     TfrmMain& Start(const std::string& ini, const std::string& cnf) {
         session_ = std::make_unique<records::Session>(ini, cnf);
-        QCOMPARE(session_->Load(), std::vector<std::string>{});
+        if (!session_->Load().empty()) qFatal("the settings of the test could not be read");
         MainOptions options;
         options.BundledLibrary = Path("bundled/Zantrope.dxg").toStdString();
         options.Messages = messages_;

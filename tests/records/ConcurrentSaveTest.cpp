@@ -17,6 +17,7 @@
 #include "records/BestTables.h"
 #include "records/Files.h"
 #include "tests/records/TempDir.h"
+#include "tests/records/Wins.h"
 
 namespace zt::records {
 namespace {
@@ -24,29 +25,10 @@ namespace {
 using zt::testing::ReadFile;
 using zt::testing::TempDir;
 using zt::testing::WriteFile;
+using zt::testing::Play;
+using zt::testing::Win;
 
 constexpr int smSmall = 0, smMedium = 1;
-
-struct Win {
-    int sizeMode;
-    std::int32_t moves;
-    std::string name;
-};
-
-class NamingDialogs : public BestDialogs {
-public:
-    std::string name;
-    std::optional<std::string> AskName() override { return name; }
-    void ShowBest(const std::string&, const std::vector<std::string>&) override {}
-};
-
-void Play(TBestTables& tables, const std::vector<Win>& wins) {
-    NamingDialogs dialogs;
-    for (const Win& w : wins) {
-        dialogs.name = w.name;
-        AddBestResult(tables, w.sizeMode, w.moves, dialogs);
-    }
-}
 
 // One copy of the program in a child process: it reads the tables when it
 // starts, says so, waits for its turn, then wins its games and saves.

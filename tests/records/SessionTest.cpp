@@ -1,26 +1,27 @@
 // One run's data files: read before the windows, written after them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "records/Session.h"
 #include "tests/records/TempDir.h"
+#include "tests/records/Wins.h"
 
 namespace zt::records {
 namespace {
 
 using zt::testing::TempDir;
 using zt::testing::WriteFile;
+using zt::testing::Play;
 
 TEST(Session, LoadsBothFilesAndSavesWhatChanged) {
     TempDir dir;
     WriteFile(dir.File("Quorvel.ini"), "[Main]\nLibName=tiles.dxg\nWidth=6\nHeight=8\n");
-    TBestTables tables{};
-    tables[1].push_back({"Ольга", 40});
     {
         Session seed(dir.File("unused.ini"), dir.File("Quorvel.cnf"));
-        seed.BestTables() = tables;
+        Play(seed.BestTables(), {{1, 40, "Ольга"}});
         ASSERT_TRUE(seed.Save().empty());
     }
 
@@ -33,7 +34,7 @@ TEST(Session, LoadsBothFilesAndSavesWhatChanged) {
     EXPECT_EQ(session.BestTables()[1][0].Name, "Ольга");
 
     session.CurrentSettings().Width = 2;
-    session.BestTables()[0].push_back({"Аноним", 16});
+    Play(session.BestTables(), {{0, 16, "Аноним"}});
     EXPECT_TRUE(session.Save().empty());
     EXPECT_EQ(LoadSettings(dir.File("Quorvel.ini")).Width, 2);
     EXPECT_EQ(LoadBestTables(dir.File("Quorvel.cnf"))[0].size(), 1u);
@@ -47,6 +48,24 @@ TEST(Session, MissingFilesGiveDefaultsSilently) {
     EXPECT_EQ(session.CurrentSettings().Width, 4);
     for (const TBestTable& table : session.BestTables()) EXPECT_TRUE(table.empty());
     EXPECT_TRUE(dir.Entries().empty()) << "loading writes nothing";
+}
+
+// A settings file that is there but cannot be read is named at start, and the
+// session goes on with the defaults; the records are still read.
+TEST(Session, UnreadableSettingsAreReportedAtLoad) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("Quorvel.ini"));
+    {
+        Session seed(dir.File("unused.ini"), dir.File("Quorvel.cnf"));
+        Play(seed.BestTables(), {{0, 20, "Ольга"}});
+        ASSERT_TRUE(seed.Save().empty());
+    }
+    Session session(dir.File("Quorvel.ini"), dir.File("Quorvel.cnf"));
+    const std::vector<std::string> problems = session.Load();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(dir.File("Quorvel.ini")), std::string::npos) << problems[0];
+    EXPECT_EQ(session.CurrentSettings().LibName, "");
+    EXPECT_EQ(session.BestTables()[0].size(), 1u);
 }
 
 // A settings file that cannot be written must not cost the player a record.
@@ -66,7 +85,7 @@ TEST(Session, SaveWritesTheRecordsWhenTheSettingsFail) {
         const std::string cnf = dir.File(c.recordsFolder ? "Quorvel.cnf" : "gone/Quorvel.cnf");
         Session session(ini, cnf);
         session.Load();
-        session.BestTables()[2].push_back({"Тестер", 70});
+        Play(session.BestTables(), {{2, 70, "Тестер"}});
         const std::vector<std::string> failures = session.Save();
         ASSERT_EQ(failures.size(), c.messageStarts.size()) << c.settingsFolder << c.recordsFolder;
         for (std::size_t i = 0; i < failures.size(); ++i) {

@@ -20,6 +20,7 @@
 #include "pictures/LibraryWriter.h"
 #include "records/BestTables.h"
 #include "records/Session.h"
+#include "tests/records/Wins.h"
 #include "records/Settings.h"
 #include "ui/Dialogs.h"
 #include "ui/Main.h"
@@ -612,7 +613,7 @@ void MainTest::StopDuringWinFadeRecordsNothing() {
 void MainTest::FailedSettingsSaveAtExitIsReportedAndRecordsStillSaved() {
     Start({}, Path("no-such-folder/Quorvel.ini"));
     messages_->boxes.clear();
-    session_->BestTables()[1].push_back({"Ольга", 40});
+    zt::testing::Play(session_->BestTables(), {{1, 40, "Ольга"}});
     // The window writes nothing and shows nothing on its way out.
     forms_.Destroy();
     QVERIFY(messages_->boxes.isEmpty());

@@ -12,6 +12,7 @@
 
 #include "game/Random.h"
 #include "pictures/LibraryWriter.h"
+#include "records/Session.h"
 #include "ui/Main.h"
 #include "ui/surface/DrawSurface.h"
 #include "tests/records/Fifo.h"
@@ -65,7 +66,8 @@ private:
     std::uint32_t now_ = 1000;
     std::shared_ptr<FakeMessages> messages_;
     std::shared_ptr<FakeOpenDialog> open_;
-    TForms forms_;
+    std::unique_ptr<records::Session> session_;
+    Forms forms_;
 };
 
 void UnopenableFilesTest::init() {
@@ -77,6 +79,7 @@ void UnopenableFilesTest::init() {
 
 void UnopenableFilesTest::cleanup() {
     forms_.Destroy();
+    session_.reset();
     dir_.reset();
 }
 
@@ -100,15 +103,18 @@ void UnopenableFilesTest::WriteSettings(const std::string& libName) const {
 
 bool UnopenableFilesTest::StartWithout(const std::vector<std::string>& fifos) {
     MainOptions options;
-    options.settingsPath = Path("Quorvel.ini");
-    options.recordsPath = Path("Quorvel.cnf");
-    options.now = [this] { return now_; };
+    options.Now = [this] { return now_; };
     auto random = std::make_shared<game::Random>(20261216u);
-    options.random = [random](int n) { return (*random)(n); };
-    options.messages = messages_;
-    options.openDialog = open_;
-    options.timerEnabled = false;
-    std::function<void()> start = [&] { forms_ = CreateForms(std::move(options)); };
+    options.Random = [random](int n) { return (*random)(n); };
+    options.Messages = messages_;
+    options.OpenDialog = open_;
+    options.TimerEnabled = false;
+    // As main() does: the session reads the files, then the forms come up.
+    std::function<void()> start = [&] {
+        session_ = std::make_unique<records::Session>(Path("Quorvel.ini"), Path("Quorvel.cnf"));
+        ShowApplicationErrors(*messages_, nullptr, session_->Load());
+        forms_ = CreateForms(*session_, std::move(options));
+    };
     bool alone = true;
     for (const std::string& fifo : fifos) {
         start = [start, fifo, &alone] { alone = EndsWithoutHelp(fifo, start) && alone; };
@@ -120,12 +126,12 @@ bool UnopenableFilesTest::StartWithout(const std::vector<std::string>& fifos) {
 
 void UnopenableFilesTest::PlayAMove() {
     TfrmMain& main = *forms_.main;
-    QVERIFY(main.mnuNew->isEnabled());
-    main.mnuNew->trigger();
+    QVERIFY(main.Controls().mnuNew->isEnabled());
+    main.Controls().mnuNew->trigger();
     Advance(4100);
-    QCOMPARE(main.GameState().GameMode, game::gmPlaying);
-    QTest::mouseClick(main.DXDraw, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QCOMPARE(main.GameState().Moves, 1);
+    QCOMPARE(main.GameState().GameMode(), game::gmPlaying);
+    QTest::mouseClick(main.Controls().DXDraw, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(main.GameState().Moves(), 1);
 }
 
 void UnopenableFilesTest::FifosAsLibraryAndRecordsAtStart() {
@@ -135,20 +141,23 @@ void UnopenableFilesTest::FifosAsLibraryAndRecordsAtStart() {
     QVERIFY2(StartWithout({Path("tiles.dxg"), Path("Quorvel.cnf")}), "start-up waited on a FIFO");
     TfrmMain& main = *forms_.main;
     QCOMPARE(messages_->boxes, QStringList{kNotFound});
-    QVERIFY(!main.mnuNew->isEnabled());
-    QCOMPARE(main.TileImages.Count(), 0);
-    for (const auto& table : main.BestTables) QVERIFY(table.empty());
+    QVERIFY(!main.Controls().mnuNew->isEnabled());
+    QCOMPARE(main.Controls().TileImages->Count(), 0);
+    for (const auto& table : session_->BestTables()) QVERIFY(table.empty());
 
     // The game plays once a real library is chosen.
     WriteLibrary(Path("real.dxg"), 10);
     open_->answer = QString::fromStdString(Path("real.dxg"));
-    main.mnuPictures->trigger();
-    QCOMPARE(main.TileImages.Count(), 10);
+    main.Controls().mnuPictures->trigger();
+    QCOMPARE(main.Controls().TileImages->Count(), 10);
     PlayAMove();
 
     // At exit the FIFO is neither waited on nor replaced: the records save fails with its message.
     messages_->boxes.clear();
-    QVERIFY(EndsWithoutHelp(Path("Quorvel.cnf"), [&] { forms_.Destroy(); }));
+    QVERIFY(EndsWithoutHelp(Path("Quorvel.cnf"), [&] {
+        forms_.Destroy();
+        ShowApplicationErrors(*messages_, nullptr, session_->Save());
+    }));
     QCOMPARE(messages_->boxes,
              QStringList{"Zantrope from Velmora team|Cannot create file " + QString::fromStdString(Path("Quorvel.cnf")) +
                          "."});
@@ -164,13 +173,13 @@ void UnopenableFilesTest::FifoChosenInTheOpenDialog() {
 
     MakeFifo(Path("pipe.dxg"));
     open_->answer = QString::fromStdString(Path("pipe.dxg"));
-    QVERIFY2(EndsWithoutHelp(Path("pipe.dxg"), [&] { main.mnuPictures->trigger(); }), "the command waited on a FIFO");
+    QVERIFY2(EndsWithoutHelp(Path("pipe.dxg"), [&] { main.Controls().mnuPictures->trigger(); }), "the command waited on a FIFO");
     QCOMPARE(messages_->boxes, QStringList{kNotFound});
-    QCOMPARE(main.TileImages.Count(), 10);  // the list is untouched
-    QCOMPARE(main.LibName, Path("real.dxg"));
+    QCOMPARE(main.Controls().TileImages->Count(), 10);  // the list is untouched
+    QCOMPARE(session_->CurrentSettings().LibName, Path("real.dxg"));
 
     open_->answer = QString::fromStdString(Path("real.dxg"));
-    main.mnuPictures->trigger();
+    main.Controls().mnuPictures->trigger();
     PlayAMove();
 }
 
