@@ -6,7 +6,7 @@
 
 namespace zt::pictures {
 
-BmpInfoHeader ReadBmpInfoHeader(ByteReader& reader, const char* invalidMessage) {
+BmpInfoHeader ReadBmpInfoHeader(bytes::ByteReader& reader, const char* invalidMessage) {
     BmpInfoHeader h;
     h.size = reader.U32();
     if (h.size == 12) {
@@ -39,7 +39,7 @@ BmpInfoHeader ReadBmpInfoHeader(ByteReader& reader, const char* invalidMessage) 
     return h;
 }
 
-void ReadBmpColorTable(ByteReader& reader, const BmpInfoHeader& header, DibPixels& pixels,
+void ReadBmpColorTable(bytes::ByteReader& reader, const BmpInfoHeader& header, DibPixels& pixels,
                        const char* invalidMessage) {
     std::uint32_t colors = header.Core() ? 0 : header.colorsUsed;
     if (colors == 0 && header.bitCount <= 8) colors = std::uint32_t{1} << header.bitCount;
@@ -70,11 +70,11 @@ ChannelField CheckedField(std::uint32_t mask, unsigned bits) {
 
 }  // namespace
 
-std::unique_ptr<TBitmap> ReadBitmap(ByteReader& reader, const std::shared_ptr<const void>& owner) {
+std::unique_ptr<TBitmap> ReadBitmap(bytes::ByteReader& reader, const std::shared_ptr<const void>& owner) {
     auto bitmap = std::make_unique<TBitmap>();
     const std::uint32_t length = reader.U32();
     if (length == 0) return bitmap;
-    ByteReader file(reader.Bytes(length));
+    bytes::ByteReader file(reader.Bytes(length));
 
     const auto fileHeader = file.Bytes(14);
     if (fileHeader[0] != 0x42 || fileHeader[1] != 0x4D) throw ReadError(kBitmapInvalid);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "pictures/ByteReader.h"
+#include "bytes/ByteReader.h"
 #include "pictures/DibImage.h"
 #include "pictures/Graphic.h"
 
@@ -30,12 +30,12 @@ struct BmpInfoHeader {
 
 // Reads a header of 12, 40, 52, 56, 108 or 124 bytes; any other size throws
 // ReadError(invalidMessage).
-BmpInfoHeader ReadBmpInfoHeader(ByteReader& reader, const char* invalidMessage);
+BmpInfoHeader ReadBmpInfoHeader(bytes::ByteReader& reader, const char* invalidMessage);
 
 // Reads the colour table that follows a BMP info header into pixels: the
 // colours-used count, or 2^bit count up to 8 bits; above 256 entries throws
 // ReadError(invalidMessage).
-void ReadBmpColorTable(ByteReader& reader, const BmpInfoHeader& header, DibPixels& pixels,
+void ReadBmpColorTable(bytes::ByteReader& reader, const BmpInfoHeader& header, DibPixels& pixels,
                        const char* invalidMessage);
 
 // A picture of class TBitmap.
@@ -43,6 +43,6 @@ class TBitmap : public DibGraphic<GraphicKind::Bitmap> {};
 
 // Reads TBitmap data: a 32-bit length, then a BMP file of that many bytes.
 // JPEG and PNG compressed bitmaps are not decoded ("Bitmap image is not valid").
-std::unique_ptr<TBitmap> ReadBitmap(ByteReader& reader, const std::shared_ptr<const void>& owner);
+std::unique_ptr<TBitmap> ReadBitmap(bytes::ByteReader& reader, const std::shared_ptr<const void>& owner);
 
 }  // namespace zt::pictures

@@ -20,7 +20,7 @@ std::uint32_t LowMask(unsigned width) { return width >= 32 ? 0xFFFFFFFFu : (std:
 
 void CheckPictureSize(std::int64_t width, std::int64_t height, std::uint64_t bytes) {
     if (width > kMaxPictureSide || height > kMaxPictureSide || bytes > kMaxPictureBytes) {
-        throw ReadError("Picture is too large (" + std::to_string(width) + " x " + std::to_string(height) + ")");
+        throw ReadError(ReadErrorKind::TooLarge, "Picture is too large (" + std::to_string(width) + " x " + std::to_string(height) + ")");
     }
 }
 
@@ -311,7 +311,7 @@ void DibPixels::ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::pt
     }
 }
 
-std::unique_ptr<TDIBImage> ReadDib(ByteReader& reader, const std::shared_ptr<const void>& owner) {
+std::unique_ptr<TDIBImage> ReadDib(bytes::ByteReader& reader, const std::shared_ptr<const void>& owner) {
     auto image = std::make_unique<TDIBImage>();
     if (reader.AtEnd()) return image;
     if (reader.Remaining() < 4) throw ReadError(kDibInvalid);

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "pictures/ByteReader.h"
+#include "bytes/ByteReader.h"
 #include "pictures/Graphic.h"
 
 namespace zt::pictures {
@@ -135,6 +135,6 @@ class TDIBImage : public DibGraphic<GraphicKind::Dib> {};
 
 // Reads TDIB data from the reader's position (the rest of a data block).
 // owner keeps the reader's bytes alive, so the rows need not be copied.
-std::unique_ptr<TDIBImage> ReadDib(ByteReader& reader, const std::shared_ptr<const void>& owner);
+std::unique_ptr<TDIBImage> ReadDib(bytes::ByteReader& reader, const std::shared_ptr<const void>& owner);
 
 }  // namespace zt::pictures

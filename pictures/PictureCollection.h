@@ -8,11 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "pictures/ByteReader.h"
+#include "bytes/ByteReader.h"
 #include "pictures/Graphic.h"
 #include "pictures/Types.h"
 
 namespace zt::pictures {
+
+using bytes::ByteBlock;
 
 class TPictureCollection;
 
