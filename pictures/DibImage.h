@@ -34,6 +34,11 @@ struct ChannelField {
 
 // Lowest set bit and the run of ones above it; the rest of the mask is not used.
 ChannelField FieldFromMask(std::uint32_t mask);
+// True when the mask's ones are one unbroken run (or there are none).
+bool IsSingleRun(std::uint32_t mask);
+
+// The low width bits set.
+inline std::uint32_t LowBits(unsigned width) { return width >= 32 ? 0xFFFFFFFFu : (std::uint32_t{1} << width) - 1; }
 
 enum class DibCompression { None, Rle8, Rle4 };
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include "pictures/BitmapReader.h"
+#include "pictures/BmpInfo.h"
 #include "pictures/Errors.h"
 
 namespace zt::pictures {
@@ -48,7 +48,7 @@ std::optional<Candidate> Probe(std::span<const std::uint8_t> image) {
     }
     try {
         bytes::ByteReader r(image);
-        const BmpInfoHeader header = ReadBmpInfoHeader(r, kIconInvalid);
+        const BmpInfoHeader header = ReadBmpInfoHeader(r, BmpForms::Any, kIconInvalid);
         if (header.width < 0 || header.height < 0) return std::nullopt;
         return Candidate{image, static_cast<std::uint64_t>(header.width) * static_cast<std::uint64_t>(header.height / 2),
                          header.bitCount};
@@ -127,12 +127,12 @@ std::unique_ptr<TIcon> ReadIcon(bytes::ByteReader& reader, const std::shared_ptr
     // A BMP image: info header with the height of both masks, colour table,
     // XOR rows, then the 1-bit AND mask, all bottom row first.
     bytes::ByteReader image(best->image);
-    const BmpInfoHeader header = ReadBmpInfoHeader(image, kIconInvalid);
+    const BmpInfoHeader header = ReadBmpInfoHeader(image, BmpForms::Any, kIconInvalid);
     const unsigned bits = header.bitCount;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) throw ReadError(kIconInvalid);
+    if (!BitCountAllowed(bits)) throw ReadError(kIconInvalid);
     if (header.compression != 0) throw ReadError(kIconInvalid);
     auto pixels = std::make_unique<DibPixels>();
-    ReadBmpColorTable(image, header, *pixels, kIconInvalid);
+    ReadBmpColorTable(image, header, *pixels, ColorOverflow::Refuse, kIconInvalid);
     const std::int64_t width = header.width;
     const std::int64_t height = header.height / 2;
     const std::uint64_t stride = DibStride(static_cast<std::uint64_t>(width), bits);

@@ -401,7 +401,7 @@ void TPictureCollection::ReadLibraryStream(const ByteBlock& stream) {
 
     LibraryStreamReader reader(*this, stream.bytes.subspan(start), stream.owner);
     reader.ReadRoot();
-    if (AfterRead) AfterRead(*this);
+    ++completedReads_;
 }
 
 void TPictureCollection::LoadFromLibraryFile(const std::string& path) {

@@ -381,17 +381,22 @@ TEST(LibraryReader, FailingItemKeepsWhatWasAppliedBefore) {
     EXPECT_EQ(list.Find("b"), 1);
 }
 
-TEST(LibraryReader, AfterReadRunsOnlyAfterASuccessfulRead) {
-    TPictureCollection list;
-    int calls = 0;
-    list.AfterRead = [&](TPictureCollection& l) {
-        ++calls;
-        EXPECT_EQ(l.Count(), 1);
-    };
+// What a drawing surface goes by: every read starts a new generation, and
+// only a read that came to its end counts as completed.
+TEST(LibraryReader, GenerationsAndCompletedReads) {
+    TPictureCollection list, other;
+    EXPECT_NE(list.Generation(), other.Generation());
+    const auto before = list.Generation();
     list.ReadLibraryStream(Block(OneItem("a").Finish().w.bytes));
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(list.CompletedReads(), 1u);
+    const auto afterRead = list.Generation();
+    EXPECT_NE(afterRead, before);
+
+    list.Add();
+    EXPECT_EQ(list.Generation(), afterRead) << "adding leaves the items known so far in place";
     EXPECT_NE(ReadMessage(list, OneItem("a").End().w.bytes), "");
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(list.CompletedReads(), 1u);
+    EXPECT_NE(list.Generation(), afterRead);
 }
 
 class LibraryFile : public ::testing::Test {
