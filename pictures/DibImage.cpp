@@ -19,7 +19,8 @@ constexpr const char* kPixelFormatInvalid = "PixelFormat in invalid";
 
 void CheckPictureSize(std::int64_t width, std::int64_t height, std::uint64_t bytes) {
     if (width > kMaxPictureSide || height > kMaxPictureSide || bytes > kMaxPictureBytes) {
-        throw ReadError(ReadErrorKind::TooLarge, "Picture is too large (" + std::to_string(width) + " x " + std::to_string(height) + ")");
+        throw ReadError(ReadErrorKind::TooLarge,
+                        "Picture is too large (" + std::to_string(width) + " x " + std::to_string(height) + ")");
     }
 }
 
@@ -321,7 +322,7 @@ std::unique_ptr<TDIBImage> ReadDib(bytes::ByteReader& reader, const std::shared_
     if (reader.Remaining() < 4) throw ReadError(kDibInvalid);
 
     const BmpInfoHeader header = ReadBmpInfoHeader(reader, BmpForms::Dib, kDibInvalid);
-    std::int64_t width = header.width;
+    const std::int64_t width = header.width;
     std::int64_t height = header.height;
     const unsigned bitCount = header.bitCount;
     const std::uint32_t compression = header.compression;

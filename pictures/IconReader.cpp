@@ -103,7 +103,8 @@ std::unique_ptr<TIcon> ReadIcon(bytes::ByteReader& reader, const std::shared_ptr
         r.Skip(8);  // width, height, colours, reserved, planes, bit count: the image says better
         const std::uint32_t size = r.U32();
         const std::uint32_t offset = r.U32();
-        if (offset > file.size() || size > file.size() - offset) throw ReadError(ReadErrorKind::Truncated, kStreamReadError);
+        if (offset > file.size() || size > file.size() - offset)
+            throw ReadError(ReadErrorKind::Truncated, kStreamReadError);
         const auto candidate = Probe(file.subspan(offset, size));
         if (!candidate) continue;
         if (!best || candidate->area > best->area || (candidate->area == best->area && candidate->depth > best->depth)) {

@@ -122,7 +122,10 @@ std::vector<std::uint8_t> EncodeDib8Block(int width, int height, std::span<const
     std::vector<std::uint8_t>& data = out.bytes;
     for (std::size_t i = 0; i < 256; ++i) {
         const std::uint32_t c = i < palette.size() ? palette[i] : 0;
-        out.U8(static_cast<std::uint8_t>(c)).U8(static_cast<std::uint8_t>(c >> 8)).U8(static_cast<std::uint8_t>(c >> 16)).U8(0);
+        out.U8(static_cast<std::uint8_t>(c));        // blue
+        out.U8(static_cast<std::uint8_t>(c >> 8));   // green
+        out.U8(static_cast<std::uint8_t>(c >> 16));  // red
+        out.U8(0);
     }
     const std::size_t pixelsAt = data.size();
     data.resize(pixelsAt + imageSize, 0);

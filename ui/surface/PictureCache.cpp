@@ -107,8 +107,9 @@ const ScaledCell* PictureCache::Get(SurfacePicture& picture, int pattern, int wi
     const bool turning = width != picture.CellWidth() && Turning(picture, pattern, width, height);
     const Key rowsKey{picture.Id, pattern, picture.CellWidth(), height};
     const ScaledCell* rows = width != picture.CellWidth() ? Find(rowsKey) : nullptr;
-    if (rows == nullptr && turning && static_cast<std::int64_t>(picture.CellWidth()) * height <= kMaxCachedPixels)
-        rows = &Insert(rowsKey, Render(picture, pattern, picture.CellWidth(), height, 0, 0, picture.CellWidth(), height));
+    const int cellWidth = picture.CellWidth();
+    if (rows == nullptr && turning && static_cast<std::int64_t>(cellWidth) * height <= kMaxCachedPixels)
+        rows = &Insert(rowsKey, Render(picture, pattern, cellWidth, height, 0, 0, cellWidth, height));
     if (rows == nullptr) return &Insert(key, Render(picture, pattern, width, height, 0, 0, width, height));
 
     // Columns picked from the full-width rows: the same pixels as sampling the

@@ -47,7 +47,6 @@ public:
     std::int64_t CellTop(int k) const { return Grid.Top(k); }
     int CellWidth() const { return Grid.CellWidth; }
     int CellHeight() const { return Grid.CellHeight; }
-    bool PreparedBy(const PictureCache& cache) const { return cache_.lock().get() == &cache; }
 
 private:
     friend class PictureCache;
