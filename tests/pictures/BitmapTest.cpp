@@ -134,6 +134,7 @@ TEST(Bitmap, HeaderFormsBySize) {
         std::uint32_t size;
         InfoHeader header;
         std::string message;  // "" when the 1 x 1 picture loads
+        std::size_t written = 0;  // bytes of the header really there; 0: all
     };
     const InfoHeader rgb{.bitCount = 24};
     const std::vector<Case> cases = {
@@ -153,11 +154,11 @@ TEST(Bitmap, HeaderFormsBySize) {
         {11, rgb, "Bitmap image is not valid"},
         {15, rgb, "Bitmap image is not valid"},
         {64, {.bitCount = 16, .compression = 3}, "Bitmap image is not valid"},  // OS/2 Huffman 1D
-        {1000, rgb, "Stream read error"},  // the 40 bytes written claim 1000
+        {1000, rgb, "Stream read error", 40},  // more than the data holds
     };
     for (const Case& c : cases) {
         ByteWriter body = SizedInfo(c.size, c.header);
-        if (c.size == 1000) body.bytes.resize(40);
+        if (c.written != 0) body.bytes.resize(c.written);
         if (c.header.bitCount == 1) Palette(body, {0x000000, 0x0000FF}).Raw({0x80, 0, 0, 0});
         else body.Raw({1, 2, 3, 0}).Fill(8);
         const std::string what = "header size " + std::to_string(c.size);
