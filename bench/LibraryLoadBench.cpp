@@ -1,6 +1,10 @@
 // Loading a library of 100 pictures of 640 x 480 at 8 bits (30 MB) against
 // the floor: reading the same file once into fresh memory. Both read from
 // the page cache; the goal is a load within 1.5 times the floor.
+//
+// BM_Renames: a library whose items set their Name again and again, all to
+// the same name, loads in time proportional to the renames (goal: 200,000
+// well under a second, and twice the renames about twice the time).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -16,8 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "bytes/ByteWriter.h"
 #include "pictures/LibraryWriter.h"
 #include "pictures/PictureCollection.h"
+#include "pictures/StreamTags.h"
 #include "tools/dxgtool/Dxgtool.h"
 
 namespace {
@@ -107,6 +113,32 @@ void BM_DxgtoolInfo(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lib.size));
 }
 
+// renames / 2 items without pictures, each naming itself "tile" twice.
+std::vector<std::uint8_t> RenamingLibrary(std::int64_t renames) {
+    zt::bytes::ByteWriter w;
+    w.U8(0xFF).U16(10).Raw(std::string_view("R\0", 2)).U16(0x1030).U32(0);
+    w.Raw("TPF0").ShortString("TPictureCollectionComponent").ShortString("");
+    w.ShortString("List").U8(fvCollection);
+    for (std::int64_t i = 0; i < renames / 2; ++i) {
+        w.U8(fvList);
+        for (int k = 0; k < 2; ++k) w.ShortString("Name").U8(fvString).ShortString("tile");
+        w.U8(fvEnd);
+    }
+    w.U8(fvEnd).U8(fvEnd).U8(fvEnd);
+    return std::move(w.bytes);
+}
+
+void BM_Renames(benchmark::State& state) {
+    const std::vector<std::uint8_t> bytes = RenamingLibrary(state.range(0));
+    for (auto _ : state) {
+        TPictureCollection list;
+        list.ReadLibraryStream({bytes, nullptr});
+        if (list.Find("tile") != list.Count() - 1) state.SkipWithError("the last item is not the one found");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_Renames)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFileOnce)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadFromLibraryFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_DxgtoolInfo)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -2,85 +2,33 @@
 
 #include <algorithm>
 
+#include "pictures/BmpInfo.h"
 #include "pictures/Errors.h"
 
 namespace zt::pictures {
 
-BmpInfoHeader ReadBmpInfoHeader(ByteReader& reader, const char* invalidMessage) {
-    BmpInfoHeader h;
-    h.size = reader.U32();
-    if (h.size == 12) {
-        h.width = reader.U16();
-        h.height = reader.U16();
-        h.planes = reader.U16();
-        h.bitCount = reader.U16();
-        return h;
-    }
-    if (h.size != 40 && h.size != 52 && h.size != 56 && h.size != 108 && h.size != 124) {
-        throw ReadError(invalidMessage);
-    }
-    h.width = reader.I32();
-    h.height = reader.I32();
-    h.planes = reader.U16();
-    h.bitCount = reader.U16();
-    h.compression = reader.U32();
-    h.imageSize = reader.U32();
-    reader.Skip(8);  // resolutions
-    h.colorsUsed = reader.U32();
-    reader.Skip(4);  // colours important
-    if (h.size >= 52) {
-        h.headerMasks = true;
-        h.redMask = reader.U32();
-        h.greenMask = reader.U32();
-        h.blueMask = reader.U32();
-        if (h.size >= 56) h.alphaMask = reader.U32();
-        reader.Skip(h.size - (h.size >= 56 ? 56 : 52));  // colour space, gamma, profile
-    }
-    return h;
-}
-
-void ReadBmpColorTable(ByteReader& reader, const BmpInfoHeader& header, DibPixels& pixels,
-                       const char* invalidMessage) {
-    std::uint32_t colors = header.Core() ? 0 : header.colorsUsed;
-    if (colors == 0 && header.bitCount <= 8) colors = std::uint32_t{1} << header.bitCount;
-    if (colors > 256) throw ReadError(invalidMessage);
-    const std::size_t entrySize = header.Core() ? 3 : 4;
-    const auto table = reader.Bytes(colors * entrySize);
-    for (std::uint32_t i = 0; i < colors; ++i) {
-        const std::uint8_t* e = table.data() + i * entrySize;
-        pixels.SetPaletteEntry(static_cast<int>(i), e[0], e[1], e[2]);
-    }
-}
-
 namespace {
-
-bool BitCountAllowed(unsigned bits) {
-    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-}
 
 // A mask must lie inside the pixel and be one run of ones.
 ChannelField CheckedField(std::uint32_t mask, unsigned bits) {
     if (bits < 32 && (mask >> bits) != 0) throw ReadError(kBitmapInvalid);
-    const ChannelField field = FieldFromMask(mask);
-    if (field.width != 0 && (mask >> field.shift) != (field.width >= 32 ? 0xFFFFFFFFu : (1u << field.width) - 1)) {
-        throw ReadError(kBitmapInvalid);
-    }
-    return field;
+    if (!IsSingleRun(mask)) throw ReadError(kBitmapInvalid);
+    return FieldFromMask(mask);
 }
 
 }  // namespace
 
-std::unique_ptr<TBitmap> ReadBitmap(ByteReader& reader, const std::shared_ptr<const void>& owner) {
+std::unique_ptr<TBitmap> ReadBitmap(bytes::ByteReader& reader, const std::shared_ptr<const void>& owner) {
     auto bitmap = std::make_unique<TBitmap>();
     const std::uint32_t length = reader.U32();
     if (length == 0) return bitmap;
-    ByteReader file(reader.Bytes(length));
+    bytes::ByteReader file(reader.Bytes(length));
 
     const auto fileHeader = file.Bytes(14);
     if (fileHeader[0] != 0x42 || fileHeader[1] != 0x4D) throw ReadError(kBitmapInvalid);
     // The offset field of the file header is not used: the header, the
     // colour table and the pixels follow one another directly.
-    const BmpInfoHeader header = ReadBmpInfoHeader(file, kBitmapInvalid);
+    const BmpInfoHeader header = ReadBmpInfoHeader(file, BmpForms::Any, kBitmapInvalid);
     if (header.planes != 1) throw ReadError(kBitmapInvalid);
     const unsigned bits = header.bitCount;
     if (!BitCountAllowed(bits)) throw ReadError(kBitmapInvalid);
@@ -88,6 +36,8 @@ std::unique_ptr<TBitmap> ReadBitmap(ByteReader& reader, const std::shared_ptr<co
     const bool ok = compression == 0 || (compression == 1 && bits == 8) || (compression == 2 && bits == 4) ||
                     (compression == 3 && (bits == 16 || bits == 32));
     if (!ok) throw ReadError(kBitmapInvalid);  // also JPEG and PNG inside a bitmap
+    // OS/2's compression 3 is Huffman 1D, not bit fields; it is not decoded.
+    if (header.os2 && compression == 3) throw ReadError(kBitmapInvalid);
 
     std::uint32_t masks[4] = {header.redMask, header.greenMask, header.blueMask, header.alphaMask};
     if (compression == 3 && !header.headerMasks) {
@@ -98,7 +48,7 @@ std::unique_ptr<TBitmap> ReadBitmap(ByteReader& reader, const std::shared_ptr<co
     }
 
     DibPixels& pixels = bitmap->Pixels();
-    ReadBmpColorTable(file, header, pixels, kBitmapInvalid);
+    ReadBmpColorTable(file, header, pixels, ColorOverflow::Refuse, kBitmapInvalid);
 
     std::int64_t height = header.height;
     const bool topDown = height < 0;

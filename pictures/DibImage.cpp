@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "pictures/BmpInfo.h"
 #include "pictures/Errors.h"
 
 namespace zt::pictures {
@@ -14,13 +15,12 @@ namespace {
 constexpr const char* kDibInvalid = "DIB is invalid";
 constexpr const char* kPixelFormatInvalid = "PixelFormat in invalid";
 
-std::uint32_t LowMask(unsigned width) { return width >= 32 ? 0xFFFFFFFFu : (std::uint32_t{1} << width) - 1; }
-
 }  // namespace
 
 void CheckPictureSize(std::int64_t width, std::int64_t height, std::uint64_t bytes) {
     if (width > kMaxPictureSide || height > kMaxPictureSide || bytes > kMaxPictureBytes) {
-        throw ReadError("Picture is too large (" + std::to_string(width) + " x " + std::to_string(height) + ")");
+        throw ReadError(ReadErrorKind::TooLarge,
+                        "Picture is too large (" + std::to_string(width) + " x " + std::to_string(height) + ")");
     }
 }
 
@@ -29,6 +29,11 @@ ChannelField FieldFromMask(std::uint32_t mask) {
     const int shift = std::countr_zero(mask);
     const int width = std::countr_one(mask >> shift);
     return {static_cast<std::uint8_t>(shift), static_cast<std::uint8_t>(width)};
+}
+
+bool IsSingleRun(std::uint32_t mask) {
+    const ChannelField field = FieldFromMask(mask);
+    return (mask >> field.shift) == LowBits(field.width);
 }
 
 DibPixels::DibPixels() {
@@ -51,7 +56,7 @@ void DibPixels::SetFormat(int width, int height, int bitCount) {
 void DibPixels::PrepareChannel(Channel& channel, ChannelField field) {
     channel.shift = field.shift;
     channel.width = field.width;
-    channel.mask = LowMask(field.width);
+    channel.mask = LowBits(field.width);
     if (field.width >= 1 && field.width <= 8) {
         // Scaled to the full 0..255 range, rounded: 5-bit 31 and 6-bit 63 both give 255.
         const std::uint32_t top = channel.mask;
@@ -311,38 +316,16 @@ void DibPixels::ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::pt
     }
 }
 
-std::unique_ptr<TDIBImage> ReadDib(ByteReader& reader, const std::shared_ptr<const void>& owner) {
+std::unique_ptr<TDIBImage> ReadDib(bytes::ByteReader& reader, const std::shared_ptr<const void>& owner) {
     auto image = std::make_unique<TDIBImage>();
     if (reader.AtEnd()) return image;
     if (reader.Remaining() < 4) throw ReadError(kDibInvalid);
 
-    const std::uint32_t headerSize = reader.U32();
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    unsigned bitCount = 0;
-    std::uint32_t compression = 0;
-    std::uint32_t imageSize = 0;
-    std::uint32_t colorsUsed = 0;
-    bool coreHeader = false;
-    if (headerSize == 12) {
-        coreHeader = true;
-        width = reader.U16();
-        height = reader.U16();
-        reader.Skip(2);  // planes
-        bitCount = reader.U16();
-    } else if (headerSize == 40) {
-        width = reader.I32();
-        height = reader.I32();
-        reader.Skip(2);  // planes
-        bitCount = reader.U16();
-        compression = reader.U32();
-        imageSize = reader.U32();
-        reader.Skip(8);  // resolutions
-        colorsUsed = reader.U32();
-        reader.Skip(4);  // colours important
-    } else {
-        throw ReadError(kDibInvalid);
-    }
+    const BmpInfoHeader header = ReadBmpInfoHeader(reader, BmpForms::Dib, kDibInvalid);
+    const std::int64_t width = header.width;
+    std::int64_t height = header.height;
+    const unsigned bitCount = header.bitCount;
+    const std::uint32_t compression = header.compression;
 
     // Only the widths of the masks count; the fields are packed from bit 0.
     unsigned redWidth = 8, greenWidth = 8, blueWidth = 8;
@@ -353,20 +336,10 @@ std::unique_ptr<TDIBImage> ReadDib(ByteReader& reader, const std::shared_ptr<con
         blueWidth = FieldFromMask(reader.U32()).width;
     }
 
-    std::uint32_t colors = colorsUsed;
-    if (coreHeader || colors == 0) colors = bitCount <= 8 ? (std::uint32_t{1} << bitCount) : 0;
-    colors = std::min<std::uint32_t>(colors, 256);
     DibPixels& pixels = image->Pixels();
-    const std::size_t entrySize = coreHeader ? 3 : 4;
-    const auto table = reader.Bytes(colors * entrySize);
-    for (std::uint32_t i = 0; i < colors; ++i) {
-        const std::uint8_t* e = table.data() + i * entrySize;
-        pixels.SetPaletteEntry(static_cast<int>(i), e[0], e[1], e[2]);
-    }
+    ReadBmpColorTable(reader, header, pixels, ColorOverflow::Clamp, kDibInvalid);
 
-    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) {
-        throw ReadError("Bitcount in invalid (" + std::to_string(bitCount) + ")");
-    }
+    if (!BitCountAllowed(bitCount)) throw ReadError("Bitcount in invalid (" + std::to_string(bitCount) + ")");
     const bool is555 = redWidth == 5 && greenWidth == 5 && blueWidth == 5;
     const bool is565 = redWidth == 5 && greenWidth == 6 && blueWidth == 5;
     const bool is888 = redWidth == 8 && greenWidth == 8 && blueWidth == 8;
@@ -388,7 +361,7 @@ std::unique_ptr<TDIBImage> ReadDib(ByteReader& reader, const std::shared_ptr<con
     }
     if (compression == 1 || compression == 2) {
         // Run-length data is drawn bottom-up whatever the sign of the height.
-        pixels.SetRle(reader.Bytes(imageSize), compression == 1 ? DibCompression::Rle8 : DibCompression::Rle4,
+        pixels.SetRle(reader.Bytes(header.imageSize), compression == 1 ? DibCompression::Rle8 : DibCompression::Rle4,
                       owner);
     } else {
         pixels.SetRows(reader.Bytes(static_cast<std::size_t>(stride * static_cast<std::uint64_t>(height))), topDown,

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "pictures/ByteReader.h"
+#include "bytes/ByteReader.h"
 #include "pictures/Graphic.h"
 
 namespace zt::pictures {
@@ -34,6 +34,11 @@ struct ChannelField {
 
 // Lowest set bit and the run of ones above it; the rest of the mask is not used.
 ChannelField FieldFromMask(std::uint32_t mask);
+// True when the mask's ones are one unbroken run (or there are none).
+bool IsSingleRun(std::uint32_t mask);
+
+// The low width bits set.
+inline std::uint32_t LowBits(unsigned width) { return width >= 32 ? 0xFFFFFFFFu : (std::uint32_t{1} << width) - 1; }
 
 enum class DibCompression { None, Rle8, Rle4 };
 
@@ -135,6 +140,6 @@ class TDIBImage : public DibGraphic<GraphicKind::Dib> {};
 
 // Reads TDIB data from the reader's position (the rest of a data block).
 // owner keeps the reader's bytes alive, so the rows need not be copied.
-std::unique_ptr<TDIBImage> ReadDib(ByteReader& reader, const std::shared_ptr<const void>& owner);
+std::unique_ptr<TDIBImage> ReadDib(bytes::ByteReader& reader, const std::shared_ptr<const void>& owner);
 
 }  // namespace zt::pictures

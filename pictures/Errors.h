@@ -2,19 +2,21 @@
 #include <stdexcept>
 #include <string>
 
+#include "bytes/ReadError.h"
+
 namespace zt::pictures {
 
-// Every failure of the picture readers; what() is the text the user is shown.
-class ReadError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// Every failure of the picture readers is a bytes::ReadError; what() is the
+// text the user is shown, Kind() what went wrong.
+using bytes::ReadError;
+using bytes::ReadErrorKind;
+using bytes::kStreamReadError;
 
 // The library file could not be opened at all (missing, no access, empty path).
 // The main window reports this one itself, so it is told apart from the rest.
 class FileOpenError : public ReadError {
 public:
-    using ReadError::ReadError;
+    explicit FileOpenError(const std::string& message) : ReadError(ReadErrorKind::CannotOpen, message) {}
 };
 
 // Lookup of a name that no item of a picture list has.
@@ -22,7 +24,5 @@ class EPictureCollectionError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-inline constexpr const char* kStreamReadError = "Stream read error";
 
 }  // namespace zt::pictures

@@ -12,7 +12,7 @@
 namespace zt::pictures {
 
 std::unique_ptr<Graphic> ReadGraphicData(const ByteBlock& block) {
-    ByteReader reader(block.bytes);
+    bytes::ByteReader reader(block.bytes);
     if (reader.AtEnd()) return nullptr;
     const std::uint8_t nameLength = reader.U8();
     // Class names have at most 63 characters; a longer length means the

@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
 
-#include "pictures/ByteReader.h"
+#include "bytes/ByteReader.h"
 #include "pictures/Graphic.h"
 
 namespace zt::pictures {
+
+using bytes::ByteBlock;
 
 inline constexpr int kMaxClassNameLength = 63;
 

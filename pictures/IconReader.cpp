@@ -4,7 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include "pictures/BitmapReader.h"
+#include "pictures/BmpInfo.h"
 #include "pictures/Errors.h"
 
 namespace zt::pictures {
@@ -47,8 +47,8 @@ std::optional<Candidate> Probe(std::span<const std::uint8_t> image) {
         return Candidate{image, std::uint64_t{w} * h, bitDepth * samples};
     }
     try {
-        ByteReader r(image);
-        const BmpInfoHeader header = ReadBmpInfoHeader(r, kIconInvalid);
+        bytes::ByteReader r(image);
+        const BmpInfoHeader header = ReadBmpInfoHeader(r, BmpForms::Any, kIconInvalid);
         if (header.width < 0 || header.height < 0) return std::nullopt;
         return Candidate{image, static_cast<std::uint64_t>(header.width) * static_cast<std::uint64_t>(header.height / 2),
                          header.bitCount};
@@ -87,11 +87,11 @@ void TIcon::ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::ptrdif
     }
 }
 
-std::unique_ptr<TIcon> ReadIcon(ByteReader& reader, const std::shared_ptr<const void>& owner) {
+std::unique_ptr<TIcon> ReadIcon(bytes::ByteReader& reader, const std::shared_ptr<const void>& owner) {
     auto icon = std::make_unique<TIcon>();
     if (reader.AtEnd()) return icon;
     const auto file = reader.Rest();
-    ByteReader r(file);
+    bytes::ByteReader r(file);
     r.Skip(2);  // reserved
     const std::uint16_t type = r.U16();
     const std::uint16_t count = r.U16();
@@ -103,7 +103,8 @@ std::unique_ptr<TIcon> ReadIcon(ByteReader& reader, const std::shared_ptr<const 
         r.Skip(8);  // width, height, colours, reserved, planes, bit count: the image says better
         const std::uint32_t size = r.U32();
         const std::uint32_t offset = r.U32();
-        if (offset > file.size() || size > file.size() - offset) throw ReadError(kStreamReadError);
+        if (offset > file.size() || size > file.size() - offset)
+            throw ReadError(ReadErrorKind::Truncated, kStreamReadError);
         const auto candidate = Probe(file.subspan(offset, size));
         if (!candidate) continue;
         if (!best || candidate->area > best->area || (candidate->area == best->area && candidate->depth > best->depth)) {
@@ -117,7 +118,8 @@ std::unique_ptr<TIcon> ReadIcon(ByteReader& reader, const std::shared_ptr<const 
         try {
             icon->png_ = DecodePng(best->image);
         } catch (const ReadError& e) {
-            if (std::strcmp(e.what(), kPngInvalid) == 0) throw ReadError(kIconInvalid);
+            // A damaged image is a damaged icon; a picture too large says so.
+            if (e.Kind() == ReadErrorKind::Malformed) throw ReadError(kIconInvalid);
             throw;
         }
         return icon;
@@ -125,13 +127,13 @@ std::unique_ptr<TIcon> ReadIcon(ByteReader& reader, const std::shared_ptr<const 
 
     // A BMP image: info header with the height of both masks, colour table,
     // XOR rows, then the 1-bit AND mask, all bottom row first.
-    ByteReader image(best->image);
-    const BmpInfoHeader header = ReadBmpInfoHeader(image, kIconInvalid);
+    bytes::ByteReader image(best->image);
+    const BmpInfoHeader header = ReadBmpInfoHeader(image, BmpForms::Any, kIconInvalid);
     const unsigned bits = header.bitCount;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) throw ReadError(kIconInvalid);
+    if (!BitCountAllowed(bits)) throw ReadError(kIconInvalid);
     if (header.compression != 0) throw ReadError(kIconInvalid);
     auto pixels = std::make_unique<DibPixels>();
-    ReadBmpColorTable(image, header, *pixels, kIconInvalid);
+    ReadBmpColorTable(image, header, *pixels, ColorOverflow::Refuse, kIconInvalid);
     const std::int64_t width = header.width;
     const std::int64_t height = header.height / 2;
     const std::uint64_t stride = DibStride(static_cast<std::uint64_t>(width), bits);

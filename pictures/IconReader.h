@@ -5,7 +5,7 @@
 #include <memory>
 #include <span>
 
-#include "pictures/ByteReader.h"
+#include "bytes/ByteReader.h"
 #include "pictures/DibImage.h"
 #include "pictures/Graphic.h"
 #include "pictures/Png.h"
@@ -27,7 +27,7 @@ public:
     bool IsPng() const { return png_.width > 0; }
 
 private:
-    friend std::unique_ptr<TIcon> ReadIcon(ByteReader&, const std::shared_ptr<const void>&);
+    friend std::unique_ptr<TIcon> ReadIcon(bytes::ByteReader&, const std::shared_ptr<const void>&);
     std::unique_ptr<DibPixels> dib_;
     std::span<const std::uint8_t> mask_;  // AND mask rows, bottom row first; empty: opaque
     std::vector<std::uint8_t> ownedMask_;
@@ -39,6 +39,6 @@ private:
 
 // Reads TIcon data: the rest of the block is an icon file. No bytes at all
 // give an empty icon.
-std::unique_ptr<TIcon> ReadIcon(ByteReader& reader, const std::shared_ptr<const void>& owner);
+std::unique_ptr<TIcon> ReadIcon(bytes::ByteReader& reader, const std::shared_ptr<const void>& owner);
 
 }  // namespace zt::pictures

@@ -13,6 +13,7 @@
 #include "pictures/Errors.h"
 #include "pictures/GraphicData.h"
 #include "pictures/PictureCollection.h"
+#include "pictures/StreamTags.h"
 #include "pictures/Types.h"
 #include "text/Cp1251.h"
 
@@ -25,29 +26,6 @@ constexpr const char* kPropertyDoesNotExist = "Property does not exist";
 constexpr const char* kInvalidPropertyPath = "Invalid property path";
 constexpr std::string_view kRootClassName = "TPictureCollectionComponent";
 constexpr std::string_view kItemClassName = "TPictureCollectionItem";
-
-// Value tags of the component stream.
-enum TFilerValue : std::uint8_t {
-    fvEnd = 0,
-    fvList = 1,
-    fvInt8 = 2,
-    fvInt16 = 3,
-    fvInt32 = 4,
-    fvExtended = 5,
-    fvString = 6,
-    fvIdent = 7,
-    fvFalse = 8,
-    fvTrue = 9,
-    fvBinary = 10,
-    fvSet = 11,
-    fvLString = 12,
-    fvNil = 13,
-    fvCollection = 14,
-    fvSingle = 15,
-    fvCurrency = 16,
-    fvDate = 17,
-    fvWString = 18,
-};
 
 struct ColorIdent {
     std::string_view name;
@@ -213,7 +191,7 @@ public:
         ShortString();  // class name: any class loads the same
         rootName_ = ShortString();
         CheckComponentName(rootName_);
-        while (PeekByte() != fvEnd) ReadProperty(Target::Root, nullptr);
+        while (in_.Peek() != fvEnd) ReadProperty(Target::Root, nullptr);
         in_.U8();
         ReadChildren();
     }
@@ -221,11 +199,6 @@ public:
 private:
     static bool SameBytes(std::span<const std::uint8_t> bytes, std::string_view s) {
         return bytes.size() == s.size() && std::memcmp(bytes.data(), s.data(), s.size()) == 0;
-    }
-
-    std::uint8_t PeekByte() {
-        if (in_.AtEnd()) throw ReadError(kStreamReadError);
-        return in_.Data()[in_.Position()];
     }
 
     std::string ShortString() {
@@ -251,7 +224,7 @@ private:
     }
 
     void SkipPrefix() {
-        const std::uint8_t b = PeekByte();
+        const std::uint8_t b = in_.Peek();
         if ((b & 0xF0) != 0xF0) return;
         in_.U8();
         if (b & 0x02) ReadInteger(in_.U8());  // child position: not used
@@ -305,7 +278,7 @@ private:
                 ownerName = rootName_.empty() ? std::string(kRootClassName) : text::Cp1251ToUtf8(rootName_);
             else
                 ownerName = kItemClassName;
-            throw ReadError("Error reading " + ownerName + "." + text::Cp1251ToUtf8(path) + ": " + e.what());
+            throw ReadError(e.Kind(), "Error reading " + ownerName + "." + text::Cp1251ToUtf8(path) + ": " + e.what());
         }
     }
 
@@ -350,13 +323,13 @@ private:
     // A collection that brings items replaces the list's items; an empty one
     // leaves them alone.
     void ReadCollection() {
-        if (PeekByte() != fvEnd) list_.Clear();
-        while (PeekByte() != fvEnd) {
-            const std::uint8_t order = PeekByte();
+        if (in_.Peek() != fvEnd) list_.Clear();
+        while (in_.Peek() != fvEnd) {
+            const std::uint8_t order = in_.Peek();
             if (order == fvInt8 || order == fvInt16 || order == fvInt32) ReadInteger(in_.U8());
             TPictureCollectionItem& item = list_.Add();
             if (in_.U8() != fvList) throw ReadError(kInvalidPropertyValue);
-            while (PeekByte() != fvEnd) ReadProperty(Target::Item, &item);
+            while (in_.Peek() != fvEnd) ReadProperty(Target::Item, &item);
             in_.U8();
         }
         in_.U8();
@@ -364,7 +337,7 @@ private:
 
     // No class can be created from a library, so any child object ends the read.
     void ReadChildren() {
-        if (PeekByte() == fvEnd) {
+        if (in_.Peek() == fvEnd) {
             in_.U8();
             return;
         }
@@ -373,7 +346,7 @@ private:
     }
 
     TPictureCollection& list_;
-    ByteReader in_;
+    bytes::ByteReader in_;
     std::shared_ptr<const void> owner_;
     std::string rootName_;
 };
@@ -422,7 +395,7 @@ void TPictureCollection::ReadLibraryStream(const ByteBlock& stream) {
     // Resource header: 0xFF, type 10, then the name up to its zero byte
     // within the first 79 bytes; the stream starts 10 bytes past the name.
     std::array<std::uint8_t, 80> head{};
-    ByteReader in(stream.bytes);
+    bytes::ByteReader in(stream.bytes);
     in.ReadUpTo(head.data(), 79);
     if (head[0] != 0xFF || (head[1] | (head[2] << 8)) != 10) throw ReadError(kInvalidStreamFormat);
     const std::size_t nameLength = std::strlen(reinterpret_cast<const char*>(head.data() + 3));
@@ -430,7 +403,7 @@ void TPictureCollection::ReadLibraryStream(const ByteBlock& stream) {
 
     LibraryStreamReader reader(*this, stream.bytes.subspan(start), stream.owner);
     reader.ReadRoot();
-    if (AfterRead) AfterRead(*this);
+    ++completedReads_;
 }
 
 void TPictureCollection::LoadFromLibraryFile(const std::string& path) {

@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <string>
 
-#include "pictures/ByteReader.h"
+#include "bytes/ByteReader.h"
 
 namespace zt::pictures {
+
+using bytes::ByteBlock;
 
 // Files beyond this size are read only this far; a library that needs more
 // then ends with "Stream read error" like any truncated file. A full 8 x 8

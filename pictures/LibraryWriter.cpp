@@ -6,70 +6,47 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "bytes/ByteWriter.h"
+#include "pictures/DibImage.h"
+#include "pictures/StreamTags.h"
+
 namespace zt::pictures {
 namespace {
 
+// Properties of the component stream, each with the smallest tag that holds it.
 class Out {
 public:
-    explicit Out(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-    void U8(std::uint8_t v) { bytes_.push_back(v); }
-    void U16(std::uint16_t v) {
-        U8(static_cast<std::uint8_t>(v));
-        U8(static_cast<std::uint8_t>(v >> 8));
-    }
-    void U32(std::uint32_t v) {
-        U16(static_cast<std::uint16_t>(v));
-        U16(static_cast<std::uint16_t>(v >> 16));
-    }
-    void Raw(std::string_view s) { bytes_.insert(bytes_.end(), s.begin(), s.end()); }
-    void Raw(std::span<const std::uint8_t> s) { bytes_.insert(bytes_.end(), s.begin(), s.end()); }
-    void ShortString(std::string_view s) {
-        U8(static_cast<std::uint8_t>(s.size()));
-        Raw(s);
-    }
+    explicit Out(bytes::ByteWriter& w) : w_(w) {}
 
-    // Properties of the component stream, each with the smallest tag that holds it.
     void Integer(std::string_view name, std::int32_t v) {
-        ShortString(name);
+        w_.ShortString(name);
         if (v >= -128 && v <= 127) {
-            U8(2);
-            U8(static_cast<std::uint8_t>(v));
+            w_.U8(fvInt8).I8(static_cast<std::int8_t>(v));
         } else if (v >= -32768 && v <= 32767) {
-            U8(3);
-            U16(static_cast<std::uint16_t>(v));
+            w_.U8(fvInt16).I16(static_cast<std::int16_t>(v));
         } else {
-            U8(4);
-            U32(static_cast<std::uint32_t>(v));
+            w_.U8(fvInt32).I32(v);
         }
     }
     void Text(std::string_view name, std::string_view v) {
-        ShortString(name);
+        w_.ShortString(name);
         if (v.size() <= 255) {
-            U8(6);
-            ShortString(v);
+            w_.U8(fvString).ShortString(v);
         } else {
-            U8(12);
-            U32(static_cast<std::uint32_t>(v.size()));
-            Raw(v);
+            w_.U8(fvLString).U32(static_cast<std::uint32_t>(v.size())).Raw(v);
         }
     }
-    void Boolean(std::string_view name, bool v) {
-        ShortString(name);
-        U8(v ? 9 : 8);
-    }
+    void Boolean(std::string_view name, bool v) { w_.ShortString(name).U8(v ? fvTrue : fvFalse); }
     void Binary(std::string_view name, std::span<const std::uint8_t> v) {
-        ShortString(name);
-        U8(10);
-        U32(static_cast<std::uint32_t>(v.size()));
-        Raw(v);
+        w_.ShortString(name).U8(fvBinary).U32(static_cast<std::uint32_t>(v.size())).Raw(v);
     }
 
 private:
-    std::vector<std::uint8_t>& bytes_;
+    bytes::ByteWriter& w_;
 };
 
 std::uint32_t Stride(int width, int bitCount) {
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(width) * bitCount + 31) / 32 * 4);
+    return static_cast<std::uint32_t>(DibStride(static_cast<std::uint64_t>(width), static_cast<unsigned>(bitCount)));
 }
 
 void CheckSize(int width, int height, std::size_t pixelCount) {
@@ -80,11 +57,11 @@ void CheckSize(int width, int height, std::size_t pixelCount) {
         throw std::invalid_argument("picture too large for a library");
 }
 
-void DibHeader(Out& out, int width, int height, int bitCount, std::uint32_t imageSize) {
+void DibHeader(bytes::ByteWriter& out, int width, int height, int bitCount, std::uint32_t imageSize) {
     out.ShortString("TDIB");
     out.U32(40);
-    out.U32(static_cast<std::uint32_t>(width));
-    out.U32(static_cast<std::uint32_t>(height));
+    out.I32(width);
+    out.I32(height);
     out.U16(1);
     out.U16(static_cast<std::uint16_t>(bitCount));
     out.U32(0);  // no compression
@@ -100,26 +77,20 @@ void DibHeader(Out& out, int width, int height, int bitCount, std::uint32_t imag
 std::vector<std::uint8_t> WriteLibrary(std::span<const LibraryItem> items) {
     std::size_t total = 200;
     for (const LibraryItem& item : items) total += item.pictureData.size() + item.name.size() + 200;
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(total);
-    Out out(bytes);
+    bytes::ByteWriter w;
+    w.bytes.reserve(total);
+    Out out(w);
 
     // Resource header: type 10 (raw data), named after the root class.
-    out.U8(0xFF);
-    out.U16(10);
-    out.Raw(std::string_view("TPICTURECOLLECTIONCOMPONENT\0", 28));
-    out.U16(0x1030);
-    const std::size_t sizeAt = bytes.size();
-    out.U32(0);
+    w.U8(0xFF).U16(10).Raw(std::string_view("TPICTURECOLLECTIONCOMPONENT\0", 28)).U16(0x1030);
+    const std::size_t sizeAt = w.Size();
+    w.U32(0);
 
-    const std::size_t streamAt = bytes.size();
-    out.Raw("TPF0");
-    out.ShortString("TPictureCollectionComponent");
-    out.ShortString("");
-    out.ShortString("List");
-    out.U8(14);
+    const std::size_t streamAt = w.Size();
+    w.Raw("TPF0").ShortString("TPictureCollectionComponent").ShortString("");
+    w.ShortString("List").U8(fvCollection);
     for (const LibraryItem& item : items) {
-        out.U8(1);
+        w.U8(fvList);
         out.Text("Name", item.name);
         out.Integer("PatternHeight", item.patternHeight);
         out.Integer("PatternWidth", item.patternWidth);
@@ -129,15 +100,14 @@ std::vector<std::uint8_t> WriteLibrary(std::span<const LibraryItem> items) {
         out.Boolean("SystemMemory", item.systemMemory);
         out.Boolean("Transparent", item.transparent);
         out.Integer("TransparentColor", item.transparentColor);
-        out.U8(0);
+        w.U8(fvEnd);
     }
-    out.U8(0);  // end of the collection
-    out.U8(0);  // end of the root's properties
-    out.U8(0);  // no child objects
+    w.U8(fvEnd);  // end of the collection
+    w.U8(fvEnd);  // end of the root's properties
+    w.U8(fvEnd);  // no child objects
 
-    const auto streamSize = static_cast<std::uint32_t>(bytes.size() - streamAt);
-    for (int i = 0; i < 4; ++i) bytes[sizeAt + i] = static_cast<std::uint8_t>(streamSize >> (8 * i));
-    return bytes;
+    w.PatchU32(sizeAt, static_cast<std::uint32_t>(w.Size() - streamAt));
+    return std::move(w.bytes);
 }
 
 std::vector<std::uint8_t> EncodeDib8Block(int width, int height, std::span<const std::uint8_t> indices,
@@ -146,10 +116,10 @@ std::vector<std::uint8_t> EncodeDib8Block(int width, int height, std::span<const
     if (palette.size() > 256) throw std::invalid_argument("more than 256 palette colours");
     const std::uint32_t stride = Stride(width, 8);
     const std::uint32_t imageSize = stride * static_cast<std::uint32_t>(height);
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(5 + 40 + 1024 + imageSize);
-    Out out(bytes);
+    bytes::ByteWriter out;
+    out.bytes.reserve(5 + 40 + 1024 + imageSize);
     DibHeader(out, width, height, 8, imageSize);
+    std::vector<std::uint8_t>& data = out.bytes;
     for (std::size_t i = 0; i < 256; ++i) {
         const std::uint32_t c = i < palette.size() ? palette[i] : 0;
         out.U8(static_cast<std::uint8_t>(c));        // blue
@@ -157,14 +127,14 @@ std::vector<std::uint8_t> EncodeDib8Block(int width, int height, std::span<const
         out.U8(static_cast<std::uint8_t>(c >> 16));  // red
         out.U8(0);
     }
-    const std::size_t pixelsAt = bytes.size();
-    bytes.resize(pixelsAt + imageSize, 0);
+    const std::size_t pixelsAt = data.size();
+    data.resize(pixelsAt + imageSize, 0);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* src = indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        std::uint8_t* dst = bytes.data() + pixelsAt + static_cast<std::size_t>(height - 1 - y) * stride;
+        std::uint8_t* dst = data.data() + pixelsAt + static_cast<std::size_t>(height - 1 - y) * stride;
         if (width > 0) std::memcpy(dst, src, static_cast<std::size_t>(width));
     }
-    return bytes;
+    return std::move(out.bytes);
 }
 
 std::vector<std::uint8_t> EncodeDibBlock(int width, int height, std::span<const std::uint32_t> pixels) {
@@ -199,22 +169,22 @@ std::vector<std::uint8_t> EncodeDibBlock(int width, int height, std::span<const 
 
     const std::uint32_t stride = Stride(width, 24);
     const std::uint32_t imageSize = stride * static_cast<std::uint32_t>(height);
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(5 + 40 + imageSize);
-    Out out(bytes);
+    bytes::ByteWriter out;
+    out.bytes.reserve(5 + 40 + imageSize);
     DibHeader(out, width, height, 24, imageSize);
-    const std::size_t pixelsAt = bytes.size();
-    bytes.resize(pixelsAt + imageSize, 0);
+    std::vector<std::uint8_t>& data = out.bytes;
+    const std::size_t pixelsAt = data.size();
+    data.resize(pixelsAt + imageSize, 0);
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* src = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        std::uint8_t* dst = bytes.data() + pixelsAt + static_cast<std::size_t>(height - 1 - y) * stride;
+        std::uint8_t* dst = data.data() + pixelsAt + static_cast<std::size_t>(height - 1 - y) * stride;
         for (int x = 0; x < width; ++x) {
             dst[3 * x] = static_cast<std::uint8_t>(src[x]);
             dst[3 * x + 1] = static_cast<std::uint8_t>(src[x] >> 8);
             dst[3 * x + 2] = static_cast<std::uint8_t>(src[x] >> 16);
         }
     }
-    return bytes;
+    return std::move(out.bytes);
 }
 
 }  // namespace zt::pictures

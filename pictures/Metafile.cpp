@@ -12,7 +12,7 @@ constexpr std::size_t kEmfHeaderSize = 100;
 constexpr std::uint32_t kEmrEof = 14;
 
 std::uint32_t At32(std::span<const std::uint8_t> b, std::size_t offset) {
-    ByteReader r(b);
+    bytes::ByteReader r(b);
     r.Skip(offset);
     return r.U32();
 }
@@ -36,7 +36,7 @@ void CheckEmfRecords(std::span<const std::uint8_t> emf) {
 // version, then records sized in 16-bit words, ending with the record of
 // function 0.
 void CheckWmfRecords(std::span<const std::uint8_t> wmf) {
-    ByteReader r(wmf);
+    bytes::ByteReader r(wmf);
     if (r.Remaining() < 18) throw ReadError(kMetafileInvalid);
     const std::uint16_t type = r.U16();
     const std::uint16_t headerWords = r.U16();
@@ -57,7 +57,7 @@ void CheckWmfRecords(std::span<const std::uint8_t> wmf) {
 
 }  // namespace
 
-std::unique_ptr<TMetafile> ReadMetafile(ByteReader& reader) {
+std::unique_ptr<TMetafile> ReadMetafile(bytes::ByteReader& reader) {
     const std::uint32_t length = reader.U32();
     if (reader.Remaining() > kEmfHeaderSize) {
         const auto rest = reader.Data().subspan(reader.Position());
@@ -68,7 +68,7 @@ std::unique_ptr<TMetafile> ReadMetafile(ByteReader& reader) {
             reader.Skip(total - kEmfHeaderSize);  // read whole
             CheckEmfRecords(rest.first(total));
             // The frame rectangle, inclusive, in 0.01 mm.
-            ByteReader frame(header.subspan(24, 16));
+            bytes::ByteReader frame(header.subspan(24, 16));
             const std::int64_t left = frame.I32();
             const std::int64_t top = frame.I32();
             const std::int64_t right = frame.I32();
@@ -78,7 +78,7 @@ std::unique_ptr<TMetafile> ReadMetafile(ByteReader& reader) {
     }
 
     const auto header = reader.Bytes(22);
-    ByteReader h(header);
+    bytes::ByteReader h(header);
     const std::uint32_t key = h.U32();
     h.Skip(2);  // handle
     const std::int64_t left = h.I16();

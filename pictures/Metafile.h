@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "pictures/ByteReader.h"
+#include "bytes/ByteReader.h"
 #include "pictures/Graphic.h"
 
 namespace zt::pictures {
@@ -35,6 +35,6 @@ private:
 };
 
 // Reads TMetafile data: a 32-bit length, then the metafile.
-std::unique_ptr<TMetafile> ReadMetafile(ByteReader& reader);
+std::unique_ptr<TMetafile> ReadMetafile(bytes::ByteReader& reader);
 
 }  // namespace zt::pictures

@@ -1,6 +1,7 @@
 #include "pictures/PictureCollection.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "pictures/Errors.h"
 #include "text/Cp1251.h"
@@ -14,17 +15,16 @@ std::string FoldName(std::string_view name) {
     return key;
 }
 
-struct Grid {
-    std::int64_t columns = 0;
-    std::int64_t rows = 0;
-};
+// Generations are unique across all lists, so a list made where one that is
+// gone used to be never matches what was kept for the old one.
+std::atomic<std::uint64_t> nextGeneration{1};
 
 }  // namespace
 
 void TPictureCollectionItem::SetName(std::string name) {
-    std::string old = std::move(name_);
+    if (owner_ != nullptr) owner_->Unfile(*this);
     name_ = std::move(name);
-    if (owner_ != nullptr) owner_->Refile(*this, old);
+    if (owner_ != nullptr) owner_->File(*this);
 }
 
 int TPictureCollectionItem::CellWidth() const {
@@ -37,53 +37,52 @@ int TPictureCollectionItem::CellHeight() const {
     return Picture ? Picture->Height() : 0;
 }
 
-namespace {
+int PatternGrid::Count() const {
+    return static_cast<int>(std::min<std::int64_t>(Columns * Rows, INT32_MAX));
+}
 
-// Columns and rows of pattern cells; zero when the item has none. Sizes come
-// from library files, so the arithmetic is done in 64 bits.
-Grid CellGrid(const TPictureCollectionItem& item) {
-    if (!item.Picture || item.Picture->Empty()) return {};
-    const std::int64_t pw = item.Picture->Width();
-    const std::int64_t ph = item.Picture->Height();
-    const std::int64_t cw = item.CellWidth();
-    const std::int64_t ch = item.CellHeight();
-    if (cw == pw && ch == ph) return {1, 1};
-    const std::int64_t stepX = cw + item.SkipWidth;
-    const std::int64_t stepY = ch + item.SkipHeight;
-    if (stepX <= 0 || stepY <= 0) return {};
-    const std::int64_t columns = (pw + item.SkipWidth) / stepX;
-    const std::int64_t rows = (ph + item.SkipHeight) / stepY;
+// Sizes come from library files, so the arithmetic is done in 64 bits. The
+// cells always lie inside the picture: the last column's right edge is
+// (columns - 1) * step + cell <= width, whatever the sign of the gap.
+PatternGrid TPictureCollectionItem::Grid() const {
+    if (!Picture || Picture->Empty()) return {};
+    PatternGrid g;
+    const std::int64_t pw = Picture->Width();
+    const std::int64_t ph = Picture->Height();
+    g.CellWidth = CellWidth();
+    g.CellHeight = CellHeight();
+    if (g.CellWidth == pw && g.CellHeight == ph) {
+        g.Columns = g.Rows = 1;  // the whole picture, whatever the gaps
+        return g;
+    }
+    g.StepX = std::int64_t{g.CellWidth} + SkipWidth;
+    g.StepY = std::int64_t{g.CellHeight} + SkipHeight;
+    if (g.StepX <= 0 || g.StepY <= 0) return {};
+    const std::int64_t columns = (pw + SkipWidth) / g.StepX;
+    const std::int64_t rows = (ph + SkipHeight) / g.StepY;
     if (columns <= 0 || rows <= 0) return {};
-    return {columns, rows};
+    g.Columns = columns;
+    g.Rows = rows;
+    return g;
 }
 
-}  // namespace
-
-int TPictureCollectionItem::PatternCount() const {
-    const Grid g = CellGrid(*this);
-    const std::int64_t n = g.columns * g.rows;
-    return static_cast<int>(std::min<std::int64_t>(n, INT32_MAX));
-}
+int TPictureCollectionItem::PatternCount() const { return Grid().Count(); }
 
 TRect TPictureCollectionItem::PatternRect(int k) const {
-    const Grid g = CellGrid(*this);
-    if (k < 0 || k >= g.columns * g.rows) return {};
-    const std::int64_t col = k % g.columns;
-    const std::int64_t row = k / g.columns;
-    if (g.columns == 1 && g.rows == 1 && CellWidth() == Picture->Width() && CellHeight() == Picture->Height())
-        return {0, 0, Picture->Width(), Picture->Height()};
-    const std::int64_t left = col * (CellWidth() + std::int64_t{SkipWidth});
-    const std::int64_t top = row * (CellHeight() + std::int64_t{SkipHeight});
-    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + CellWidth()),
-            static_cast<int>(top + CellHeight())};
+    const PatternGrid g = Grid();
+    if (k < 0 || k >= g.Count()) return {};
+    const std::int64_t left = g.Left(k);
+    const std::int64_t top = g.Top(k);
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + g.CellWidth),
+            static_cast<int>(top + g.CellHeight)};
 }
 
-TPictureCollection::TPictureCollection() = default;
+TPictureCollection::TPictureCollection() : generation_(nextGeneration++) {}
 TPictureCollection::~TPictureCollection() = default;
 
 int TPictureCollection::Find(std::string_view name) const {
     const auto it = index_.find(FoldName(name));
-    if (it == index_.end() || it->second.empty()) return -1;
+    if (it == index_.end()) return -1;
     return it->second.back()->index_;
 }
 
@@ -100,8 +99,7 @@ const TPictureCollectionItem& TPictureCollection::FindItem(std::string_view name
 TPictureCollectionItem& TPictureCollection::Add() {
     auto item = std::make_unique<TPictureCollectionItem>(this);
     item->index_ = Count();
-    item->nameSerial_ = ++nameSerial_;
-    index_[std::string()].push_back(item.get());
+    File(*item);
     items_.push_back(std::move(item));
     return *items_.back();
 }
@@ -109,17 +107,18 @@ TPictureCollectionItem& TPictureCollection::Add() {
 void TPictureCollection::Clear() {
     index_.clear();
     items_.clear();
+    generation_ = nextGeneration++;
 }
 
-void TPictureCollection::Refile(TPictureCollectionItem& item, const std::string& oldName) {
-    const auto old = index_.find(FoldName(oldName));
-    if (old != index_.end()) {
-        auto& v = old->second;
-        v.erase(std::remove(v.begin(), v.end(), &item), v.end());
-        if (v.empty()) index_.erase(old);
-    }
-    item.nameSerial_ = ++nameSerial_;
-    index_[FoldName(item.name_)].push_back(&item);
+void TPictureCollection::File(TPictureCollectionItem& item) {
+    auto& filed = index_[FoldName(item.name_)];
+    item.filed_ = filed.insert(filed.end(), &item);
+}
+
+void TPictureCollection::Unfile(TPictureCollectionItem& item) {
+    const auto it = index_.find(FoldName(item.name_));
+    it->second.erase(item.filed_);
+    if (it->second.empty()) index_.erase(it);
 }
 
 }  // namespace zt::pictures

@@ -1,25 +1,37 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "pictures/ByteReader.h"
+#include "bytes/ByteReader.h"
 #include "pictures/Graphic.h"
 #include "pictures/Types.h"
 
 namespace zt::pictures {
 
+using bytes::ByteBlock;
+
 class TPictureCollection;
 
-// What a drawing surface keeps for an item once it has prepared it.
-class PreparedPicture {
-public:
-    virtual ~PreparedPicture() = default;
+// How a picture is cut into pattern cells: columns by rows of CellWidth x
+// CellHeight, StepX and StepY apart. Count 0: no cells.
+struct PatternGrid {
+    int CellWidth = 0;
+    int CellHeight = 0;
+    std::int64_t StepX = 0;
+    std::int64_t StepY = 0;
+    std::int64_t Columns = 0;
+    std::int64_t Rows = 0;
+
+    int Count() const;
+    // Left and top of cell k, 0 <= k < Count().
+    std::int64_t Left(int k) const { return k % Columns * StepX; }
+    std::int64_t Top(int k) const { return k / Columns * StepY; }
 };
 
 class TPictureCollectionItem {
@@ -45,16 +57,18 @@ public:
     int CellHeight() const;
     int PatternCount() const;
     TRect PatternRect(int k) const;
+    // The cells of the picture as it is now; every cell lies inside it.
+    PatternGrid Grid() const;
 
-    // The drawable copy; nullptr while the item is not prepared.
-    std::unique_ptr<PreparedPicture> Prepared;
+    const TPictureCollection* Owner() const { return owner_; }
 
 private:
     friend class TPictureCollection;
     TPictureCollection* owner_;
     std::string name_;
     int index_ = 0;
-    std::uint64_t nameSerial_ = 0;
+    // Where the item is filed under its name (see TPictureCollection::index_).
+    std::list<TPictureCollectionItem*>::iterator filed_;
 };
 
 class TPictureCollection {
@@ -86,17 +100,25 @@ public:
     void LoadFromLibraryFile(const std::string& path);
     void ReadLibraryStream(const ByteBlock& stream);
 
-    // Runs after every library read that succeeded; the drawing surface uses
-    // it to prepare the pictures when it is ready.
-    std::function<void(TPictureCollection&)> AfterRead;
+    // Changes whenever items are removed, so that whatever is kept per item
+    // elsewhere (prepared pixels) can tell that an item it knew may be gone.
+    std::uint64_t Generation() const { return generation_; }
+    // Counts the library reads that came to their end; a failed read leaves
+    // its items unprepared.
+    std::uint64_t CompletedReads() const { return completedReads_; }
 
 private:
     friend class TPictureCollectionItem;
-    void Refile(TPictureCollectionItem& item, const std::string& oldName);
+    void File(TPictureCollectionItem& item);
+    void Unfile(TPictureCollectionItem& item);
 
     std::vector<std::unique_ptr<TPictureCollectionItem>> items_;
-    std::unordered_map<std::string, std::vector<TPictureCollectionItem*>> index_;
-    std::uint64_t nameSerial_ = 0;
+    // Per folded name, its items in the order their names were set, so the
+    // last is the one found. Filing and unfiling are constant time, so a
+    // library that renames an item over and over loads in linear time.
+    std::unordered_map<std::string, std::list<TPictureCollectionItem*>> index_;
+    std::uint64_t generation_ = 0;
+    std::uint64_t completedReads_ = 0;
 };
 
 // Outcome of loading the tile library, for the main window to report.

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <limits>
 
+#include "bytes/ByteReader.h"
 #include "text/Cp1251.h"
 
 namespace zt::records {
@@ -15,12 +16,6 @@ namespace {
 constexpr const char* kAnonymous = "Аноним";
 constexpr std::size_t kListLineWidth = 43;
 constexpr std::size_t kMovesOffset = 44;
-
-std::int32_t LittleEndianI32(const unsigned char* b) {
-    const std::uint32_t v = std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) |
-                            (std::uint32_t{b[3]} << 24);
-    return static_cast<std::int32_t>(v);
-}
 
 void PutLittleEndianI32(unsigned char* b, std::int32_t value) {
     const auto v = static_cast<std::uint32_t>(value);
@@ -64,7 +59,7 @@ TBestTables ReadBestTables(std::istream& in) {
     for (TBestTable& table : tables) {
         unsigned char countBytes[4];
         if (!ReadExactly(in, countBytes, sizeof countBytes)) return tables;
-        const std::int32_t count = LittleEndianI32(countBytes);
+        const std::int32_t count = bytes::ByteReader(std::span(countBytes)).I32();
         // The count is only an upper bound: rows are added as they arrive,
         // never reserved, so a huge count in a short file costs nothing.
         for (std::int32_t r = 0; r < count; ++r) {
@@ -73,7 +68,7 @@ TBestTables ReadBestTables(std::istream& in) {
             // A length above 40 comes from a foreign file: keep the 40 bytes.
             const std::size_t length = std::min<std::size_t>(row[0], kMaxNameLength);
             table.push_back({text::Cp1251ToUtf8(std::string_view(reinterpret_cast<const char*>(row + 1), length)),
-                             LittleEndianI32(row + kMovesOffset)});
+                             bytes::ByteReader(std::span(row).subspan(kMovesOffset, 4)).I32()});
         }
     }
     return tables;

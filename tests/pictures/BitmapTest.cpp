@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,6 @@ TEST(Bitmap, MalformedFilesFailWithTheirMessage) {
         {"file header cut", ByteWriter().ShortString("TBitmap").U32(10).Raw("BM").Fill(8).bytes, "Stream read error"},
         {"not BM", BitmapBlock(Palette(Info(one8), {0}).Fill(4), "MB"), "Bitmap image is not valid"},
         {"info header cut", BitmapBlock(ByteWriter().U32(40).Fill(20)), "Stream read error"},
-        {"header size 64", BitmapBlock(ByteWriter().U32(64).Fill(100)), "Bitmap image is not valid"},
         {"planes 2", BitmapBlock(Palette(Info({.bitCount = 8, .colorsUsed = 1, .planes = 2}), {0}).Fill(4)),
          "Bitmap image is not valid"},
         {"bit count 2", BitmapBlock(Info({.bitCount = 2}).Fill(16 + 4)), "Bitmap image is not valid"},
@@ -119,6 +119,54 @@ TEST(Bitmap, LargerHeadersAndAlpha) {
     v2.bytes[0] = 52;
     v2.U32(0xF800).U32(0x07E0).U32(0x001F).U16(0x07E0).U16(0);
     EXPECT_EQ(testing::Argb(*Decode(BitmapBlock(v2))), Pixels{0xFF00FF00});
+}
+
+// The 40-byte header's fields cut or padded to size bytes; padding is 0xEE.
+ByteWriter SizedInfo(std::uint32_t size, const InfoHeader& h) {
+    ByteWriter w = Info(h);
+    w.PatchU32(0, size);
+    if (size < 40) w.bytes.resize(std::max<std::size_t>(size, 4));  // the size field stays
+    return w.Fill(size > 40 ? size - 40 : 0, 0xEE);
+}
+
+TEST(Bitmap, HeaderFormsBySize) {
+    struct Case {
+        std::uint32_t size;
+        InfoHeader header;
+        std::string message;  // "" when the 1 x 1 picture loads
+        std::size_t written = 0;  // bytes of the header really there; 0: all
+    };
+    const InfoHeader rgb{.bitCount = 24};
+    const std::vector<Case> cases = {
+        {16, rgb, ""},  // OS/2 2.x, shortest: size, width, height, planes, bit count
+        {16, {.bitCount = 1}, ""},  // colours used lacking: 2^1 entries
+        {24, rgb, ""},
+        {36, rgb, ""},
+        {41, rgb, ""},
+        {64, rgb, ""},  // OS/2 2.x, whole: its own fields are not used
+        {52, rgb, ""},
+        {56, rgb, ""},
+        {80, rgb, ""},   // any larger form that fits
+        {108, rgb, ""},
+        {124, rgb, ""},
+        {300, rgb, ""},
+        {0, rgb, "Bitmap image is not valid"},
+        {11, rgb, "Bitmap image is not valid"},
+        {15, rgb, "Bitmap image is not valid"},
+        {64, {.bitCount = 16, .compression = 3}, "Bitmap image is not valid"},  // OS/2 Huffman 1D
+        {1000, rgb, "Stream read error", 40},  // more than the data holds
+    };
+    for (const Case& c : cases) {
+        ByteWriter body = SizedInfo(c.size, c.header);
+        if (c.written != 0) body.bytes.resize(c.written);
+        if (c.header.bitCount == 1) Palette(body, {0x000000, 0x0000FF}).Raw({0x80, 0, 0, 0});
+        else body.Raw({1, 2, 3, 0}).Fill(8);
+        const std::string what = "header size " + std::to_string(c.size);
+        ASSERT_EQ(ErrorOf(BitmapBlock(body)), c.message) << what;
+        if (!c.message.empty()) continue;
+        const Pixels expected{c.header.bitCount == 1 ? 0xFF0000FFu : 0xFF030201u};
+        EXPECT_EQ(testing::Argb(*Decode(BitmapBlock(body))), expected) << what;
+    }
 }
 
 TEST(Bitmap, CoreHeaderAndRle) {

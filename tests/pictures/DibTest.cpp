@@ -164,6 +164,33 @@ TEST(Dib, PaletteIndexesAndColoursUsed) {
     EXPECT_EQ(testing::Argb(*Decode(w.bytes)), (Pixels{0xFF000001, 0xFFF0F0F1, 0xFF000000, 0xFF000000}));
 }
 
+// Callers decide by kind, never by message text.
+TEST(Dib, FailuresCarryTheirKind) {
+    const auto kindOf = [](const std::vector<std::uint8_t>& bytes) {
+        try {
+            Decode(bytes);
+        } catch (const ReadError& e) {
+            return e.Kind();
+        }
+        ADD_FAILURE() << "decoded";
+        return ReadErrorKind::CannotOpen;
+    };
+    EXPECT_EQ(kindOf(ByteWriter().ShortString("TDIB").U32(40).Fill(20).bytes), ReadErrorKind::Truncated);
+    EXPECT_EQ(kindOf(ByteWriter().ShortString("TDIB").U32(41).Fill(200).bytes), ReadErrorKind::Malformed);
+    EXPECT_EQ(kindOf(DibBlock({.bitCount = 7}).Fill(600).bytes), ReadErrorKind::Malformed);
+    EXPECT_EQ(kindOf(DibBlock({.width = 16385, .bitCount = 24}).bytes), ReadErrorKind::TooLarge);
+}
+
+TEST(Dib, MoreThan256ColoursReadOnly256AndThePixelsFollowThem) {
+    // A BMP file with this count is refused; TDIB data takes 256 entries and
+    // its pixels right after them, so what would be entry 256 is a pixel row.
+    ByteWriter w = DibBlock({.width = 1, .height = 1, .bitCount = 8, .colorsUsed = 300});
+    Palette(w, {0x0000FF});
+    w.Fill(255 * 4);
+    w.Raw({0, 0xAA, 0xBB, 0xCC});  // the row: index 0
+    EXPECT_EQ(testing::Argb(*Decode(w.bytes)), Pixels{0xFF0000FF});
+}
+
 TEST(Dib, OneAndFourBitPixelOrder) {
     // 1 bit, 1 pixel wide: rows of 4 bytes; the highest bit is the left pixel.
     ByteWriter one = Palette(DibBlock({.width = 1, .height = 2, .bitCount = 1}), {0x000000, 0xFFFFFF});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,14 @@ TEST(Icon, MalformedFailsWithItsMessage) {
     sizeWraps[5 + 6 + 8] = sizeWraps[5 + 6 + 9] = sizeWraps[5 + 6 + 10] = sizeWraps[5 + 6 + 11] = 0xFF;
     auto badPng = Png(1, 1, {0xFF000000});
     badPng[badPng.size() - 20] ^= 0x01;  // damages the image data's checksum
+    // A PNG whose header says 20000 pixels wide: refused for its size, which
+    // the icon passes on instead of calling the icon damaged.
+    auto widePng = Png(1, 1, {0xFF000000});
+    widePng[18] = 20000 >> 8;
+    widePng[19] = 20000 & 0xFF;
+    ByteWriter ihdrCrc;
+    BigEndian(ihdrCrc, Crc32(std::span(widePng).subspan(12, 17)));
+    std::copy(ihdrCrc.bytes.begin(), ihdrCrc.bytes.end(), widePng.begin() + 29);
     struct Case {
         const char* what;
         std::vector<std::uint8_t> block;
@@ -124,6 +134,7 @@ TEST(Icon, MalformedFailsWithItsMessage) {
         {"image size wrapping around", sizeWraps, "Stream read error"},
         {"no readable image", IconBlock({std::vector<std::uint8_t>(30, 0x11)}), "Icon image is not valid"},
         {"damaged PNG", IconBlock({badPng}), "Icon image is not valid"},
+        {"PNG too large", IconBlock({widePng}), "Picture is too large (20000 x 1)"},
         {"compressed BMP image", IconBlock({[] {
              ByteWriter w;
              WriteInfoHeader(w, {.width = 1, .height = 2, .bitCount = 8, .compression = 1, .colorsUsed = 1});

@@ -131,7 +131,7 @@ TEST(LibraryReader, HeaderAndRootVariantsThatLoad) {
         // Prefix byte with the child-position flag and its integer.
         LibraryBytes lib("", "");
         lib.w.bytes.resize(lib.w.bytes.size() - 2);
-        lib.U8(0xF2).U8(3).U8(0x34).U8(0x12).ShortString("TPictureCollectionComponent").ShortString("_x");
+        lib.U8(0xF2).U8(fvInt16).U8(0x34).U8(0x12).ShortString("TPictureCollectionComponent").ShortString("_x");
         cases.push_back({"prefix with position", lib});
     }
     {
@@ -171,9 +171,9 @@ TEST(LibraryReader, ListEncoding) {
          {"c"}},
         {"order values of every integer tag",
          [](LibraryBytes& l) {
-             l.List().U8(2).U8(0).Item().Text("Name", "a").End();
-             l.U8(3).U8(1).U8(0).Item().Text("Name", "b").End();
-             l.U8(4).U32(2).Item().End().End();
+             l.List().U8(fvInt8).U8(0).Item().Text("Name", "a").End();
+             l.U8(fvInt16).U8(1).U8(0).Item().Text("Name", "b").End();
+             l.U8(fvInt32).U32(2).Item().End().End();
          },
          {"a", "b", ""}},
         {"items without properties",
@@ -263,11 +263,11 @@ TEST(LibraryReader, Failures) {
         {"colour table of 1023 bytes",
          root([](LibraryBytes& l) { l.Binary("List.ColorTable", std::vector<std::uint8_t>(1023)).Finish(); }),
          "Error reading TPictureCollectionComponent.List.ColorTable: Stream read error", 0},
-        {"List as nil", root([](LibraryBytes& l) { l.ShortString("List").U8(13).Finish(); }),
+        {"List as nil", root([](LibraryBytes& l) { l.ShortString("List").U8(fvNil).Finish(); }),
          inList.substr(0, inList.size() - 2) + ": Invalid property value", 0},
         {"Tag as text", root([](LibraryBytes& l) { l.Text("Tag", "1").Finish(); }),
          "Error reading TPictureCollectionComponent.Tag: Invalid property value", 0},
-        {"Tag as extended", root([](LibraryBytes& l) { l.ShortString("Tag").U8(5).Fill(10).Finish(); }),
+        {"Tag as extended", root([](LibraryBytes& l) { l.ShortString("Tag").U8(fvExtended).Fill(10).Finish(); }),
          "Error reading TPictureCollectionComponent.Tag: Invalid property value", 0},
         {"unknown colour identifier", thirdItem([](LibraryBytes& l) { l.Ident("TransparentColor", "clOrange"); }),
          inList + "Error reading TPictureCollectionItem.TransparentColor: Invalid property value", 3},
@@ -275,9 +275,9 @@ TEST(LibraryReader, Failures) {
          inList + "Error reading TPictureCollectionItem.Transparent: Invalid property value", 3},
         {"boolean as integer", thirdItem([](LibraryBytes& l) { l.Int8("SystemMemory", 1); }),
          inList + "Error reading TPictureCollectionItem.SystemMemory: Invalid property value", 3},
-        {"integer as a set", thirdItem([](LibraryBytes& l) { l.ShortString("SkipWidth").U8(11).ShortString("a").U8(0); }),
+        {"integer as a set", thirdItem([](LibraryBytes& l) { l.ShortString("SkipWidth").U8(fvSet).ShortString("a").U8(0); }),
          inList + "Error reading TPictureCollectionItem.SkipWidth: Invalid property value", 3},
-        {"name as wide string", thirdItem([](LibraryBytes& l) { l.ShortString("Name").U8(18).U32(1).Raw("a\0"); }),
+        {"name as wide string", thirdItem([](LibraryBytes& l) { l.ShortString("Name").U8(fvWString).U32(1).Raw("a\0"); }),
          inList + "Error reading TPictureCollectionItem.Name: Invalid property value", 3},
         {"unknown item property", thirdItem([](LibraryBytes& l) { l.Int8("Width", 1); }),
          inList + "Error reading TPictureCollectionItem.Width: Property does not exist", 3},
@@ -289,18 +289,18 @@ TEST(LibraryReader, Failures) {
          inList + "Error reading TPictureCollectionItem.Name.Length: Invalid property path", 3},
         {"Picture.Data as text", thirdItem([](LibraryBytes& l) { l.Text("Picture.Data", "TDIB"); }),
          inList + "Error reading TPictureCollectionItem.Picture.Data: Invalid property value", 3},
-        {"negative binary length", thirdItem([](LibraryBytes& l) { l.ShortString("Picture.Data").U8(10).U32(0xFFFFFFFF); }),
+        {"negative binary length", thirdItem([](LibraryBytes& l) { l.ShortString("Picture.Data").U8(fvBinary).U32(0xFFFFFFFF); }),
          inList + "Error reading TPictureCollectionItem.Picture.Data: Stream read error", 3},
-        {"binary length beyond the end", thirdItem([](LibraryBytes& l) { l.ShortString("Picture.Data").U8(10).U32(1000); }),
+        {"binary length beyond the end", thirdItem([](LibraryBytes& l) { l.ShortString("Picture.Data").U8(fvBinary).U32(1000); }),
          inList + "Error reading TPictureCollectionItem.Picture.Data: Stream read error", 3},
-        {"negative long text length", thirdItem([](LibraryBytes& l) { l.ShortString("Name").U8(12).U32(0x80000000); }),
+        {"negative long text length", thirdItem([](LibraryBytes& l) { l.ShortString("Name").U8(fvLString).U32(0x80000000); }),
          inList + "Error reading TPictureCollectionItem.Name: Stream read error", 3},
         {"item opened by another tag",
-         root([](LibraryBytes& l) { l.List().Item().End().U8(5).Fill(10).End().Finish(); }),
+         root([](LibraryBytes& l) { l.List().Item().End().U8(fvExtended).Fill(10).End().Finish(); }),
          inList + "Invalid property value", 2},
         {"file ends inside an item", [] {
              LibraryBytes l;
-             l.List().Item().Text("Name", "a").End().Item().Text("Name", "b").ShortString("PatternWidth").U8(4).U8(1);
+             l.List().Item().Text("Name", "a").End().Item().Text("Name", "b").ShortString("PatternWidth").U8(fvInt32).U8(1);
              return l.w.bytes;
          },
          inList + "Error reading TPictureCollectionItem.PatternWidth: Stream read error", 2},
@@ -314,7 +314,7 @@ TEST(LibraryReader, Failures) {
         {"child object of an unknown class", [] { return OneItem("a").End().ShortString("TButton").ShortString("Button1").w.bytes; },
          "Class TButton not found", 1},
         {"child object with a prefix", [] {
-             return OneItem("a").End().U8(0xF2).U8(2).U8(1).ShortString("TPictureCollectionComponent").ShortString("x").w.bytes;
+             return OneItem("a").End().U8(0xF2).U8(fvInt8).U8(1).ShortString("TPictureCollectionComponent").ShortString("x").w.bytes;
          },
          "Class TPictureCollectionComponent not found", 1},
     };
@@ -381,17 +381,22 @@ TEST(LibraryReader, FailingItemKeepsWhatWasAppliedBefore) {
     EXPECT_EQ(list.Find("b"), 1);
 }
 
-TEST(LibraryReader, AfterReadRunsOnlyAfterASuccessfulRead) {
-    TPictureCollection list;
-    int calls = 0;
-    list.AfterRead = [&](TPictureCollection& l) {
-        ++calls;
-        EXPECT_EQ(l.Count(), 1);
-    };
+// What a drawing surface goes by: every read starts a new generation, and
+// only a read that came to its end counts as completed.
+TEST(LibraryReader, GenerationsAndCompletedReads) {
+    TPictureCollection list, other;
+    EXPECT_NE(list.Generation(), other.Generation());
+    const auto before = list.Generation();
     list.ReadLibraryStream(Block(OneItem("a").Finish().w.bytes));
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(list.CompletedReads(), 1u);
+    const auto afterRead = list.Generation();
+    EXPECT_NE(afterRead, before);
+
+    list.Add();
+    EXPECT_EQ(list.Generation(), afterRead) << "adding leaves the items known so far in place";
     EXPECT_NE(ReadMessage(list, OneItem("a").End().w.bytes), "");
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(list.CompletedReads(), 1u);
+    EXPECT_NE(list.Generation(), afterRead);
 }
 
 class LibraryFile : public ::testing::Test {

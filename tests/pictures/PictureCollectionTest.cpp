@@ -48,6 +48,30 @@ TEST(PictureCollection, FindIgnoresCaseAndPrefersTheLastNamed) {
     EXPECT_EQ(list.Find("OTHER"), 0);
 }
 
+TEST(PictureCollection, RenamesRefileAndTheLastNamedWins) {
+    TPictureCollection list;
+    for (int i = 0; i < 4; ++i) list.Add().SetName("tile");
+    EXPECT_EQ(list.Find("TILE"), 3);
+    list.Item(1).SetName("tile");  // named again, even the same: now the latest
+    EXPECT_EQ(list.Find("tile"), 1);
+    list.Item(1).SetName("back");
+    EXPECT_EQ(list.Find("tile"), 3) << "the one named before it takes over";
+    EXPECT_EQ(list.Find("back"), 1);
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 4; ++i) list.Item(i).SetName(i % 2 == 0 ? "even" : "odd");
+        for (int i = 0; i < 4; ++i) list.Item(i).SetName("tile");
+    }
+    EXPECT_EQ(list.Find("tile"), 3);
+    EXPECT_EQ(list.Find("even"), -1) << "no name is left filed under an old one";
+    EXPECT_EQ(list.Find("back"), -1);
+    list.Item(3).SetName("");
+    list.Item(2).SetName("");
+    EXPECT_EQ(list.Find("tile"), 1);
+    EXPECT_EQ(list.Find(""), 2);
+    list.Clear();
+    EXPECT_EQ(list.Find("tile"), -1);
+}
+
 TEST(PictureCollection, FindItemFailsWithTheName) {
     TPictureCollection list;
     try {

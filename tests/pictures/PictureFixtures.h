@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "pictures/ByteReader.h"
+#include "bytes/ByteReader.h"
+#include "bytes/ByteWriter.h"
 #include "pictures/Errors.h"
 #include "pictures/Graphic.h"
 #include "pictures/GraphicData.h"
-#include "tests/pictures/ByteWriter.h"
 
 namespace zt::testing {
+
+using bytes::ByteWriter;
 
 struct InfoHeader {
     std::int32_t width = 1;

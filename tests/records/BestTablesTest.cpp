@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tests/pictures/ByteWriter.h"
+#include "bytes/ByteWriter.h"
 #include "tests/records/TempDir.h"
 #include "text/Cp1251.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using zt::testing::ByteWriter;
+using zt::bytes::ByteWriter;
 
 constexpr int smSmall = 0, smMedium = 1, smLarge = 2, smCustom = 3;
 const std::string kAnonymous = "Аноним";

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "pictures/Errors.h"
+#include "pictures/LibraryWriter.h"
 #include "tests/surface/FakeGraphic.h"
 
 namespace zt::ui {
@@ -261,8 +262,8 @@ TEST_F(DrawSurfaceTest, UnpreparedItemsAndCellsOutOfRangeDrawNothing) {
     Prepare();
     TPictureCollectionItem& added = Add(std::make_unique<FakeGraphic>(4, 4, 0xFFFF0000u));  // after preparing
     replaced.Picture = std::make_unique<FakeGraphic>(4, 4, 0xFF00FF00u);
-    EXPECT_EQ(noPicture.Prepared, nullptr);
-    EXPECT_EQ(emptyPicture.Prepared, nullptr);
+    EXPECT_FALSE(surface.IsPrepared(noPicture));
+    EXPECT_FALSE(surface.IsPrepared(emptyPicture));
 
     const TRect r{0, 0, 50, 50};
     for (TPictureCollectionItem* item : {&noPicture, &replaced, &emptyPicture, &added}) {
@@ -400,17 +401,17 @@ TEST(DrawSurfaceReadyTest, ReadyOnlyWhileShownAndRestoredAfterTheBackSurfaceWasR
         },
         pictures::EPictureCollectionError);
     surface.Present();  // not ready: nothing happens
-    EXPECT_EQ(list.Item(0).Prepared, nullptr);
+    EXPECT_FALSE(surface.IsPrepared(list.Item(0)));
 
     surface.show();
     EXPECT_EQ(surface.CheckReady(), SurfaceState::Ready);
-    EXPECT_NE(list.Item(0).Prepared, nullptr) << "becoming ready prepares the bound lists";
+    EXPECT_TRUE(surface.IsPrepared(list.Item(0))) << "becoming ready prepares the bound lists";
     EXPECT_EQ(surface.CheckReady(), SurfaceState::Ready);
 
     surface.ReleaseBackSurface();
-    EXPECT_EQ(list.Item(0).Prepared, nullptr);
+    EXPECT_FALSE(surface.IsPrepared(list.Item(0)));
     EXPECT_EQ(surface.CheckReady(), SurfaceState::Restored);
-    EXPECT_NE(list.Item(0).Prepared, nullptr);
+    EXPECT_TRUE(surface.IsPrepared(list.Item(0)));
     EXPECT_EQ(surface.CheckReady(), SurfaceState::Ready);
 
     surface.hide();
@@ -419,24 +420,54 @@ TEST(DrawSurfaceReadyTest, ReadyOnlyWhileShownAndRestoredAfterTheBackSurfaceWasR
     EXPECT_EQ(surface.CheckReady(), SurfaceState::Ready) << "hiding keeps the back surface";
 }
 
-TEST(DrawSurfaceReadyTest, ReadHookPreparesWhileReadyAndOutlivesTheSurface) {
+// A library of n 4 x 4 pictures, read into list; a damaged copy (cut short)
+// when damaged, which leaves the items read so far.
+void ReadLibrary(TPictureCollection& list, int n, bool damaged = false) {
+    std::vector<pictures::LibraryItem> items(static_cast<std::size_t>(n));
+    const std::vector<std::uint32_t> red(16, 0xFFFF0000u);
+    for (auto& item : items) item.pictureData = pictures::EncodeDibBlock(4, 4, red);
+    std::vector<std::uint8_t> bytes = pictures::WriteLibrary(items);
+    if (damaged) bytes.resize(bytes.size() - 8);
+    try {
+        list.ReadLibraryStream({bytes, nullptr});
+    } catch (const pictures::ReadError&) {
+        EXPECT_TRUE(damaged);
+    }
+}
+
+TEST(DrawSurfaceReadyTest, BoundListsArePreparedAfterEachCompletedRead) {
     TPictureCollection list;
     {
         DrawSurface surface;
         surface.BindPictureList(list);
-        list.Add().Picture = std::make_unique<FakeGraphic>(4, 4);
-        list.AfterRead(list);  // a read before the surface is ready
-        EXPECT_EQ(list.Item(0).Prepared, nullptr);
+        ReadLibrary(list, 1);  // a read before the surface is ready
+        EXPECT_FALSE(surface.IsPrepared(list.Item(0)));
         surface.show();
         ASSERT_EQ(surface.CheckReady(), SurfaceState::Ready);
+        EXPECT_TRUE(surface.IsPrepared(list.Item(0)));
+
+        ReadLibrary(list, 2);
+        EXPECT_TRUE(surface.IsPrepared(list.Item(1))) << "a read while ready is drawable at once";
         list.Add().Picture = std::make_unique<FakeGraphic>(4, 4);
-        EXPECT_EQ(list.Item(1).Prepared, nullptr);
-        list.AfterRead(list);
-        EXPECT_NE(list.Item(1).Prepared, nullptr);
+        EXPECT_FALSE(surface.IsPrepared(list.Item(2))) << "an item added by hand waits for a preparation";
+        EXPECT_TRUE(surface.IsPrepared(list.Item(0)));
+
+        ReadLibrary(list, 3, true);
+        ASSERT_GE(list.Count(), 1);
+        EXPECT_FALSE(surface.IsPrepared(list.Item(0))) << "a failed read leaves its items unprepared";
+        surface.ReleaseBackSurface();
+        ASSERT_EQ(surface.CheckReady(), SurfaceState::Restored);
+        EXPECT_TRUE(surface.IsPrepared(list.Item(0))) << "until the surface is remade";
+
+        TPictureCollection unbound;
+        ReadLibrary(unbound, 1);
+        EXPECT_FALSE(surface.IsPrepared(unbound.Item(0)));
+        surface.PreparePictures(unbound);
+        EXPECT_TRUE(surface.IsPrepared(unbound.Item(0)));
+        ReadLibrary(unbound, 1);
+        EXPECT_FALSE(surface.IsPrepared(unbound.Item(0))) << "only bound lists follow their reads";
     }
-    ASSERT_TRUE(list.AfterRead);
-    list.AfterRead(list);  // the surface is gone: nothing happens
-    list.Clear();
+    ReadLibrary(list, 2);  // the surface is gone: nothing to tell
 }
 
 TEST_F(DrawSurfaceTest, PresentShowsTheBackSurfaceAndPressesArriveInSurfacePixels) {

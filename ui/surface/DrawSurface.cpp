@@ -260,7 +260,6 @@ private:
 DrawSurface::DrawSurface(QWidget* parent)
     : QWidget(parent),
       cache_(std::make_shared<PictureCache>()),
-      self_(std::make_shared<DrawSurface*>(this)),
       canvas_(std::make_unique<SurfaceCanvas>(*this)) {
     setFixedSize(game::kSurfaceWidth, game::kSurfaceHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -268,8 +267,7 @@ DrawSurface::DrawSurface(QWidget* parent)
 }
 
 // The bound lists may be gone already (they are often members of the window
-// this widget is a child of), so they are not touched: their read hooks see
-// this surface gone, and their prepared copies lose their pixels with the cache.
+// this widget is a child of), so they are not touched.
 DrawSurface::~DrawSurface() { canvas_->Release(); }
 
 game::SurfaceState DrawSurface::CheckReady() {
@@ -295,7 +293,8 @@ bool DrawSurface::MakeBackSurface() {
 
 void DrawSurface::ReleaseBackSurface() {
     canvas_->Release();
-    for (pictures::TPictureCollection* list : bound_) DropPrepared(*list);
+    for (auto& [list, prepared] : lists_)
+        if (prepared.Bound) prepared.Items.clear();
     cache_->Clear();
     back_ = QImage();
     dirty_ = QRect();
@@ -345,9 +344,16 @@ game::Canvas& DrawSurface::GetCanvas() { return *canvas_; }
 
 void DrawSurface::ReleaseCanvas() { canvas_->Release(); }
 
-SurfacePicture* DrawSurface::PreparedFor(const pictures::TPictureCollectionItem& item) const {
-    auto* picture = dynamic_cast<SurfacePicture*>(item.Prepared.get());
-    if (picture == nullptr || !picture->PreparedBy(*cache_)) return nullptr;
+SurfacePicture* DrawSurface::PreparedFor(const pictures::TPictureCollectionItem& item) {
+    const pictures::TPictureCollection* list = item.Owner();
+    const auto found = lists_.find(list);
+    if (found == lists_.end()) return nullptr;
+    PreparedList& prepared = found->second;
+    if (prepared.Bound && !back_.isNull() && list->CompletedReads() != prepared.CompletedReads) PreparePictures(*list);
+    if (list->Generation() != prepared.Generation) return nullptr;
+    const auto it = prepared.Items.find(&item);
+    if (it == prepared.Items.end()) return nullptr;
+    SurfacePicture* picture = it->second.get();
     const pictures::Graphic* g = item.Picture.get();
     if (g != picture->Source || g->Width() != picture->PictureWidth || g->Height() != picture->PictureHeight)
         return nullptr;
@@ -357,9 +363,9 @@ SurfacePicture* DrawSurface::PreparedFor(const pictures::TPictureCollectionItem&
 void DrawSurface::Draw(int x, int y, const pictures::TPictureCollectionItem& item, int pattern) {
     const SurfacePicture* picture = PreparedFor(item);
     if (picture == nullptr) return;
-    const pictures::TRect dest{x, y, static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + picture->CellWidth,
+    const pictures::TRect dest{x, y, static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + picture->CellWidth(),
                                                                             std::numeric_limits<int>::max())),
-                               static_cast<int>(std::min<std::int64_t>(std::int64_t{y} + picture->CellHeight,
+                               static_cast<int>(std::min<std::int64_t>(std::int64_t{y} + picture->CellHeight(),
                                                                        std::numeric_limits<int>::max()))};
     DrawScaled(dest, item, pattern, 256);
 }
@@ -396,38 +402,30 @@ void DrawSurface::DrawScaled(const pictures::TRect& dest, const pictures::TPictu
     MarkDirty(v);
 }
 
-void DrawSurface::BindPictureList(pictures::TPictureCollection& list) {
-    if (std::find(bound_.begin(), bound_.end(), &list) == bound_.end()) bound_.push_back(&list);
-    std::weak_ptr<DrawSurface*> weak = self_;
-    list.AfterRead = [weak](pictures::TPictureCollection& read) {
-        const auto self = weak.lock();
-        if (self && !(*self)->back_.isNull()) (*self)->PreparePictures(read);
-    };
+void DrawSurface::BindPictureList(const pictures::TPictureCollection& list) {
+    lists_[&list].Bound = true;
     if (!back_.isNull()) PreparePictures(list);
 }
 
-void DrawSurface::UnbindPictureList(pictures::TPictureCollection& list) {
-    bound_.erase(std::remove(bound_.begin(), bound_.end(), &list), bound_.end());
-    list.AfterRead = nullptr;
-    DropPrepared(list);
-}
+void DrawSurface::UnbindPictureList(const pictures::TPictureCollection& list) { lists_.erase(&list); }
 
-void DrawSurface::PreparePictures(pictures::TPictureCollection& list) {
+void DrawSurface::PreparePictures(const pictures::TPictureCollection& list) {
     if (back_.isNull()) throw pictures::EPictureCollectionError("TPictureCollection cannot be initialized");
+    PreparedList& prepared = lists_[&list];
+    prepared.Items.clear();
+    prepared.Generation = list.Generation();
+    prepared.CompletedReads = list.CompletedReads();
     for (int i = 0; i < list.Count(); ++i) {
-        pictures::TPictureCollectionItem& item = list.Item(i);
-        item.Prepared.reset();
+        const pictures::TPictureCollectionItem& item = list.Item(i);
         const bool keyed = item.Transparent && item.TransparentColor != pictures::clNone;
-        item.Prepared = cache_->Prepare(item, keyed, ColorMatch(item.TransparentColor));
+        if (auto picture = cache_->Prepare(item, keyed, ColorMatch(item.TransparentColor)))
+            prepared.Items.emplace(&item, std::move(picture));
     }
 }
 
-void DrawSurface::DropPrepared(pictures::TPictureCollection& list) {
-    for (int i = 0; i < list.Count(); ++i) list.Item(i).Prepared.reset();
-}
-
 void DrawSurface::PrepareBound() {
-    for (pictures::TPictureCollection* list : bound_) PreparePictures(*list);
+    for (auto& [list, prepared] : lists_)
+        if (prepared.Bound) PreparePictures(*list);
 }
 
 void DrawSurface::paintEvent(QPaintEvent* event) {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <unordered_map>
 
 #include "game/Surface.h"
 #include "game/Types.h"
@@ -48,14 +48,16 @@ public:
 
     // Binds a picture list to this surface: it is prepared now when the
     // surface is ready, whenever the surface becomes ready or is remade, and
-    // after each library read while the surface is ready.
-    void BindPictureList(pictures::TPictureCollection& list);
-    // Drops the list's prepared copies and its read hook.
-    void UnbindPictureList(pictures::TPictureCollection& list);
+    // after each library read that came to its end (before the next draw).
+    void BindPictureList(const pictures::TPictureCollection& list);
+    // Forgets the list and what was prepared for it.
+    void UnbindPictureList(const pictures::TPictureCollection& list);
     // Makes every item of list drawable on this surface. Throws
     // EPictureCollectionError "TPictureCollection cannot be initialized" when
     // the surface has no back surface.
-    void PreparePictures(pictures::TPictureCollection& list);
+    void PreparePictures(const pictures::TPictureCollection& list);
+    // True when item would be drawn: prepared, and still the same picture.
+    bool IsPrepared(const pictures::TPictureCollectionItem& item) { return PreparedFor(item) != nullptr; }
 
     // Shuts the back surface down: prepared copies of the bound lists are
     // dropped; the next ready check remakes it and answers Restored.
@@ -75,11 +77,21 @@ protected:
 private:
     class SurfaceCanvas;
 
+    // What this surface prepared for one list. The items are known by
+    // address only, so the whole map is void once the list's generation
+    // moves on (an item may be gone and its address reused).
+    struct PreparedList {
+        bool Bound = false;
+        std::uint64_t Generation = 0;
+        std::uint64_t CompletedReads = 0;
+        std::unordered_map<const pictures::TPictureCollectionItem*, std::unique_ptr<SurfacePicture>> Items;
+    };
+
     bool MakeBackSurface();
-    void DropPrepared(pictures::TPictureCollection& list);
     void PrepareBound();
-    // The picture prepared for item by this surface, or nullptr.
-    SurfacePicture* PreparedFor(const pictures::TPictureCollectionItem& item) const;
+    // The picture prepared for item by this surface, or nullptr; a bound
+    // list that finished a read since is prepared again first.
+    SurfacePicture* PreparedFor(const pictures::TPictureCollectionItem& item);
     void DrawScaled(const pictures::TRect& dest, const pictures::TPictureCollectionItem& item, int pattern,
                     int alpha);
     void MarkDirty(const QRect& rect) { dirty_ |= rect; }
@@ -88,9 +100,7 @@ private:
     bool hadBackSurface_ = false;
     QRect dirty_;
     std::shared_ptr<PictureCache> cache_;
-    std::vector<pictures::TPictureCollection*> bound_;
-    // Lets the read hooks of lists that outlive this surface find it gone.
-    std::shared_ptr<DrawSurface*> self_;
+    std::unordered_map<const pictures::TPictureCollection*, PreparedList> lists_;
     std::unique_ptr<SurfaceCanvas> canvas_;
 };
 

@@ -46,30 +46,15 @@ std::unique_ptr<SurfacePicture> PictureCache::Prepare(const pictures::TPictureCo
                                                       Pixel key) {
     const pictures::Graphic* g = item.Picture.get();
     if (g == nullptr || g->Empty()) return nullptr;
-    const int count = item.PatternCount();
+    const pictures::PatternGrid grid = item.Grid();
+    const int count = grid.Count();
     if (count <= 0) return nullptr;
     auto p = std::make_unique<SurfacePicture>();
     p->Source = g;
     p->PictureWidth = g->Width();
     p->PictureHeight = g->Height();
+    p->Grid = grid;
     p->Count = count;
-    p->CellWidth = item.CellWidth();
-    p->CellHeight = item.CellHeight();
-    if (count == 1 && p->CellWidth == p->PictureWidth && p->CellHeight == p->PictureHeight) {
-        p->Columns = 1;
-    } else {
-        p->StepX = static_cast<std::int64_t>(p->CellWidth) + item.SkipWidth;
-        p->StepY = static_cast<std::int64_t>(p->CellHeight) + item.SkipHeight;
-        if (p->StepX <= 0 || p->StepY <= 0) return nullptr;
-        p->Columns = static_cast<int>(std::max<std::int64_t>(
-            1, (static_cast<std::int64_t>(p->PictureWidth) + item.SkipWidth) / p->StepX));
-    }
-    // Every cell must lie inside the picture before its pixels are asked for.
-    const int last = count - 1;
-    const std::int64_t lastRight = p->CellLeft(std::min(last, p->Columns - 1)) + p->CellWidth;
-    const std::int64_t lastBottom = p->CellTop(last) + p->CellHeight;
-    if (p->CellWidth <= 0 || p->CellHeight <= 0 || lastRight > p->PictureWidth || lastBottom > p->PictureHeight)
-        return nullptr;
     p->Keyed = keyed;
     p->Key = key | kOpaque;
     p->Id = nextPictureId.fetch_add(1);
@@ -89,14 +74,14 @@ ScaledCell PictureCache::Render(const SurfacePicture& picture, int pattern, int 
     std::vector<int> columns(static_cast<std::size_t>(w));
     for (int x = 0; x < w; ++x)
         columns[static_cast<std::size_t>(x)] =
-            static_cast<int>(cellLeft + Sample(left + x, picture.CellWidth, width));
+            static_cast<int>(cellLeft + Sample(left + x, picture.CellWidth(), width));
     // Only the span of source columns that is sampled is converted.
     const int spanLeft = columns.front();
     const int spanWidth = columns.back() - spanLeft + 1;
     std::vector<std::uint32_t> row(static_cast<std::size_t>(spanWidth));
     std::int64_t lastSourceRow = -1;
     for (int y = 0; y < h; ++y) {
-        const std::int64_t sy = cellTop + Sample(top + y, picture.CellHeight, height);
+        const std::int64_t sy = cellTop + Sample(top + y, picture.CellHeight(), height);
         Pixel* dst = out.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         if (sy == lastSourceRow) {
             std::copy_n(dst - w, w, dst);
@@ -119,11 +104,12 @@ const ScaledCell* PictureCache::Get(SurfacePicture& picture, int pattern, int wi
     const Key key{picture.Id, pattern, width, height};
     if (const ScaledCell* hit = Find(key)) return hit;
 
-    const bool turning = width != picture.CellWidth && Turning(picture, pattern, width, height);
-    const Key rowsKey{picture.Id, pattern, picture.CellWidth, height};
-    const ScaledCell* rows = width != picture.CellWidth ? Find(rowsKey) : nullptr;
-    if (rows == nullptr && turning && static_cast<std::int64_t>(picture.CellWidth) * height <= kMaxCachedPixels)
-        rows = &Insert(rowsKey, Render(picture, pattern, picture.CellWidth, height, 0, 0, picture.CellWidth, height));
+    const bool turning = width != picture.CellWidth() && Turning(picture, pattern, width, height);
+    const Key rowsKey{picture.Id, pattern, picture.CellWidth(), height};
+    const ScaledCell* rows = width != picture.CellWidth() ? Find(rowsKey) : nullptr;
+    const int cellWidth = picture.CellWidth();
+    if (rows == nullptr && turning && static_cast<std::int64_t>(cellWidth) * height <= kMaxCachedPixels)
+        rows = &Insert(rowsKey, Render(picture, pattern, cellWidth, height, 0, 0, cellWidth, height));
     if (rows == nullptr) return &Insert(key, Render(picture, pattern, width, height, 0, 0, width, height));
 
     // Columns picked from the full-width rows: the same pixels as sampling the
@@ -134,7 +120,7 @@ const ScaledCell* PictureCache::Get(SurfacePicture& picture, int pattern, int wi
     out.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     std::vector<int> columns(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x)
-        columns[static_cast<std::size_t>(x)] = static_cast<int>(Sample(x, picture.CellWidth, width));
+        columns[static_cast<std::size_t>(x)] = static_cast<int>(Sample(x, picture.CellWidth(), width));
     for (int y = 0; y < height; ++y) {
         const Pixel* src = rows->Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rows->Width);
         Pixel* dst = out.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);

@@ -21,10 +21,13 @@ inline constexpr Pixel kOpaque = 0xFF000000u;
 
 class PictureCache;
 
-// What a surface keeps in TPictureCollectionItem::Prepared.
-class SurfacePicture final : public pictures::PreparedPicture {
+// What a surface keeps for an item it has prepared.
+class SurfacePicture final {
 public:
-    ~SurfacePicture() override;
+    SurfacePicture() = default;
+    SurfacePicture(const SurfacePicture&) = delete;
+    SurfacePicture& operator=(const SurfacePicture&) = delete;
+    ~SurfacePicture();
 
     // The picture it was made from; an item whose picture was replaced since
     // draws nothing until it is prepared again.
@@ -32,21 +35,18 @@ public:
     int PictureWidth = 0;
     int PictureHeight = 0;
     // Cells, snapshot of the item's pattern settings when it was prepared.
+    pictures::PatternGrid Grid;
     int Count = 0;
-    int Columns = 1;
-    int CellWidth = 0;
-    int CellHeight = 0;
-    std::int64_t StepX = 0;
-    std::int64_t StepY = 0;
     bool Keyed = false;
     Pixel Key = kOpaque;
 
     std::uint64_t Id = 0;
 
     // Left and top of cell k, 0 <= k < Count.
-    std::int64_t CellLeft(int k) const { return static_cast<std::int64_t>(k % Columns) * StepX; }
-    std::int64_t CellTop(int k) const { return static_cast<std::int64_t>(k / Columns) * StepY; }
-    bool PreparedBy(const PictureCache& cache) const { return cache_.lock().get() == &cache; }
+    std::int64_t CellLeft(int k) const { return Grid.Left(k); }
+    std::int64_t CellTop(int k) const { return Grid.Top(k); }
+    int CellWidth() const { return Grid.CellWidth; }
+    int CellHeight() const { return Grid.CellHeight; }
 
 private:
     friend class PictureCache;

@@ -1,31 +1,41 @@
 #pragma once
 // The one cursor over untrusted bytes. Every read checks the bytes left first;
-// running out is always "Stream read error".
+// running out is always a Truncated "Stream read error".
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <span>
 
-#include "pictures/Errors.h"
+#include "bytes/ReadError.h"
 
-namespace zt::pictures {
+namespace zt::bytes {
 
-// Bytes plus whatever keeps them alive, so that decoded pictures can keep
-// pointing into a file buffer instead of copying it.
+// Bytes plus whatever keeps them alive, so that what is decoded from them can
+// keep pointing into a file buffer instead of copying it.
 struct ByteBlock {
     std::span<const std::uint8_t> bytes;
     std::shared_ptr<const void> owner;
 };
 
+// Octets are read as numbers, so the cursor hands out std::uint8_t; a span of
+// std::byte is taken as it is.
 class ByteReader {
 public:
     explicit ByteReader(std::span<const std::uint8_t> data) : data_(data) {}
+    explicit ByteReader(std::span<const std::byte> data)
+        : data_(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()) {}
 
     std::size_t Position() const { return pos_; }
     std::size_t Remaining() const { return data_.size() - pos_; }
     bool AtEnd() const { return pos_ == data_.size(); }
     std::span<const std::uint8_t> Data() const { return data_; }
+
+    // The next byte, left unread.
+    std::uint8_t Peek() const {
+        Require(1);
+        return data_[pos_];
+    }
 
     std::span<const std::uint8_t> Bytes(std::size_t n) {
         Require(n);
@@ -64,11 +74,11 @@ public:
 
 private:
     void Require(std::size_t n) const {
-        if (n > Remaining()) throw ReadError(kStreamReadError);
+        if (n > Remaining()) throw ReadError(ReadErrorKind::Truncated, kStreamReadError);
     }
 
     std::span<const std::uint8_t> data_;
     std::size_t pos_ = 0;
 };
 
-}  // namespace zt::pictures
+}  // namespace zt::bytes

@@ -1,0 +1,95 @@
+#include "pictures/BmpInfo.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "pictures/Errors.h"
+
+namespace zt::pictures {
+
+namespace {
+
+constexpr std::uint32_t kCoreSize = 12;
+constexpr std::uint32_t kInfoSize = 40;
+constexpr std::uint32_t kOs2MinSize = 16;
+constexpr std::uint32_t kOs2MaxSize = 64;
+
+// 16 to 64 bytes, except the Windows forms of 40, 52 and 56 bytes.
+bool IsOs2Form(std::uint32_t size) {
+    return size >= kOs2MinSize && size <= kOs2MaxSize && size != 40 && size != 52 && size != 56;
+}
+
+}  // namespace
+
+BmpInfoHeader ReadBmpInfoHeader(bytes::ByteReader& reader, BmpForms forms, const char* invalidMessage) {
+    BmpInfoHeader h;
+    h.size = reader.U32();
+    if (h.size == kCoreSize) {
+        h.width = reader.U16();
+        h.height = reader.U16();
+        h.planes = reader.U16();
+        h.bitCount = reader.U16();
+        return h;
+    }
+    const bool allowed = forms == BmpForms::Dib ? h.size == kInfoSize : h.size >= kOs2MinSize;
+    if (!allowed) throw ReadError(invalidMessage);
+
+    // The whole header is read; the fields of the 40-byte form that a
+    // shorter one lacks are zero.
+    const auto rest = reader.Bytes(h.size - 4);
+    std::array<std::uint8_t, kInfoSize - 4> info{};
+    std::memcpy(info.data(), rest.data(), std::min(rest.size(), info.size()));
+    bytes::ByteReader r{std::span<const std::uint8_t>(info)};
+    h.width = r.I32();
+    h.height = r.I32();
+    h.planes = r.U16();
+    h.bitCount = r.U16();
+    h.compression = r.U32();
+    h.imageSize = r.U32();
+    r.Skip(8);  // resolutions
+    h.colorsUsed = r.U32();
+    // colours important: not used
+
+    h.os2 = IsOs2Form(h.size);
+    if (!h.os2 && h.size >= 52) {
+        bytes::ByteReader masks(rest.subspan(kInfoSize - 4));
+        h.headerMasks = true;
+        h.redMask = masks.U32();
+        h.greenMask = masks.U32();
+        h.blueMask = masks.U32();
+        if (h.size >= 56) h.alphaMask = masks.U32();
+    }
+    return h;
+}
+
+bool BitCountAllowed(unsigned bitCount) {
+    switch (bitCount) {
+    case 1: case 4: case 8: case 16: case 24: case 32: return true;
+    default: return false;
+    }
+}
+
+void ReadBmpColorTable(bytes::ByteReader& reader, const BmpInfoHeader& header, DibPixels& pixels,
+                       ColorOverflow overflow, const char* invalidMessage) {
+    std::uint32_t colors = header.Core() ? 0 : header.colorsUsed;
+    if (colors == 0 && header.bitCount <= 8) colors = std::uint32_t{1} << header.bitCount;
+    // The table has room for 256 colours. TDIB data reads no more than 256
+    // entries and takes its pixels right after them, so clamping is its
+    // layout. A BMP file puts its pixels after as many entries as it says;
+    // reading only 256 would take the rest for pixels, so it is refused.
+    if (colors > 256) {
+        switch (overflow) {
+        case ColorOverflow::Clamp: colors = 256; break;
+        case ColorOverflow::Refuse: throw ReadError(invalidMessage);
+        }
+    }
+    const std::size_t entrySize = header.Core() ? 3 : 4;
+    const auto table = reader.Bytes(colors * entrySize);
+    for (std::uint32_t i = 0; i < colors; ++i) {
+        const std::uint8_t* e = table.data() + i * entrySize;
+        pixels.SetPaletteEntry(static_cast<int>(i), e[0], e[1], e[2]);
+    }
+}
+
+}  // namespace zt::pictures

@@ -1,0 +1,47 @@
+#pragma once
+// The BMP info header and the colour table after it, read in one place for
+// the three containers that hold them: TDIB data, BMP files (TBitmap) and
+// the images of icons.
+#include <cstdint>
+
+#include "bytes/ByteReader.h"
+#include "pictures/DibImage.h"
+
+namespace zt::pictures {
+
+struct BmpInfoHeader {
+    std::uint32_t size = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::uint16_t planes = 1;
+    std::uint16_t bitCount = 0;
+    std::uint32_t compression = 0;
+    std::uint32_t imageSize = 0;
+    std::uint32_t colorsUsed = 0;
+    bool os2 = false;          // an OS/2 2.x form: compression 3 and 4 mean Huffman and RLE24
+    bool headerMasks = false;  // the header itself holds the channel masks
+    std::uint32_t redMask = 0, greenMask = 0, blueMask = 0, alphaMask = 0;
+    bool Core() const { return size == 12; }
+};
+
+enum class BmpForms {
+    Dib,   // 12 or 40 bytes, nothing else
+    Any,   // 12; 16 to 64 (OS/2 2.x, fields it lacks read as zero); any larger size that fits
+};
+
+// Reads the header at the reader's position; a size forms do not allow
+// throws ReadError(invalidMessage), a header beyond the data "Stream read error".
+BmpInfoHeader ReadBmpInfoHeader(bytes::ByteReader& reader, BmpForms forms, const char* invalidMessage);
+
+// 1, 4, 8, 16, 24 and 32 bits per pixel.
+bool BitCountAllowed(unsigned bitCount);
+
+enum class ColorOverflow { Clamp, Refuse };
+
+// Reads the colour table that follows the header into pixels: the
+// colours-used count (never with the 12-byte header), else 2^bit count up to
+// 8 bits; entries of 3 bytes after the 12-byte header, of 4 otherwise.
+void ReadBmpColorTable(bytes::ByteReader& reader, const BmpInfoHeader& header, DibPixels& pixels,
+                       ColorOverflow overflow, const char* invalidMessage);
+
+}  // namespace zt::pictures
