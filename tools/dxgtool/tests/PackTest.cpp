@@ -7,13 +7,19 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#ifdef ZT_HAVE_HEIF
+#include <libheif/heif.h>
+#endif
+
 #include "pictures/PictureCollection.h"
 #include "tools/dxgtool/Dxgtool.h"
 #include "tools/dxgtool/Pack.h"
+#include "tools/dxgtool/ReadPicture.h"
 
 namespace zt::dxgtool {
 namespace {
@@ -267,6 +273,58 @@ TEST_F(PackTool, FailedWritesSayWhy) {
         EXPECT_NE(r.err.find(": Permission denied"), std::string::npos) << r.err;
     }
 }
+
+#ifdef ZT_HAVE_HEIF
+// A phone photo: HEVC in a HEIF file, made with libheif's own encoder.
+bool WriteHeic(const std::string& path, const QImage& picture) {
+    heif_context* ctx = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    heif_image* image = nullptr;
+    heif_image_handle* handle = nullptr;
+    bool ok = heif_context_get_encoder_for_format(ctx, heif_compression_HEVC, &encoder).code == heif_error_Ok &&
+              heif_image_create(picture.width(), picture.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB,
+                                &image).code == heif_error_Ok &&
+              heif_image_add_plane(image, heif_channel_interleaved, picture.width(), picture.height(), 8).code ==
+                  heif_error_Ok;
+    if (ok) {
+        int stride = 0;
+        uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+        for (int y = 0; y < rgb.height(); ++y) std::memcpy(plane + y * stride, rgb.constScanLine(y), rgb.width() * 3);
+        heif_encoder_set_lossy_quality(encoder, 90);
+        ok = heif_context_encode_image(ctx, image, encoder, nullptr, &handle).code == heif_error_Ok &&
+             heif_context_write_to_file(ctx, path.c_str()).code == heif_error_Ok;
+    }
+    if (handle) heif_image_handle_release(handle);
+    if (image) heif_image_release(image);
+    if (encoder) heif_encoder_release(encoder);
+    heif_context_free(ctx);
+    return ok;
+}
+
+TEST_F(PackTool, HeicPhotosAreRead) {
+    if (!CanReadHeif()) GTEST_SKIP() << "libheif has no HEVC decoder here";
+    QImage photo = Solid(320, 240, 0xFF0000FFu);
+    QPainter(&photo).fillRect(0, 0, 320, 80, QColor(255, 0, 0));
+    const std::string heic = Path("in/phone.heic");
+    if (!WriteHeic(heic, photo)) GTEST_SKIP() << "libheif has no HEVC encoder here to make the photo";
+    const ToolRun r = Tool({"pack", Path("h.dxg"), Path("in")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    pictures::TPictureCollection list;
+    list.LoadFromLibraryFile(Path("h.dxg"));
+    ASSERT_EQ(list.Count(), 2);
+    const QImage face = Face(list, 1);
+    EXPECT_EQ(face.size(), QSize(142, 103));
+    EXPECT_TRUE(Near(face.pixel(71, 5), 0xFFFF0000u)) << Hex(face.pixel(71, 5));
+    EXPECT_TRUE(Near(face.pixel(71, 90), 0xFF0000FFu)) << Hex(face.pixel(71, 90));
+
+    // Cut short, it is named like any damaged picture.
+    std::filesystem::resize_file(heic, std::filesystem::file_size(heic) / 2);
+    const ToolRun broken = Tool({"pack", Path("h2.dxg"), heic});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.err.find("error: " + heic + ": damaged HEIC picture"), std::string::npos) << broken.err;
+}
+#endif
 
 TEST(PackReport, BoardsTheSetCanDeal) {
     EXPECT_EQ(BoardReport(25),
