@@ -102,6 +102,10 @@ std::string QuoteName(const std::string& cp1251) {
 // Loads as the game does. Returns false when the file cannot be opened; a
 // damaged library leaves its message in failure and the items read in list.
 bool Load(TPictureCollection& list, const std::string& path, std::string& failure, std::ostream& err) {
+    if (std::error_code ec; std::filesystem::is_directory(path, ec)) {
+        err << "error: " << path << ": is a folder, not a picture library (.dxg)\n";
+        return false;
+    }
     if (dxgtool::IsNotALibrary(path)) {
         err << "error: " << path << ": not a picture library (.dxg)\n";
         return false;

@@ -206,6 +206,7 @@ TEST_F(DxgTool, DamagedOrMissingLibraries) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, "error: " + file + ": not a picture library (.dxg)\n");
     }
+    EXPECT_EQ(Dxgtool({"info", dir_.string()}).err, "error: " + dir_.string() + ": is a folder, not a picture library (.dxg)\n");
 }
 
 TEST(DxgToolUsage, UsageErrorsExitWithTwo) {
