@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ clang pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   qt6-base-dev
+  qt6-image-formats-plugins libqt6svg6 libheif-dev
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev
 )

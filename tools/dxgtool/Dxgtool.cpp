@@ -1,5 +1,8 @@
 #include "tools/dxgtool/Dxgtool.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QString>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,33 +16,55 @@
 #include "pictures/PictureCollection.h"
 #include "pictures/Png.h"
 #include "text/Cp1251.h"
+#include "tools/dxgtool/Pack.h"
 #include "tools/dxgtool/PngWriter.h"
+#include "tools/dxgtool/Sheet.h"
 
 namespace zt::pictures {
 namespace {
 
 constexpr const char* kUsage =
     "Usage:\n"
+    "  dxgtool pack [OPTIONS] OUTPUT PICTURE|FOLDER...\n"
     "  dxgtool info LIBRARY\n"
     "  dxgtool extract LIBRARY DIR\n"
-    "  dxgtool pack [--transparent-color COLOR] [--name NAME]... OUTPUT IMAGE...\n"
-    "  dxgtool --help\n"
+    "  dxgtool sheet LIBRARY OUT.png\n"
+    "  dxgtool --help | --version\n"
     "\n"
+    "pack     write OUTPUT, a tile set the game loads: the pictures become the\n"
+    "         faces, in the order given; a FOLDER adds its pictures in name\n"
+    "         order (2 before 10). Reads JPEG, PNG, BMP, GIF (first frame),\n"
+    "         WebP, TIFF, SVG and HEIC, up to 100 megapixels each; turns\n"
+    "         photos upright by their EXIF orientation. Every picture that\n"
+    "         cannot be read is named with the reason, and then nothing is\n"
+    "         written. Item names are the file names without extension.\n"
     "info     load LIBRARY as the game does and list its items\n"
     "extract  write each item's picture as DIR/<index>.png (RGBA, opaque)\n"
-    "pack     write a library of the PNG or BMP images: the first is the tile\n"
-    "         back, the others the faces; item names are the file names\n"
-    "         without extension unless --name gives them in order\n"
+    "sheet    draw every picture of LIBRARY as the 8 x 8 board shows it, with\n"
+    "         its index and name, into the PNG file OUT.png\n"
     "\n"
-    "  --transparent-color COLOR  draw every item with this colour key\n"
-    "                             (0xRRGGBB or #RRGGBB); fully transparent\n"
-    "                             pixels of the images take this colour.\n"
-    "                             Without it items are drawn opaque.\n"
-    "  --name NAME                name of the next image (repeat in order)\n";
+    "pack options:\n"
+    "  --back FILE                the tile back (item 0); without it the\n"
+    "                             game's own tile back is used\n"
+    "  --fit crop|pad|none        crop: fill the tile, cutting the picture to\n"
+    "                             its shape around the centre (default);\n"
+    "                             pad: show all of it on --background;\n"
+    "                             none: store the picture at its own size\n"
+    "  --size WxH                 the tile size to fit to (default 142x103,\n"
+    "                             the 4 x 4 board; 6 x 6 shows 90x65, 8 x 8\n"
+    "                             66x46)\n"
+    "  --background COLOR         behind transparent parts and around padded\n"
+    "                             pictures (default #FFFFFF)\n"
+    "  --transparent-color COLOR  draw every item with this colour key:\n"
+    "                             transparent parts take this colour and the\n"
+    "                             board shows through them\n"
+    "  --name NAME                name of the next face (repeat in order)\n"
+    "COLOR is #RRGGBB or 0xRRGGBB. Options may also be written --option=VALUE.\n"
+    "\n"
+    "Example: dxgtool pack holiday.dxg ~/Photos/holiday/\n"
+    "then choose holiday.dxg in the game's menu.\n";
 
-struct UsageError {
-    std::string message;
-};
+using dxgtool::UsageError;
 
 const char* PictureKind(const TPictureCollectionItem& item) {
     if (!item.Picture) return "none";
@@ -77,6 +102,14 @@ std::string QuoteName(const std::string& cp1251) {
 // Loads as the game does. Returns false when the file cannot be opened; a
 // damaged library leaves its message in failure and the items read in list.
 bool Load(TPictureCollection& list, const std::string& path, std::string& failure, std::ostream& err) {
+    if (std::error_code ec; std::filesystem::is_directory(path, ec)) {
+        err << "error: " << path << ": is a folder, not a picture library (.dxg)\n";
+        return false;
+    }
+    if (dxgtool::IsNotALibrary(path)) {
+        err << "error: " << path << ": not a picture library (.dxg)\n";
+        return false;
+    }
     try {
         list.LoadFromLibraryFile(path);
     } catch (const FileOpenError& e) {
@@ -138,145 +171,6 @@ int Extract(const std::string& path, const std::string& dir, std::ostream& err) 
     return 0;
 }
 
-// 0xRRGGBB or #RRGGBB, as colours are usually written, into a TColor.
-std::optional<TColor> ParseColor(std::string_view s) {
-    if (s.starts_with("0x") || s.starts_with("0X"))
-        s.remove_prefix(2);
-    else if (s.starts_with("#"))
-        s.remove_prefix(1);
-    else
-        return std::nullopt;
-    if (s.empty() || s.size() > 6) return std::nullopt;
-    std::uint32_t rgb = 0;
-    for (const char c : s) {
-        int v = 0;
-        if (c >= '0' && c <= '9')
-            v = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            v = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            v = c - 'A' + 10;
-        else
-            return std::nullopt;
-        rgb = rgb * 16 + static_cast<std::uint32_t>(v);
-    }
-    return static_cast<TColor>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
-}
-
-RgbaImage LoadImage(const std::string& path) {
-    const ByteBlock file = ReadWholeFile(path);
-    const auto bytes = file.bytes;
-    static constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() >= 8 && std::equal(bytes.begin(), bytes.begin() + 8, kPngSignature)) return DecodePng(bytes);
-    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
-        // A BMP file is exactly what a TBitmap block carries after its length.
-        std::vector<std::uint8_t> block;
-        block.reserve(bytes.size() + 12);
-        block.push_back(7);
-        block.insert(block.end(), {'T', 'B', 'i', 't', 'm', 'a', 'p'});
-        const auto n = static_cast<std::uint32_t>(bytes.size());
-        for (int i = 0; i < 4; ++i) block.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
-        block.insert(block.end(), bytes.begin(), bytes.end());
-        const auto picture = ReadGraphicData(ByteBlock{block, nullptr});
-        RgbaImage image;
-        if (picture && !picture->Empty()) {
-            image.width = picture->Width();
-            image.height = picture->Height();
-            image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-            picture->ToArgb32(0, 0, image.width, image.height, image.pixels.data(), image.width);
-        }
-        return image;
-    }
-    throw ReadError("not a PNG or BMP image");
-}
-
-int Pack(const std::vector<std::string>& args, std::ostream& err) {
-    std::optional<TColor> key;
-    std::vector<std::string> names;
-    std::vector<std::string> files;
-    bool optionsEnd = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (optionsEnd || a.empty() || a[0] != '-' || a == "-") {
-            files.push_back(a);
-            continue;
-        }
-        if (a == "--") {
-            optionsEnd = true;
-            continue;
-        }
-        std::string name = a;
-        std::optional<std::string> value;
-        if (const auto eq = a.find('='); eq != std::string::npos) {
-            name = a.substr(0, eq);
-            value = a.substr(eq + 1);
-        }
-        if (name != "--transparent-color" && name != "--name") throw UsageError{"unknown option " + name};
-        if (!value) {
-            if (i + 1 >= args.size()) throw UsageError{name + " needs a value"};
-            value = args[++i];
-        }
-        if (name == "--name") {
-            names.push_back(*value);
-        } else {
-            key = ParseColor(*value);
-            if (!key) throw UsageError{"bad colour " + *value + " (expected 0xRRGGBB or #RRGGBB)"};
-        }
-    }
-    if (files.size() < 2) throw UsageError{"pack needs OUTPUT and at least one IMAGE"};
-    if (names.size() > files.size() - 1) throw UsageError{"more --name options than images"};
-
-    const std::string output = files[0];
-    std::vector<LibraryItem> items;
-    for (std::size_t i = 1; i < files.size(); ++i) {
-        RgbaImage image;
-        try {
-            image = LoadImage(files[i]);
-        } catch (const ReadError& e) {
-            err << "error: " << files[i] << ": " << e.what() << "\n";
-            return 1;
-        }
-        LibraryItem item;
-        const std::string utf8Name =
-            i - 1 < names.size() ? names[i - 1] : std::filesystem::path(files[i]).stem().string();
-        item.name = text::Utf8ToCp1251(utf8Name);
-        item.transparent = key.has_value();
-        if (key) {
-            item.transparentColor = *key;
-            const std::uint32_t keyRgb =
-                ((*key & 0xFF) << 16) | (*key & 0xFF00) | ((static_cast<std::uint32_t>(*key) >> 16) & 0xFF);
-            for (auto& p : image.pixels)
-                if ((p >> 24) == 0) p = keyRgb;
-        }
-        item.pictureData = EncodeDibBlock(image.width, image.height, image.pixels);
-        items.push_back(std::move(item));
-    }
-
-    const auto bytes = WriteLibrary(items);
-    // Written beside the target and renamed, so a failed pack never leaves
-    // half a library where the game would look for one.
-    const std::string temp = output + ".tmp";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            err << "error: cannot write " << output << "\n";
-            return 1;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, output, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        err << "error: cannot write " << output << ": " << ec.message() << "\n";
-        return 1;
-    }
-    return 0;
-}
-
 }  // namespace
 
 int RunDxgtool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -287,11 +181,18 @@ int RunDxgtool(const std::vector<std::string>& args, std::ostream& out, std::ost
                 out << kUsage;
                 return 0;
             }
+            if (a == "--version") {
+                out << "dxgtool " << ZT_VERSION << "\n";
+                return 0;
+            }
         }
         if (args.empty()) throw UsageError{"no command given"};
         const std::string& command = args[0];
         const std::vector<std::string> rest(args.begin() + 1, args.end());
-        if (command == "pack") return Pack(rest, err);
+        if (command == "pack") {
+            dxgtool::EnsureGuiApplication();
+            return dxgtool::Pack(rest, out, err);
+        }
         for (const std::string& a : rest)
             if (a.size() > 1 && a[0] == '-') throw UsageError{"unknown option " + a};
         if (command == "info") {
@@ -301,6 +202,19 @@ int RunDxgtool(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (command == "extract") {
             if (rest.size() != 2) throw UsageError{"extract needs LIBRARY and DIR"};
             return Extract(rest[0], rest[1], err);
+        }
+        if (command == "sheet") {
+            if (rest.size() != 2) throw UsageError{"sheet needs LIBRARY and OUT.png"};
+            dxgtool::EnsureGuiApplication();
+            TPictureCollection list;
+            std::string failure;
+            if (!Load(list, rest[0], failure, err)) return 1;
+            if (!dxgtool::WriteSheet(list, rest[1], err)) return 1;
+            if (!failure.empty()) {
+                err << "error: " << failure << "\n";
+                return 1;
+            }
+            return 0;
         }
         throw UsageError{"unknown command " + command};
     } catch (const UsageError& e) {

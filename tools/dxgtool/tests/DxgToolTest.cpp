@@ -86,7 +86,7 @@ TEST_F(DxgTool, PackThenInfoAndExtractGiveBackThePixels) {
     const std::string facePng = WritePng("Лиса.png", 30, 20, face);
 
     const std::string lib = Path("tiles.dxg");
-    ASSERT_EQ(Dxgtool({"pack", lib, backPng, facePng}).status, 0);
+    ASSERT_EQ(Dxgtool({"pack", "--fit", "none", "--back", backPng, lib, facePng}).status, 0);
 
     const ToolRun info = Dxgtool({"info", lib});
     EXPECT_EQ(info.status, 0) << info.err;
@@ -113,20 +113,26 @@ TEST_F(DxgTool, PackThenInfoAndExtractGiveBackThePixels) {
 }
 
 TEST_F(DxgTool, ColourKeyAndNames) {
-    // Fully transparent pixels take the key; the others keep their colour.
+    // Clear pixels take the key; the others keep their colour.
     const std::string png = WritePng("a.png", 2, 1, {0x00123456u, 0xFFABCDEFu});
+    const std::string other = WritePng("b.png", 1, 1, {0xFF000000u});
     const std::string lib = Path("k.dxg");
-    ASSERT_EQ(Dxgtool({"pack", "--transparent-color", "0x102030", "--name", "Game logo", lib, png, png}).status, 0);
+    const ToolRun pack = Dxgtool(
+        {"pack", "--fit=none", "--transparent-color", "0x102030", "--name", "Game logo", "--back", png, lib, png, other});
+    ASSERT_EQ(pack.status, 0) << pack.err;
     const ToolRun info = Dxgtool({"info", lib});
-    EXPECT_NE(info.out.find("0 name=\"Game logo\" size=2x1 cells=1 pattern=0x0 skip=0x0 transparent=true "
+    EXPECT_NE(info.out.find("0 name=\"a\" size=2x1 cells=1 pattern=0x0 skip=0x0 transparent=true "
                             "color=0x00302010 sysmem=false picture=dib\n"),
               std::string::npos)
         << info.out;
-    EXPECT_NE(info.out.find("1 name=\"a\""), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("1 name=\"Game logo\""), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("2 name=\"b\""), std::string::npos) << info.out;
 
     TPictureCollection list;
     list.LoadFromLibraryFile(lib);
     EXPECT_EQ(testing::Argb(*list.Item(0).Picture), (std::vector<std::uint32_t>{0xFF102030u, 0xFFABCDEFu}));
+    // The back and the first face are the same picture: said, but packed.
+    EXPECT_NE(pack.err.find("warning: " + png + " is the same picture as " + png), std::string::npos) << pack.err;
 }
 
 TEST_F(DxgTool, InfoShowsEveryPictureStateAndEscapesNames) {
@@ -190,8 +196,17 @@ TEST_F(DxgTool, DamagedOrMissingLibraries) {
 
     const ToolRun badImage = Dxgtool({"pack", Path("o.dxg"), damaged});
     EXPECT_EQ(badImage.status, 1);
-    EXPECT_NE(badImage.err.find("not a PNG or BMP image"), std::string::npos) << badImage.err;
+    EXPECT_NE(badImage.err.find(damaged + ": not a picture (JPEG, PNG"), std::string::npos) << badImage.err;
     EXPECT_FALSE(std::filesystem::exists(Path("o.dxg")));
+
+    // Pictures and other files are no libraries, and say so.
+    const std::string png = WritePng("face.png", 1, 1, {0xFF000000u});
+    for (const std::string& file : {png, WriteFile("empty.dxg", {}), WriteFile("short.dxg", {0xFF, 10, 0, 'A', 0})}) {
+        const ToolRun r = Dxgtool({"info", file});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "error: " + file + ": not a picture library (.dxg)\n");
+    }
+    EXPECT_EQ(Dxgtool({"info", dir_.string()}).err, "error: " + dir_.string() + ": is a folder, not a picture library (.dxg)\n");
 }
 
 TEST(DxgToolUsage, UsageErrorsExitWithTwo) {
@@ -208,6 +223,13 @@ TEST(DxgToolUsage, UsageErrorsExitWithTwo) {
         {"pack", "--transparent-color", "0x1000000", "o", "i"},
         {"pack", "o", "i", "--name"},
         {"pack", "--name", "a", "--name", "b", "o", "i"},
+        {"pack", "--fit", "zoom", "o", "i"},
+        {"pack", "--size", "0x10", "o", "i"},
+        {"pack", "--size", "641x10", "o", "i"},
+        {"pack", "--size", "100", "o", "i"},
+        {"pack", "--background", "white", "o", "i"},
+        {"pack", "--back"},
+        {"sheet", "a"},
     };
     for (const auto& args : cases) {
         const ToolRun r = Dxgtool(args);
@@ -218,6 +240,9 @@ TEST(DxgToolUsage, UsageErrorsExitWithTwo) {
     const ToolRun help = Dxgtool({"pack", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.substr(0, 6), "Usage:");
+    const ToolRun version = Dxgtool({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.substr(0, 8), "dxgtool ");
 }
 
 }  // namespace

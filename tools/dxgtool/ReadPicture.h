@@ -1,0 +1,29 @@
+#pragma once
+// Reading the pictures people have (JPEG, PNG, BMP, GIF, WebP, TIFF, SVG and,
+// with libheif, HEIC) into a picture fitted to the tile, with the reason when
+// a file cannot be read.
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+#include "tools/dxgtool/Fit.h"
+
+namespace zt::dxgtool {
+
+// Larger inputs are refused before they are decoded.
+inline constexpr std::int64_t kMaxInputPixels = 100'000'000;
+
+struct ReadResult {
+    QImage image;   // RGB32, fitted; null on failure
+    QString error;  // why the file could not be read
+};
+
+// Decodes path, turns it upright by its EXIF orientation, converts its colour
+// profile to sRGB and fits it. Decodes no more pixels than the fit needs
+// where the format allows (JPEG, SVG).
+ReadResult ReadFittedPicture(const QString& path, const FitOptions& fit, bool keyed);
+
+// Whether this build reads HEIC/HEIF pictures.
+bool CanReadHeif();
+
+}  // namespace zt::dxgtool

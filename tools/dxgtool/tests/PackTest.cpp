@@ -1,0 +1,359 @@
+// dxgtool pack on pictures as people have them: photos with EXIF rotation,
+// clear PNGs, GIFs, WebPs, SVGs, folders, broken files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#ifdef ZT_HAVE_HEIF
+#include <libheif/heif.h>
+#endif
+
+#include "pictures/PictureCollection.h"
+#include "tools/dxgtool/Dxgtool.h"
+#include "tools/dxgtool/Pack.h"
+#include "tools/dxgtool/ReadPicture.h"
+
+namespace zt::dxgtool {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun Tool(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = pictures::RunDxgtool(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+QImage Solid(int w, int h, QRgb color) {
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+
+QByteArray Encode(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    EXPECT_TRUE(writer.write(image)) << format << ": " << writer.errorString().toStdString();
+    return bytes;
+}
+
+// A JPEG whose EXIF block says how to turn it upright (1 to 8).
+QByteArray JpegWithOrientation(const QImage& stored, int orientation) {
+    const QByteArray jpeg = Encode(stored, "jpeg");
+    QByteArray exif("\xFF\xE1\x00\x22"
+                    "Exif\0\0"
+                    "II\x2A\x00\x08\x00\x00\x00"  // little-endian TIFF header, IFD at 8
+                    "\x01\x00"                    // one entry
+                    "\x12\x01\x03\x00\x01\x00\x00\x00",  // Orientation, SHORT, count 1
+                    4 + 6 + 8 + 2 + 8);
+    exif.append(static_cast<char>(orientation)).append(QByteArray(3, '\0')).append(QByteArray(4, '\0'));
+    return jpeg.left(2) + exif + jpeg.mid(2);  // right after the start marker
+}
+
+// A 1 x 1 GIF of colour 0 (red) of a two-colour table; Qt writes no GIFs.
+const unsigned char kRedGif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0,
+                                 ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, ';'};
+
+bool Near(QRgb a, QRgb b, int tolerance = 40) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+std::string Hex(QRgb c) {
+    char s[16];
+    std::snprintf(s, sizeof s, "#%06X", c & 0xFFFFFFu);
+    return s;
+}
+
+QImage Face(const pictures::TPictureCollection& list, int i) {
+    const pictures::Graphic& g = *list.Item(i).Picture;
+    QImage image(g.Width(), g.Height(), QImage::Format_RGB32);
+    g.ToArgb32(0, 0, g.Width(), g.Height(), reinterpret_cast<std::uint32_t*>(image.bits()),
+               image.bytesPerLine() / 4);
+    return image;
+}
+
+class PackTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureGuiApplication();
+        dir_ = fs::temp_directory_path() /
+               ("zt_pack_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "in");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_ / "locked", fs::perms::owner_all, ec);
+        fs::remove_all(dir_);
+    }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Write(const std::string& name, const QByteArray& bytes) {
+        std::ofstream(Path(name), std::ios::binary).write(bytes.constData(), bytes.size());
+        return Path(name);
+    }
+
+    // The folder of the user: one picture of each kind.
+    void WriteMixedFolder() {
+        // Stored landscape, 1200 x 800, left third red; EXIF 6 turns it a
+        // quarter clockwise, so upright it is portrait with red on top.
+        QImage stored = Solid(1200, 800, 0xFF0000FFu);
+        QPainter(&stored).fillRect(0, 0, 400, 800, QColor(255, 0, 0));
+        Write("in/photo.jpg", JpegWithOrientation(stored, 6));
+        // A green disc on a clear square: the clear part takes the background.
+        QImage disc = Solid(60, 60, 0x00000000u);
+        {
+            QPainter p(&disc);
+            p.setBrush(QColor(0, 200, 0));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(QRectF(15, 15, 30, 30));
+        }
+        Write("in/disc.png", Encode(disc, "png"));
+        Write("in/dot.gif", QByteArray(reinterpret_cast<const char*>(kRedGif), sizeof kRedGif));
+        Write("in/sky.webp", Encode(Solid(64, 48, 0xFF2060E0u), "webp"));
+        Write("in/card.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
+              "<rect width='40' height='30' fill='#ffff00'/></svg>");
+        Write("in/readme.txt", "not a picture");
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(PackTool, FolderOfEveryKindBecomesAPlayableSet) {
+    WriteMixedFolder();
+    const std::string broken = Write("in/broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 cut off here", 18));
+    const std::string lib = Path("set.dxg");
+
+    const ToolRun failed = Tool({"pack", lib, Path("in")});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.err.find("error: " + broken + ": damaged picture"), std::string::npos) << failed.err;
+    EXPECT_NE(failed.err.find("nothing written (1 of 7 pictures could not be read)"), std::string::npos) << failed.err;
+    EXPECT_EQ(failed.err.find("readme.txt:"), std::string::npos) << "other files are left out, not errors";
+    EXPECT_FALSE(fs::exists(lib));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary file left";
+
+    fs::remove(broken);
+    const ToolRun packed = Tool({"pack", lib, Path("in")});
+    ASSERT_EQ(packed.status, 0) << packed.err;
+    EXPECT_NE(packed.err.find("left out 1 file that is not a picture: readme.txt"), std::string::npos) << packed.err;
+    EXPECT_EQ(packed.out.substr(0, packed.out.find('\n')),
+              "wrote " + lib + ": tile back and 5 faces, 142 x 103");
+
+    pictures::TPictureCollection list;
+    ASSERT_EQ(pictures::LoadTileLibrary(list, lib), pictures::LoadTilesResult::Loaded);
+    ASSERT_EQ(list.Count(), 6);
+    const char* names[] = {"Back", "card", "disc", "dot", "photo", "sky"};  // name order
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(list.Item(i).Name(), names[i]);
+        EXPECT_EQ(list.Item(i).Picture->Width(), 142) << names[i];
+        EXPECT_EQ(list.Item(i).Picture->Height(), 103) << names[i];
+    }
+    const QImage card = Face(list, 1), disc = Face(list, 2), dot = Face(list, 3), photo = Face(list, 4),
+                 sky = Face(list, 5);
+    EXPECT_EQ(card.pixel(70, 50), 0xFFFFFF00u);
+    EXPECT_EQ(disc.pixel(2, 2), 0xFFFFFFFFu) << "clear corner on the white background";
+    EXPECT_TRUE(Near(disc.pixel(71, 51), 0xFF00C800u)) << Hex(disc.pixel(71, 51));
+    EXPECT_EQ(dot.pixel(100, 100), 0xFFFF0000u);
+    EXPECT_TRUE(Near(sky.pixel(10, 10), 0xFF2060E0u)) << Hex(sky.pixel(10, 10));
+    // Upright the photo is red above, blue below; unturned it would be red
+    // on the left, turned the wrong way red below.
+    EXPECT_TRUE(Near(photo.pixel(71, 4), 0xFFFF0000u)) << Hex(photo.pixel(71, 4));
+    EXPECT_TRUE(Near(photo.pixel(5, 60), 0xFF0000FFu)) << Hex(photo.pixel(5, 60));
+    EXPECT_TRUE(Near(photo.pixel(136, 98), 0xFF0000FFu)) << Hex(photo.pixel(136, 98));
+}
+
+TEST_F(PackTool, DefaultBackIsTheGamesOwn) {
+    const std::string face = Write("face.png", Encode(Solid(10, 10, 0xFF808080u), "png"));
+    ASSERT_EQ(Tool({"pack", Path("a.dxg"), face}).status, 0);
+    pictures::TPictureCollection list;
+    list.LoadFromLibraryFile(Path("a.dxg"));
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(Face(list, 0), QImage(":/dxgtool/Back.png").convertToFormat(QImage::Format_RGB32));
+
+    // --back takes any picture and fits it like the faces.
+    const std::string back = Write("b.png", Encode(Solid(300, 300, 0xFF00FF00u), "png"));
+    ASSERT_EQ(Tool({"pack", "--size", "66x46", "--back", back, Path("b.dxg"), face}).status, 0);
+    list.LoadFromLibraryFile(Path("b.dxg"));
+    EXPECT_EQ(list.Item(0).Name(), "b");
+    EXPECT_EQ(Face(list, 0), Solid(66, 46, 0xFF00FF00u).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(PackTool, FoldersInNaturalOrderWithNamesAndFitModes) {
+    for (const char* n : {"10", "2", "1", "B3", "b20"})
+        Write(std::string("in/") + n + ".png", Encode(Solid(200, 100, qRgb(std::atoi(n + (n[0] > '9')), 0, 0)), "png"));
+    const ToolRun r = Tool({"pack", "--fit", "pad", "--background", "#0000FF", "--name", "first", Path("o.dxg"),
+                           Path("in")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    pictures::TPictureCollection list;
+    list.LoadFromLibraryFile(Path("o.dxg"));
+    std::vector<std::string> got;
+    for (int i = 1; i < list.Count(); ++i) got.push_back(list.Item(i).Name());
+    EXPECT_EQ(got, (std::vector<std::string>{"first", "2", "10", "B3", "b20"}));
+    // 200 x 100 padded into 142 x 103: 142 x 71, centred, blue above and below.
+    const QImage ten = Face(list, 3);
+    EXPECT_EQ(ten.pixel(70, 10), 0xFF0000FFu);
+    EXPECT_EQ(ten.pixel(70, 51), qRgb(10, 0, 0));
+    EXPECT_EQ(ten.pixel(70, 95), 0xFF0000FFu);
+
+    ASSERT_EQ(Tool({"pack", "--fit", "none", Path("n.dxg"), Path("in/2.png")}).status, 0);
+    list.LoadFromLibraryFile(Path("n.dxg"));
+    EXPECT_EQ(list.Item(1).Picture->Width(), 200);
+    EXPECT_EQ(list.Item(1).Picture->Height(), 100);
+
+    const std::pair<const char*, const char*> order[] = {
+        {"1", "2"}, {"2", "10"}, {"img9", "img10"}, {"a", "B"}, {"x2y9z", "x2y10"}, {"007", "8"}, {"a.jpg", "a1.jpg"},
+    };
+    for (const auto& [a, b] : order) {
+        EXPECT_TRUE(NaturalLess(QString(a), QString(b))) << a << " < " << b;
+        EXPECT_FALSE(NaturalLess(QString(b), QString(a))) << b << " < " << a;
+    }
+}
+
+TEST_F(PackTool, EveryUnreadableInputIsNamedInOneRun) {
+    const std::string good = Write("good.png", Encode(Solid(5, 5, 0xFF000000u), "png"));
+    const std::string text = Write("notes.png", "just text");
+    const std::string empty = Write("empty.jpg", "");
+    // A BMP header that claims 20000 x 6000 pixels: refused before decoding.
+    QByteArray huge("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0", 18);
+    for (const quint32 v : {20000u, 6000u}) huge.append(reinterpret_cast<const char*>(&v), 4);
+    huge.append("\x01\0\x18\0", 4).append(QByteArray(24, '\0'));
+    const std::string big = Write("big.bmp", huge);
+    const std::string missing = Path("missing.jpg");
+    fs::create_directories(dir_ / "none");
+    const std::string lib = Path("x.dxg");
+
+    const ToolRun r = Tool({"pack", lib, good, text, empty, big, missing, Path("none")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "error: " + text + ": not a picture (JPEG, PNG, BMP, GIF, WebP, TIFF, SVG or HEIC expected)\n"
+              "error: " + empty + ": empty file\n"
+              "error: " + big + ": picture is too large: 20000 x 6000 is 120 megapixels, the limit is 100\n"
+              "error: " + missing + ": cannot open: No such file or directory\n"
+              "error: " + Path("none") + ": no pictures in this folder\n"
+              "error: nothing written (4 of 6 pictures could not be read)\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(lib));
+}
+
+TEST_F(PackTool, FailedWritesSayWhy) {
+    const std::string good = Write("good.png", Encode(Solid(5, 5, 0xFF000000u), "png"));
+    ToolRun r = Tool({"pack", Path("in"), good});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: cannot write " + Path("in") + ": it is a folder; give the library a file name, such as " +
+                         Path("in/tiles.dxg") + "\n");
+    r = Tool({"pack", Path("nowhere/x.dxg"), good});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("error: cannot write " + Path("nowhere/x.dxg") + ": No such file or directory"),
+              std::string::npos)
+        << r.err;
+    if (::geteuid() != 0) {  // root writes anywhere
+        fs::create_directories(dir_ / "locked");
+        fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+        r = Tool({"pack", Path("locked/x.dxg"), good});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(": Permission denied"), std::string::npos) << r.err;
+    }
+}
+
+#ifdef ZT_HAVE_HEIF
+// A phone photo: HEVC in a HEIF file, made with libheif's own encoder.
+bool WriteHeic(const std::string& path, const QImage& picture) {
+    heif_context* ctx = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    heif_image* image = nullptr;
+    heif_image_handle* handle = nullptr;
+    bool ok = heif_context_get_encoder_for_format(ctx, heif_compression_HEVC, &encoder).code == heif_error_Ok &&
+              heif_image_create(picture.width(), picture.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB,
+                                &image).code == heif_error_Ok &&
+              heif_image_add_plane(image, heif_channel_interleaved, picture.width(), picture.height(), 8).code ==
+                  heif_error_Ok;
+    if (ok) {
+        int stride = 0;
+        uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+        for (int y = 0; y < rgb.height(); ++y) std::memcpy(plane + y * stride, rgb.constScanLine(y), rgb.width() * 3);
+        heif_encoder_set_lossy_quality(encoder, 90);
+        ok = heif_context_encode_image(ctx, image, encoder, nullptr, &handle).code == heif_error_Ok &&
+             heif_context_write_to_file(ctx, path.c_str()).code == heif_error_Ok;
+    }
+    if (handle) heif_image_handle_release(handle);
+    if (image) heif_image_release(image);
+    if (encoder) heif_encoder_release(encoder);
+    heif_context_free(ctx);
+    return ok;
+}
+
+TEST_F(PackTool, HeicPhotosAreRead) {
+    if (!CanReadHeif()) GTEST_SKIP() << "libheif has no HEVC decoder here";
+    QImage photo = Solid(320, 240, 0xFF0000FFu);
+    QPainter(&photo).fillRect(0, 0, 320, 80, QColor(255, 0, 0));
+    const std::string heic = Path("in/phone.heic");
+    if (!WriteHeic(heic, photo)) GTEST_SKIP() << "libheif has no HEVC encoder here to make the photo";
+    const ToolRun r = Tool({"pack", Path("h.dxg"), Path("in")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    pictures::TPictureCollection list;
+    list.LoadFromLibraryFile(Path("h.dxg"));
+    ASSERT_EQ(list.Count(), 2);
+    const QImage face = Face(list, 1);
+    EXPECT_EQ(face.size(), QSize(142, 103));
+    EXPECT_TRUE(Near(face.pixel(71, 5), 0xFFFF0000u)) << Hex(face.pixel(71, 5));
+    EXPECT_TRUE(Near(face.pixel(71, 90), 0xFF0000FFu)) << Hex(face.pixel(71, 90));
+
+    // Cut short, it is named like any damaged picture.
+    std::filesystem::resize_file(heic, std::filesystem::file_size(heic) / 2);
+    const ToolRun broken = Tool({"pack", Path("h2.dxg"), heic});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.err.find("error: " + heic + ": damaged HEIC picture"), std::string::npos) << broken.err;
+}
+#endif
+
+TEST(PackReport, BoardsTheSetCanDeal) {
+    EXPECT_EQ(BoardReport(25),
+              "4 x 4 board: yes (needs 8 faces)\n"
+              "6 x 6 board: yes (needs 18 faces)\n"
+              "8 x 8 board: no (needs 32 faces, 7 more)\n"
+              "custom W x H boards need W*H/2 faces: up to 48 tiles, such as 8 x 6\n");
+    EXPECT_EQ(BoardReport(32).substr(BoardReport(32).find("8 x 8")), "8 x 8 board: yes (needs 32 faces)\n"
+              "custom W x H boards need W*H/2 faces: up to 64 tiles, such as 8 x 8\n");
+    EXPECT_NE(BoardReport(1).find("none can be dealt (the smallest, 2 x 2, needs 2)"), std::string::npos);
+    EXPECT_NE(BoardReport(3).find("up to 6 tiles, such as 3 x 2"), std::string::npos);
+}
+
+TEST_F(PackTool, SheetShowsEveryPictureAsTheSmallestBoardDoes) {
+    const std::string face = Write("face.png", Encode(Solid(284, 206, 0xFFC00000u), "png"));
+    ASSERT_EQ(Tool({"pack", Path("s.dxg"), face, face}).status, 0);
+    const ToolRun r = Tool({"sheet", Path("s.dxg"), Path("sheet.png")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QImage sheet(QString::fromStdString(Path("sheet.png")));
+    ASSERT_FALSE(sheet.isNull());
+    // Tile i sits in column i, 66 x 46, on the board's green.
+    EXPECT_EQ(sheet.pixel(4 + 100 + 17 + 33, 4 + 4 + 23), 0xFFC00000u);
+    EXPECT_EQ(sheet.pixel(4 + 100 + 17 - 2, 4 + 4 + 23), 0xFF028242u);
+    EXPECT_EQ(sheet.pixel(4 + 200 + 17 + 65, 4 + 4 + 45), 0xFFC00000u);
+
+    const ToolRun folder = Tool({"sheet", Path("s.dxg"), Path("in")});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_NE(folder.err.find("it is a folder"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zt::dxgtool
