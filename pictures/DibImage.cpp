@@ -12,6 +12,7 @@ namespace zt::pictures {
 namespace {
 
 constexpr const char* kDibInvalid = "DIB is invalid";
+// "in invalid": kept as the program always showed it.
 constexpr const char* kPixelFormatInvalid = "PixelFormat in invalid";
 
 std::uint32_t LowMask(unsigned width) { return width >= 32 ? 0xFFFFFFFFu : (std::uint32_t{1} << width) - 1; }
@@ -365,6 +366,7 @@ std::unique_ptr<TDIBImage> ReadDib(ByteReader& reader, const std::shared_ptr<con
     }
 
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) {
+        // "in invalid": kept as the program always showed it.
         throw ReadError("Bitcount in invalid (" + std::to_string(bitCount) + ")");
     }
     const bool is555 = redWidth == 5 && greenWidth == 5 && blueWidth == 5;

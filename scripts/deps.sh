@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   qt6-base-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 )
 if [ "${ZT_SCREENSHOT_DEPS:-0}" = 1 ]; then
   packages+=(xvfb xauth x11-apps imagemagick)

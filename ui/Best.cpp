@@ -31,7 +31,7 @@ TfrmBest::TfrmBest(QWidget* parent) : TDialogForm(QStringLiteral("Лучшие �
     Label3 = MakeLabel(this, QStringLiteral("Число ходов"), 256, 32, 64, 13);
     lstBest = new QListWidget(this);
     lstBest->setGeometry(8, 48, 313, 193);
-    lstBest->setFont(FixedFont(QStringLiteral("Courier New"), 8));
+    lstBest->setFont(FixedFont(8));
     lstBest->setItemDelegate(new FixedRowDelegate(lstBest));
     lstBest->setUniformItemSizes(true);
     lstBest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

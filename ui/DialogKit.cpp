@@ -1,9 +1,11 @@
 #include "ui/DialogKit.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QStyle>
 
@@ -11,30 +13,54 @@
 
 namespace zt::ui {
 
-QFont DialogFont(int points) {
-    // The layouts were made for that face's narrow metrics; the Helvetica
-    // and Arial metric twins keep the texts inside their places.
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                    QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
-        QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                                   {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
-                                    QStringLiteral("Nimbus Mono PS"), QStringLiteral("DejaVu Sans Mono")});
-        return true;
+namespace {
+
+bool skipBundledFonts = false;
+
+bool AddResourceFont(const QString& path) {
+    // Uncompressed in the resources: the database reads the mapped bytes in
+    // place instead of a copy.
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+        return QFontDatabase::addApplicationFont(path) >= 0;
+    }
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                     static_cast<qsizetype>(resource.size()));
+    return QFontDatabase::addApplicationFontFromData(bytes) >= 0;
+}
+
+}  // namespace
+
+bool LoadBundledFonts() {
+    static const bool loaded = [] {
+        if (skipBundledFonts) return false;
+        bool all = true;
+        for (const char* name : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationMono-Regular.ttf"}) {
+            all = AddResourceFont(QStringLiteral(":/fonts/") + QLatin1String(name)) && all;
+        }
+        return all;
     }();
-    (void)substituted;
-    QFont font(QStringLiteral("MS Sans Serif"));
+    return loaded;
+}
+
+void SkipBundledFontsForTest() { skipBundledFonts = true; }
+
+int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+
+QFont DialogFont(int points) {
+    LoadBundledFonts();
+    QFont font(QString::fromLatin1(kSansFamily));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(points);
+    font.setPixelSize(PointsToPixels(points));
     return font;
 }
 
-QFont FixedFont(const QString& family, int points) {
-    QFont font(family);
+QFont FixedFont(int points) {
+    LoadBundledFonts();
+    QFont font(QString::fromLatin1(kMonoFamily));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPointSize(points);
+    font.setPixelSize(PointsToPixels(points));
     return font;
 }
 

@@ -11,10 +11,26 @@ namespace zt::ui {
 
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
-// "MS Sans Serif" is rarely installed; fontconfig picks its stand-in.
+// The faces the program carries: metric twins of the ones the dialog
+// layouts were made for, so every text fits on every machine.
+inline constexpr char kSansFamily[] = "Liberation Sans";
+inline constexpr char kMonoFamily[] = "Liberation Mono";
+
+// Registers the carried faces with the font database; call once the
+// application object exists and before the first window. Later calls do
+// nothing. False when a face could not be registered.
+bool LoadBundledFonts();
+// For tests only: keeps LoadBundledFonts from registering anything, to show
+// what a machine without the faces would draw. Call before it.
+void SkipBundledFontsForTest();
+
+// Pixel height of a face at points on the 96 dpi desktop the layouts were
+// made for (8 points is 11 pixels).
+int PointsToPixels(int points);
+// The dialogs' face at points, sized in pixels like their fixed rectangles.
 QFont DialogFont(int points = 8);
-// Fixed pitch, whatever the family resolves to.
-QFont FixedFont(const QString& family, int points);
+// The best-players list's fixed-pitch face.
+QFont FixedFont(int points);
 
 inline constexpr int kButtonWidth = 105;
 inline constexpr int kButtonHeight = 25;

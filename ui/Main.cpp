@@ -226,6 +226,7 @@ void TfrmMain::ShowApplicationError(const QString& message) {
 void TfrmMain::LoadTiles(const std::string& path) {
     switch (pictures::LoadTileLibrary(TileImages, path)) {
     case pictures::LoadTilesResult::NotFound:
+        // "Ощибка" (not "Ошибка"): kept as the program always showed it.
         options_.messages->ShowError(this, QStringLiteral("Ощибка загрузки картинок"),
                                      QStringLiteral("Файл с картинками не найден !"));
         mnuNew->setEnabled(false);

@@ -95,7 +95,7 @@ private slots:
     void FirstStartWithoutSettings();
     void StartSelectsSizeModeFromSettings_data();
     void StartSelectsSizeModeFromSettings();
-    void MenuIsAsTabled();
+    void MenuHasItsCaptionsAndOnlyTheF2Shortcut();
     void PresetItemsCheckAndEnableBest();
     void CustomDialogOkAndCancel_data();
     void CustomDialogOkAndCancel();
@@ -179,7 +179,8 @@ TfrmMain& MainTest::Start(MainOptions options) {
     TfrmMain& main = *forms_.main;
     main.show();
     main.activateWindow();
-    if (!QTest::qWaitForWindowActive(&main)) qWarning("main window not active");
+    QTest::qVerify(QTest::qWaitForWindowActive(&main), "qWaitForWindowActive(&main)", "main window not active",
+                   __FILE__, __LINE__);
     return main;
 }
 
@@ -187,7 +188,8 @@ MenuState MainTest::Menu() const {
     const TfrmMain& m = *forms_.main;
     const bool sizes = m.mnuEasy->isEnabled();
     for (QAction* item : {m.mnuMedium, m.mnuHard, m.mnuCustom}) {
-        if (item->isEnabled() != sizes) qWarning("size items disagree");
+        QTest::qVerify(item->isEnabled() == sizes, "item->isEnabled() == sizes", "size items disagree", __FILE__,
+                       __LINE__);
     }
     QAction* checked = nullptr;
     int count = 0;
@@ -197,7 +199,7 @@ MenuState MainTest::Menu() const {
             ++count;
         }
     }
-    if (count != 1) qWarning("not exactly one size item checked");
+    QTest::qVerify(count == 1, "count == 1", "not exactly one size item checked", __FILE__, __LINE__);
     return {m.mnuNew->isEnabled(), m.mnuStop->isEnabled(), m.mnuBest->isEnabled(), sizes,
             m.mnuPictures->isEnabled(), checked};
 }
@@ -302,7 +304,7 @@ void MainTest::StartSelectsSizeModeFromSettings() {
     QCOMPARE(main.TileImages.Count(), 40);
 }
 
-void MainTest::MenuIsAsTabled() {
+void MainTest::MenuHasItsCaptionsAndOnlyTheF2Shortcut() {
     TfrmMain& main = Start();
     const QList<QAction*> menus = main.MainMenu1->actions();
     QCOMPARE(menus.size(), 3);

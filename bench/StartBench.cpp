@@ -1,0 +1,221 @@
+// Start-up of the game against a bare Qt window program, and the parts of the
+// game's start measured one by one.
+//
+// StartRatio runs the two programs in turn, each ended by its first frame
+// (ZT_EXIT_AT_FIRST_FRAME), and reports the medians of the whole-process
+// times and their ratio; the goal is a ratio of at most 1.2. The other cases
+// show where the game's start goes: the picture library read, the built-in
+// pictures' decoding, the font registration, the preparation of the pictures
+// for the surface, the forms. Run it with the platform the programs should
+// use, e.g. under xvfb-run, or with QT_QPA_PLATFORM=offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPixmap>
+#include <QResource>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "pictures/PictureCollection.h"
+#include "ui/About.h"
+#include "ui/Best.h"
+#include "ui/DialogKit.h"
+#include "ui/EnterName.h"
+#include "ui/Main.h"
+#include "ui/Rules.h"
+#include "ui/Setup.h"
+#include "ui/surface/DrawSurface.h"
+
+extern char** environ;
+
+namespace {
+
+// Milliseconds from spawning program to its exit at the first frame; a
+// negative value when it did not end that way.
+double RunToFirstFrame(const char* program) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+    env.emplace_back("ZT_EXIT_AT_FIRST_FRAME=1");
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void StartRatio(benchmark::State& state) {
+    const int pairs = static_cast<int>(state.range(0));
+    std::vector<double> bare, game;
+    for (auto _ : state) {
+        // One start of each first, unmeasured: the page cache holds both.
+        RunToFirstFrame(ZT_BARE_WINDOW);
+        RunToFirstFrame(ZT_GAME);
+        for (int i = 0; i < pairs; ++i) {
+            const double b = RunToFirstFrame(ZT_BARE_WINDOW);
+            const double g = RunToFirstFrame(ZT_GAME);
+            if (b < 0 || g < 0) {
+                state.SkipWithError("a program did not end at its first frame");
+                return;
+            }
+            bare.push_back(b);
+            game.push_back(g);
+        }
+        state.SetIterationTime(Median(game) / 1000);
+    }
+    state.counters["bare_ms"] = Median(bare);
+    state.counters["game_ms"] = Median(game);
+    state.counters["ratio"] = Median(game) / Median(bare);
+}
+BENCHMARK(StartRatio)->Arg(15)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void ProcessToFirstFrame(benchmark::State& state, const char* program) {
+    for (auto _ : state) {
+        const double ms = RunToFirstFrame(program);
+        if (ms < 0) {
+            state.SkipWithError("the program did not end at its first frame");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+}
+BENCHMARK_CAPTURE(ProcessToFirstFrame, bare, ZT_BARE_WINDOW)
+    ->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProcessToFirstFrame, game, ZT_GAME)
+    ->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The bundled tile library, read as the start reads it.
+void LibraryRead(benchmark::State& state) {
+    for (auto _ : state) {
+        zt::pictures::TPictureCollection tiles;
+        benchmark::DoNotOptimize(zt::pictures::LoadTileLibrary(tiles, ZT_TILE_LIBRARY));
+    }
+}
+BENCHMARK(LibraryRead)->Unit(benchmark::kMillisecond);
+
+// "Game logo" and "Game over" out of the resources.
+void BuiltInPicturesRead(benchmark::State& state) {
+    QFile file(QStringLiteral(":/art/builtin.dxg"));
+    file.open(QIODevice::ReadOnly);
+    for (auto _ : state) {
+        file.seek(0);
+        auto bytes = std::make_shared<QByteArray>(file.readAll());
+        zt::pictures::ByteBlock block{
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
+                                          static_cast<std::size_t>(bytes->size())),
+            bytes};
+        zt::pictures::TPictureCollection list;
+        list.ReadLibraryStream(block);
+        benchmark::DoNotOptimize(list.Count());
+    }
+}
+BENCHMARK(BuiltInPicturesRead)->Unit(benchmark::kMillisecond);
+
+// The about box's picture, decoded from its PNG.
+void AboutPictureDecode(benchmark::State& state) {
+    for (auto _ : state) {
+        QImage image(QStringLiteral(":/art/about.png"));
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(AboutPictureDecode)->Unit(benchmark::kMillisecond);
+
+// Registering the three carried faces, and dropping them again.
+void FontRegistration(benchmark::State& state) {
+    std::vector<QByteArray> faces;
+    for (const char* name : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationMono-Regular.ttf"}) {
+        const QResource resource(QStringLiteral(":/fonts/") + QLatin1String(name));
+        faces.push_back(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                static_cast<qsizetype>(resource.size())));
+    }
+    for (auto _ : state) {
+        std::vector<int> ids;
+        for (const QByteArray& face : faces) ids.push_back(QFontDatabase::addApplicationFontFromData(face));
+        state.PauseTiming();
+        for (const int id : ids) QFontDatabase::removeApplicationFont(id);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FontRegistration)->Unit(benchmark::kMillisecond);
+
+// Every tile made drawable on a shown surface, as the first frame does.
+void TilePreparation(benchmark::State& state) {
+    zt::ui::DrawSurface surface;
+    surface.setFixedSize(640, 480);
+    surface.show();
+    QApplication::processEvents();
+    surface.CheckReady();
+    zt::pictures::TPictureCollection tiles;
+    zt::pictures::LoadTileLibrary(tiles, ZT_TILE_LIBRARY);
+    for (auto _ : state) {
+        for (int i = 0; i < tiles.Count(); ++i) tiles.Item(i).Prepared.reset();
+        surface.PreparePictures(tiles);
+    }
+}
+BENCHMARK(TilePreparation)->Unit(benchmark::kMillisecond);
+
+// The five dialogs built.
+void DialogsCreated(benchmark::State& state) {
+    for (auto _ : state) {
+        zt::ui::TfrmSetup setup;
+        zt::ui::TfrmAbout about;
+        zt::ui::TfrmBest best;
+        zt::ui::TfrmName name;
+        zt::ui::TfrmRules rules;
+        benchmark::DoNotOptimize(&rules);
+    }
+}
+BENCHMARK(DialogsCreated)->Unit(benchmark::kMillisecond);
+
+// The six forms with the bundled library, as the program creates them.
+void FormsCreated(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string ini = dir.filePath(QStringLiteral("Quorvel.ini")).toStdString();
+    std::ofstream(ini) << "[Main]\nLibName=" << ZT_TILE_LIBRARY << "\nWidth=4\nHeight=4\n";
+    for (auto _ : state) {
+        zt::ui::MainOptions options;
+        options.settingsPath = ini;
+        options.recordsPath = dir.filePath(QStringLiteral("Quorvel.cnf")).toStdString();
+        options.timerEnabled = false;
+        zt::ui::TForms forms = zt::ui::CreateForms(options);
+        benchmark::DoNotOptimize(forms.main.get());
+        state.PauseTiming();
+        forms.Destroy();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FormsCreated)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    zt::ui::LoadBundledFonts();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
