@@ -22,6 +22,7 @@
 #include <fstream>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -39,9 +40,13 @@ extern char** environ;
 
 namespace {
 
-// Milliseconds from spawning program to its exit at the first frame; a
-// negative value when it did not end that way.
-double RunToFirstFrame(const char* program) {
+struct StartTime {
+    double wallMs = -1;  // from spawning to the exit at the first frame
+    double cpuMs = -1;   // user and system time of the process
+};
+
+// The program's start; negative times when it did not end at its first frame.
+StartTime RunToFirstFrame(const char* program) {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
     env.emplace_back("ZT_EXIT_AT_FIRST_FRAME=1");
@@ -52,12 +57,14 @@ double RunToFirstFrame(const char* program) {
     char* argv[] = {path.data(), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()) != 0) return -1;
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()) != 0) return {};
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return {};
     const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_usec) / 1000; };
+    return {std::chrono::duration<double, std::milli>(end - start).count(), ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 double Median(std::vector<double> v) {
@@ -68,37 +75,42 @@ double Median(std::vector<double> v) {
 
 void StartRatio(benchmark::State& state) {
     const int pairs = static_cast<int>(state.range(0));
-    std::vector<double> bare, game;
+    std::vector<double> bare, game, bareCpu, gameCpu;
     for (auto _ : state) {
         // One start of each first, unmeasured: the page cache holds both.
         RunToFirstFrame(ZT_BARE_WINDOW);
         RunToFirstFrame(ZT_GAME);
         for (int i = 0; i < pairs; ++i) {
-            const double b = RunToFirstFrame(ZT_BARE_WINDOW);
-            const double g = RunToFirstFrame(ZT_GAME);
-            if (b < 0 || g < 0) {
+            const StartTime b = RunToFirstFrame(ZT_BARE_WINDOW);
+            const StartTime g = RunToFirstFrame(ZT_GAME);
+            if (b.wallMs < 0 || g.wallMs < 0) {
                 state.SkipWithError("a program did not end at its first frame");
                 return;
             }
-            bare.push_back(b);
-            game.push_back(g);
+            bare.push_back(b.wallMs);
+            game.push_back(g.wallMs);
+            bareCpu.push_back(b.cpuMs);
+            gameCpu.push_back(g.cpuMs);
         }
         state.SetIterationTime(Median(game) / 1000);
     }
     state.counters["bare_ms"] = Median(bare);
     state.counters["game_ms"] = Median(game);
     state.counters["ratio"] = Median(game) / Median(bare);
+    state.counters["bare_cpu_ms"] = Median(bareCpu);
+    state.counters["game_cpu_ms"] = Median(gameCpu);
+    state.counters["cpu_ratio"] = Median(gameCpu) / Median(bareCpu);
 }
 BENCHMARK(StartRatio)->Arg(15)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void ProcessToFirstFrame(benchmark::State& state, const char* program) {
     for (auto _ : state) {
-        const double ms = RunToFirstFrame(program);
-        if (ms < 0) {
+        const StartTime t = RunToFirstFrame(program);
+        if (t.wallMs < 0) {
             state.SkipWithError("the program did not end at its first frame");
             return;
         }
-        state.SetIterationTime(ms / 1000);
+        state.SetIterationTime(t.wallMs / 1000);
     }
 }
 BENCHMARK_CAPTURE(ProcessToFirstFrame, bare, ZT_BARE_WINDOW)

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "ui/PngResource.h"
 #include "ui/WebLabel.h"
 
 namespace zt::ui {
@@ -34,7 +35,6 @@ TfrmAbout::TfrmAbout(QWidget* parent) : TDialogForm(QStringLiteral("О прог�
     Panel1->setGeometry(8, 8, 241, 121);
     Image1 = new QLabel(Panel1);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/art/about.png")));
     Image1->setGeometry(Panel1->contentsRect());
 
     Label1 = new QLabel(QStringLiteral("Игра 1. Zantrope"), this);
@@ -63,6 +63,11 @@ TfrmAbout::TfrmAbout(QWidget* parent) : TDialogForm(QStringLiteral("О прог�
 
     BitBtn1 = MakeOkButton(this, 209, 192);
     frmAbout = this;
+}
+
+void TfrmAbout::showEvent(QShowEvent* event) {
+    if (Image1->pixmap().isNull()) Image1->setPixmap(QPixmap::fromImage(ReadPngResource(QStringLiteral(":/art/about.png"))));
+    TDialogForm::showEvent(event);
 }
 
 TfrmAbout::~TfrmAbout() {

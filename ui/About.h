@@ -16,6 +16,12 @@ public:
     explicit TfrmAbout(QWidget* parent = nullptr);
     ~TfrmAbout() override;
 
+protected:
+    // The picture is decoded at the first showing, not at start.
+    void showEvent(QShowEvent* event) override;
+
+public:
+
     QFrame* Panel1;
     QLabel* Image1;
     QLabel* Label1;

@@ -95,7 +95,8 @@ QLabel* TDialogForm::MakeLabel(QWidget* parent, const QString& text, int x, int 
 }
 
 QPushButton* TDialogForm::MakeOkButton(QWidget* parent, int x, int y) {
-    auto* button = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), parent);
+    auto* button = new QPushButton(QStringLiteral("OK"), parent);
+    glyphs_.emplace_back(button, QStyle::SP_DialogOkButton);
     button->setGeometry(x, y, kButtonWidth, kButtonHeight);
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, [this] { done(mrOk); });
@@ -103,7 +104,8 @@ QPushButton* TDialogForm::MakeOkButton(QWidget* parent, int x, int y) {
 }
 
 QPushButton* TDialogForm::MakeCancelButton(QWidget* parent, int x, int y, const QString& caption) {
-    auto* button = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), caption, parent);
+    auto* button = new QPushButton(caption, parent);
+    glyphs_.emplace_back(button, QStyle::SP_DialogCancelButton);
     button->setGeometry(x, y, kButtonWidth, kButtonHeight);
     hasCancel_ = true;
     connect(button, &QPushButton::clicked, this, [this] { done(mrCancel); });
@@ -111,6 +113,12 @@ QPushButton* TDialogForm::MakeCancelButton(QWidget* parent, int x, int y, const 
 }
 
 void TDialogForm::reject() { done(mrCancel); }
+
+void TDialogForm::showEvent(QShowEvent* event) {
+    for (const auto& [button, glyph] : glyphs_) button->setIcon(style()->standardIcon(glyph));
+    glyphs_.clear();
+    QDialog::showEvent(event);
+}
 
 void TDialogForm::keyPressEvent(QKeyEvent* event) {
     // Escape belongs to a Cancel button; a dialog without one ignores it.

@@ -3,6 +3,10 @@
 // the 8-point face font and the OK and Cancel buttons.
 #include <QDialog>
 #include <QFont>
+#include <QStyle>
+
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -56,10 +60,14 @@ protected:
 
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CentreOnScreen();
     bool hasCancel_ = false;
+    // The buttons' glyphs are read at the first showing, not when the forms
+    // are made at start: reading them wakes every image format plugin.
+    std::vector<std::pair<QPushButton*, QStyle::StandardPixmap>> glyphs_;
 };
 
 }  // namespace zt::ui

@@ -24,6 +24,7 @@
 #include "records/Files.h"
 #include "records/Paths.h"
 #include "records/Settings.h"
+#include "ui/PngResource.h"
 #include "ui/About.h"
 #include "ui/Best.h"
 #include "ui/EnterName.h"
@@ -65,7 +66,8 @@ void InitApplication() {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString path = QStringLiteral(":/art/icon-%1.png").arg(size);
-        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+        const QImage image = ReadPngResource(path);
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }

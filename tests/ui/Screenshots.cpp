@@ -16,6 +16,7 @@
 #include "game/Random.h"
 #include "ui/About.h"
 #include "ui/Best.h"
+#include "ui/DialogKit.h"
 #include "ui/EnterName.h"
 #include "ui/Main.h"
 #include "ui/Rules.h"
@@ -53,6 +54,7 @@ struct Complaints : MessageBoxes {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    LoadBundledFonts();
     InitApplication();
     if (argc < 3) {
         qWarning("usage: ui_screenshots OUTDIR LIBRARY");
