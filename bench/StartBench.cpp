@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QPixmap>
 #include <QResource>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@
 #include "ui/DialogKit.h"
 #include "ui/EnterName.h"
 #include "ui/Main.h"
+#include "ui/PngResource.h"
 #include "ui/Rules.h"
 #include "ui/Setup.h"
 #include "ui/surface/DrawSurface.h"
@@ -127,28 +129,51 @@ void LibraryRead(benchmark::State& state) {
 }
 BENCHMARK(LibraryRead)->Unit(benchmark::kMillisecond);
 
-// "Game logo" and "Game over" out of the resources.
+// "Game logo" and "Game over" out of the resources: copied out first (Arg 1),
+// as the game once did, or read in place (Arg 0), as it does now.
 void BuiltInPicturesRead(benchmark::State& state) {
-    QFile file(QStringLiteral(":/art/builtin.dxg"));
-    file.open(QIODevice::ReadOnly);
+    const QResource resource(QStringLiteral(":/art/builtin.dxg"));
+    const bool copy = state.range(0) != 0;
     for (auto _ : state) {
-        file.seek(0);
-        auto bytes = std::make_shared<QByteArray>(file.readAll());
-        zt::pictures::ByteBlock block{
-            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
-                                          static_cast<std::size_t>(bytes->size())),
-            bytes};
+        std::shared_ptr<const void> owner(resource.data(), [](const void*) {});
+        std::span<const std::uint8_t> data(resource.data(), static_cast<std::size_t>(resource.size()));
+        if (copy) {
+            QFile file(QStringLiteral(":/art/builtin.dxg"));
+            file.open(QIODevice::ReadOnly);
+            auto bytes = std::make_shared<QByteArray>(file.readAll());
+            data = std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
+                                                 static_cast<std::size_t>(bytes->size()));
+            owner = bytes;
+        }
         zt::pictures::TPictureCollection list;
-        list.ReadLibraryStream(block);
+        list.ReadLibraryStream(zt::pictures::ByteBlock{data, owner});
         benchmark::DoNotOptimize(list.Count());
     }
 }
-BENCHMARK(BuiltInPicturesRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuiltInPicturesRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The window icon's pictures, decoded and handed to a shown window, up to
+// the largest size given (the game stops at 64).
+void WindowIcon(benchmark::State& state) {
+    QWidget window;
+    window.resize(64, 64);
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QIcon icon;
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+            if (size > state.range(0)) break;
+            icon.addPixmap(QPixmap::fromImage(zt::ui::ReadPngResource(QStringLiteral(":/art/icon-%1.png").arg(size))));
+        }
+        window.setWindowIcon(icon);
+    }
+}
+BENCHMARK(WindowIcon)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
 
 // The about box's picture, decoded from its PNG.
 void AboutPictureDecode(benchmark::State& state) {
     for (auto _ : state) {
-        QImage image(QStringLiteral(":/art/about.png"));
+        QImage image = zt::ui::ReadPngResource(QStringLiteral(":/art/about.png"));
         benchmark::DoNotOptimize(image.bits());
     }
 }

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QResource>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -64,7 +65,10 @@ QString WithFullStop(const QString& message) {
 void InitApplication() {
     QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    // Up to 64 pixels: the window system converts every size given at start,
+    // and the larger ones cost more than all the rest (desktop menus take
+    // the installed icon).
+    for (const int size : {16, 24, 32, 48, 64}) {
         const QString path = QStringLiteral(":/art/icon-%1.png").arg(size);
         const QImage image = ReadPngResource(path);
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
@@ -161,13 +165,19 @@ void TfrmMain::BuildMenu() {
 }
 
 void TfrmMain::LoadBuiltInPictures() {
-    QFile file(QStringLiteral(":/art/builtin.dxg"));
-    if (!file.open(QIODevice::ReadOnly)) return;
-    auto bytes = std::make_shared<QByteArray>(file.readAll());
-    pictures::ByteBlock block{
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
-                                      static_cast<std::size_t>(bytes->size())),
-        bytes};
+    // Stored uncompressed: the pictures are read in place, no copy at start.
+    const QResource resource(QStringLiteral(":/art/builtin.dxg"));
+    if (!resource.isValid()) return;
+    // The resource lives as long as the program: an owner that frees nothing.
+    std::shared_ptr<const void> bytes(resource.data(), [](const void*) {});
+    std::span<const std::uint8_t> data(resource.data(), static_cast<std::size_t>(resource.size()));
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        auto copy = std::make_shared<QByteArray>(resource.uncompressedData());
+        data = std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(copy->constData()),
+                                             static_cast<std::size_t>(copy->size()));
+        bytes = std::move(copy);
+    }
+    pictures::ByteBlock block{data, bytes};
     try {
         ImageList.ReadLibraryStream(block);
     } catch (const std::exception& e) {
