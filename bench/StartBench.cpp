@@ -6,21 +6,32 @@
 // times and their ratio; the goal is a ratio of at most 1.2. The other cases
 // show where the game's start goes: the picture library read, the built-in
 // pictures' decoding, the font registration, the preparation of the pictures
-// for the surface, the forms. Run it with the platform the programs should
-// use, e.g. under xvfb-run, or with QT_QPA_PLATFORM=offscreen.
+// for the surface, the forms, warm (in this process, again and again) and
+// cold (ColdPhases: a fresh process per sample, step by step). Run it with
+// the platform the programs should use, e.g. under xvfb-run, or with
+// QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QMenuBar>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QResource>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -245,9 +256,143 @@ void FormsCreated(benchmark::State& state) {
 }
 BENCHMARK(FormsCreated)->Unit(benchmark::kMillisecond);
 
+
+// Cold start, phase by phase: the bench starts itself afresh for every
+// sample (--phases-child game|bare), the child goes through the program's
+// start step by step and prints when each step ended, in milliseconds since
+// it was spawned. Warm cases above miss what only a fresh process pays:
+// first touches of memory and files, first use of fonts and styles.
+std::vector<std::pair<std::string, double>> RunPhases(const char* self, const char* which) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const auto spawned = std::chrono::steady_clock::now();
+    std::string start = std::to_string(spawned.time_since_epoch().count());
+    std::string path = self, flag = "--phases-child", kind = which;
+    char* argv[] = {path.data(), flag.data(), kind.data(), start.data(), nullptr};
+    pid_t pid = 0;
+    const int spawnError = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    close(out[0]);
+    if (spawnError != 0) return {};
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::vector<std::pair<std::string, double>> phases;
+    std::istringstream lines(text);
+    std::string name;
+    double ms = 0;
+    while (lines >> name >> ms) phases.emplace_back(name, ms);
+    return phases;
+}
+
+void ColdPhases(benchmark::State& state, const char* which) {
+    std::map<std::string, std::vector<double>> steps;
+    std::vector<std::string> order;
+    for (auto _ : state) {
+        for (int i = 0; i < 9; ++i) {
+            double last = 0;
+            const auto phases = RunPhases(ZT_START_BENCH, which);
+            if (phases.empty()) {
+                state.SkipWithError("the child did not report");
+                return;
+            }
+            for (const auto& [name, at] : phases) {
+                if (steps.find(name) == steps.end()) order.push_back(name);
+                steps[name].push_back(at - last);
+                last = at;
+            }
+        }
+        state.SetIterationTime(0.001);
+    }
+    for (const std::string& name : order) state.counters[name] = Median(steps[name]);
+}
+BENCHMARK_CAPTURE(ColdPhases, bare, "bare")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ColdPhases, game, "game")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The child: steps are numbered so that the counters list them in turn.
+int PhasesChild(int argc, char** argv) {
+    const std::chrono::steady_clock::time_point spawned(std::chrono::steady_clock::duration(std::stoll(argv[3])));
+    auto mark = [&](const char* name) {
+        std::printf("%s %.3f\n", name,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - spawned).count());
+    };
+    mark("p0_exec_to_main");
+    const bool game = std::strcmp(argv[2], "game") == 0;
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    mark("p1_application");
+    QTemporaryDir dir;
+    zt::ui::TForms forms;
+    QWidget* surface = nullptr;
+    std::unique_ptr<QMainWindow> bare;
+    std::function<bool()> shown = [] { return true; };
+    if (game) {
+        zt::ui::LoadBundledFonts();
+        mark("p2_fonts");
+        zt::ui::InitApplication();
+        mark("p3_icon");
+        const std::string ini = dir.filePath(QStringLiteral("Quorvel.ini")).toStdString();
+        std::ofstream(ini) << "[Main]\nLibName=" << ZT_TILE_LIBRARY << "\nWidth=4\nHeight=4\n";
+        zt::ui::MainOptions options;
+        options.settingsPath = ini;
+        options.recordsPath = dir.filePath(QStringLiteral("Quorvel.cnf")).toStdString();
+        forms.main = std::make_unique<zt::ui::TfrmMain>(options);
+        mark("p4_main_window");
+        forms.setup = std::make_unique<zt::ui::TfrmSetup>();
+        forms.about = std::make_unique<zt::ui::TfrmAbout>();
+        forms.best = std::make_unique<zt::ui::TfrmBest>();
+        forms.name = std::make_unique<zt::ui::TfrmName>();
+        forms.rules = std::make_unique<zt::ui::TfrmRules>();
+        mark("p5_dialogs");
+        forms.main->CentreOnScreen();
+        surface = forms.main->DXDraw;
+        shown = [&forms] { return !forms.main->DXDraw->BackSurface().isNull(); };
+    } else {
+        bare = std::make_unique<QMainWindow>();
+        QMenu* menu = bare->menuBar()->addMenu(QStringLiteral("Игра"));
+        menu->addAction(QStringLiteral("Выход"));
+        surface = new QWidget;
+        surface->setFixedSize(640, 480);
+        bare->setCentralWidget(surface);
+        mark("p4_main_window");
+    }
+    // The first paint that shows the frame waited for ends the run.
+    struct Probe : QObject {
+        std::function<bool()> shown;
+        std::function<void()> done;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && shown()) {
+                QMetaObject::invokeMethod(qApp, done, Qt::QueuedConnection);
+                shown = [] { return false; };
+            }
+            return false;
+        }
+    } probe;
+    probe.shown = shown;
+    probe.done = [&] {
+        mark("p6_show_to_first_frame");
+        std::fflush(stdout);
+        _exit(0);
+    };
+    surface->installEventFilter(&probe);
+    QWidget* window = game ? static_cast<QWidget*>(forms.main.get()) : bare.get();
+    window->show();
+    window->activateWindow();
+    (void)argc;
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 4 && std::strcmp(argv[1], "--phases-child") == 0) return PhasesChild(argc, argv);
     QApplication app(argc, argv);
     zt::ui::LoadBundledFonts();
     benchmark::Initialize(&argc, argv);

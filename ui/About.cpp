@@ -22,7 +22,7 @@ TWebLabel* MakeWebLabel(QWidget* parent, const QString& text, const QString& lin
     label->SetLink(link);
     label->SetLinkTyp(type);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(x, y, std::max(width, label->sizeHint().width()), height);
+    label->setGeometry(x, y, width, height);
     return label;
 }
 
@@ -52,8 +52,9 @@ TfrmAbout::TfrmAbout(QWidget* parent) : TDialogForm(QStringLiteral("О прог�
                              360, 88, 59, 13);
     WebLabel1 = MakeWebLabel(this, QStringLiteral("www.zantrope.example.org"), QStringLiteral("www.zantrope.example.org"),
                              lnHttp, 256, 112, 265, 13);
-    WebLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    WebLabel1->setGeometry(256, 112, 265, 13);
+    AutoSize(WebLabel2, 114);
+    AutoSize(WebLabel3, 59);
+    WebLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);  // centred in its fixed size
 
     Label4 = new QLabel(QStringLiteral("Спасибо всем, кто помогал испытывать игру,\n"
                                        "и художникам команды за картинку заставки."),

@@ -88,9 +88,8 @@ void TDialogForm::CentreOnScreen() {
 QLabel* TDialogForm::MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // These labels size themselves to their text: the stand-in font may be
-    // wider than the one the layout was made for.
-    label->setGeometry(x, y, std::max(width, label->sizeHint().width()), height);
+    label->setGeometry(x, y, width, height);
+    AutoSize(label, width);
     return label;
 }
 
@@ -114,7 +113,12 @@ QPushButton* TDialogForm::MakeCancelButton(QWidget* parent, int x, int y, const 
 
 void TDialogForm::reject() { done(mrCancel); }
 
+void TDialogForm::AutoSize(QLabel* label, int width) { autoSized_.emplace_back(label, width); }
+
 void TDialogForm::showEvent(QShowEvent* event) {
+    for (const auto& [label, width] : autoSized_) {
+        label->resize(std::max(width, label->sizeHint().width()), label->height());
+    }
     for (const auto& [button, glyph] : glyphs_) button->setIcon(style()->standardIcon(glyph));
     glyphs_.clear();
     QDialog::showEvent(event);

@@ -49,10 +49,14 @@ public:
     // Modal showing; mrOk or mrCancel (the close button gives mrCancel).
     int ShowModal();
 
-    // Text label at x,y with a fixed size, as the forms place them.
-    static QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height);
+    // Text label at x,y, as the forms place them; it grows to its text.
+    QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height);
 
 protected:
+    // label grows to its text (never below width) at every showing, as its
+    // text may have changed meanwhile.
+    void AutoSize(QLabel* label, int width);
+
     // OK: caption "OK", check-mark glyph, the default button.
     QPushButton* MakeOkButton(QWidget* parent, int x, int y);
     // Cancel: cross glyph, pressed by Escape.
@@ -68,6 +72,8 @@ private:
     // The buttons' glyphs are read at the first showing, not when the forms
     // are made at start: reading them wakes every image format plugin.
     std::vector<std::pair<QPushButton*, QStyle::StandardPixmap>> glyphs_;
+    // Measured at showing, not at start: measuring loads the faces.
+    std::vector<std::pair<QLabel*, int>> autoSized_;
 };
 
 }  // namespace zt::ui
