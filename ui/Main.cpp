@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QResource>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResource>
 #include <QScreen>
 
 #include <chrono>
@@ -25,10 +25,10 @@
 #include "records/Files.h"
 #include "records/Paths.h"
 #include "records/Settings.h"
-#include "ui/PngResource.h"
 #include "ui/About.h"
 #include "ui/Best.h"
 #include "ui/EnterName.h"
+#include "ui/PngResource.h"
 #include "ui/Rules.h"
 #include "ui/Setup.h"
 #include "ui/SpinEdit.h"
