@@ -13,6 +13,7 @@ namespace zt::pictures {
 namespace {
 
 constexpr const char* kDibInvalid = "DIB is invalid";
+// "in invalid": kept as the program always showed it.
 constexpr const char* kPixelFormatInvalid = "PixelFormat in invalid";
 
 }  // namespace
@@ -339,6 +340,7 @@ std::unique_ptr<TDIBImage> ReadDib(bytes::ByteReader& reader, const std::shared_
     DibPixels& pixels = image->Pixels();
     ReadBmpColorTable(reader, header, pixels, ColorOverflow::Clamp, kDibInvalid);
 
+    // "in invalid": kept as the program always showed it.
     if (!BitCountAllowed(bitCount)) throw ReadError("Bitcount in invalid (" + std::to_string(bitCount) + ")");
     const bool is555 = redWidth == 5 && greenWidth == 5 && blueWidth == 5;
     const bool is565 = redWidth == 5 && greenWidth == 6 && blueWidth == 5;

@@ -104,6 +104,7 @@ bool IsValidIdent(std::string_view s) {
 // Component names: empty, or an identifier.
 void CheckComponentName(std::string_view name) {
     if (!name.empty() && !IsValidIdent(name))
+        // The doubled quotes are kept as the program always showed them.
         throw ReadError("''" + text::Cp1251ToUtf8(name) + "'' is not a valid component name");
 }
 

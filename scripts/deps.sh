@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   qt6-base-dev
   qt6-image-formats-plugins libqt6svg6 libheif-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream dpkg-dev
 )
 if [ "${ZT_SCREENSHOT_DEPS:-0}" = 1 ]; then

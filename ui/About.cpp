@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "ui/PngResource.h"
 #include "ui/WebLabel.h"
 
 namespace zt::ui {
@@ -19,7 +20,7 @@ TWebLabel* MakeWebLabel(QWidget* parent, const QString& text, const QString& lin
     label->SetLink(link);
     label->SetLinkTyp(type);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(x, y, std::max(width, label->sizeHint().width()), height);
+    label->setGeometry(x, y, width, height);
     return label;
 }
 
@@ -32,7 +33,6 @@ TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(QStringLiteral("О прогр
     Panel1->setGeometry(8, 8, 241, 121);
     Image1 = new QLabel(Panel1);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/art/about.png")));
     Image1->setGeometry(Panel1->contentsRect());
 
     Label1 = new QLabel(QStringLiteral("Игра 1. Zantrope"), this);
@@ -50,8 +50,9 @@ TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(QStringLiteral("О прогр
                              360, 88, 59, 13);
     WebLabel1 = MakeWebLabel(this, QStringLiteral("www.zantrope.example.org"), QStringLiteral("www.zantrope.example.org"),
                              lnHttp, 256, 112, 265, 13);
-    WebLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    WebLabel1->setGeometry(256, 112, 265, 13);
+    AutoSize(WebLabel2, 114);
+    AutoSize(WebLabel3, 59);
+    WebLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);  // centred in its fixed size
 
     Label4 = new QLabel(QStringLiteral("Спасибо всем, кто помогал испытывать игру,\n"
                                        "и художникам команды за картинку заставки."),
@@ -60,6 +61,11 @@ TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(QStringLiteral("О прогр
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     BitBtn1 = MakeOkButton(this, 209, 192);
+}
+
+void TfrmAbout::showEvent(QShowEvent* event) {
+    if (Image1->pixmap().isNull()) Image1->setPixmap(QPixmap::fromImage(ReadPngResource(QStringLiteral(":/art/about.png"))));
+    DialogForm::showEvent(event);
 }
 
 }  // namespace zt::ui

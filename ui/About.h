@@ -15,6 +15,12 @@ class TfrmAbout : public DialogForm {
 public:
     explicit TfrmAbout(QWidget* parent = nullptr);
 
+protected:
+    // The picture is decoded at the first showing, not at start.
+    void showEvent(QShowEvent* event) override;
+
+public:
+
     QFrame* Panel1;
     QLabel* Image1;
     QLabel* Label1;

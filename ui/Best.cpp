@@ -29,7 +29,7 @@ TfrmBest::TfrmBest(QWidget* parent) : DialogForm(QStringLiteral("Лучшие и
     Label3 = MakeLabel(this, QStringLiteral("Число ходов"), 256, 32, 64, 13);
     lstBest = new QListWidget(this);
     lstBest->setGeometry(8, 48, 313, 193);
-    lstBest->setFont(FixedFont(QStringLiteral("Courier New"), 8));
+    lstBest->setFont(FixedFont(8));
     lstBest->setItemDelegate(new FixedRowDelegate(lstBest));
     lstBest->setUniformItemSizes(true);
     lstBest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

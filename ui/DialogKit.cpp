@@ -1,9 +1,11 @@
 #include "ui/DialogKit.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QStyle>
 
@@ -11,30 +13,54 @@
 
 namespace zt::ui {
 
-QFont DialogFont(int points) {
-    // The layouts were made for that face's narrow metrics; the Helvetica
-    // and Arial metric twins keep the texts inside their places.
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                    QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
-        QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                                   {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
-                                    QStringLiteral("Nimbus Mono PS"), QStringLiteral("DejaVu Sans Mono")});
-        return true;
+namespace {
+
+bool skipBundledFonts = false;
+
+bool AddResourceFont(const QString& path) {
+    // Uncompressed in the resources: the database reads the mapped bytes in
+    // place instead of a copy.
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+        return QFontDatabase::addApplicationFont(path) >= 0;
+    }
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                     static_cast<qsizetype>(resource.size()));
+    return QFontDatabase::addApplicationFontFromData(bytes) >= 0;
+}
+
+}  // namespace
+
+bool LoadBundledFonts() {
+    static const bool loaded = [] {
+        if (skipBundledFonts) return false;
+        bool all = true;
+        for (const char* name : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationMono-Regular.ttf"}) {
+            all = AddResourceFont(QStringLiteral(":/fonts/") + QLatin1String(name)) && all;
+        }
+        return all;
     }();
-    (void)substituted;
-    QFont font(QStringLiteral("MS Sans Serif"));
+    return loaded;
+}
+
+void SkipBundledFontsForTest() { skipBundledFonts = true; }
+
+int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+
+QFont DialogFont(int points) {
+    LoadBundledFonts();
+    QFont font(QString::fromLatin1(kSansFamily));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(points);
+    font.setPixelSize(PointsToPixels(points));
     return font;
 }
 
-QFont FixedFont(const QString& family, int points) {
-    QFont font(family);
+QFont FixedFont(int points) {
+    LoadBundledFonts();
+    QFont font(QString::fromLatin1(kMonoFamily));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPointSize(points);
+    font.setPixelSize(PointsToPixels(points));
     return font;
 }
 
@@ -62,14 +88,14 @@ void DialogForm::CentreOnScreen() {
 QLabel* DialogForm::MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // These labels size themselves to their text: the stand-in font may be
-    // wider than the one the layout was made for.
-    label->setGeometry(x, y, std::max(width, label->sizeHint().width()), height);
+    label->setGeometry(x, y, width, height);
+    AutoSize(label, width);
     return label;
 }
 
 QPushButton* DialogForm::MakeOkButton(QWidget* parent, int x, int y) {
-    auto* button = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), parent);
+    auto* button = new QPushButton(QStringLiteral("OK"), parent);
+    glyphs_.emplace_back(button, QStyle::SP_DialogOkButton);
     button->setGeometry(x, y, kButtonWidth, kButtonHeight);
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, [this] { done(mrOk); });
@@ -77,7 +103,8 @@ QPushButton* DialogForm::MakeOkButton(QWidget* parent, int x, int y) {
 }
 
 QPushButton* DialogForm::MakeCancelButton(QWidget* parent, int x, int y, const QString& caption) {
-    auto* button = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), caption, parent);
+    auto* button = new QPushButton(caption, parent);
+    glyphs_.emplace_back(button, QStyle::SP_DialogCancelButton);
     button->setGeometry(x, y, kButtonWidth, kButtonHeight);
     hasCancel_ = true;
     connect(button, &QPushButton::clicked, this, [this] { done(mrCancel); });
@@ -85,6 +112,17 @@ QPushButton* DialogForm::MakeCancelButton(QWidget* parent, int x, int y, const Q
 }
 
 void DialogForm::reject() { done(mrCancel); }
+
+void DialogForm::AutoSize(QLabel* label, int width) { autoSized_.emplace_back(label, width); }
+
+void DialogForm::showEvent(QShowEvent* event) {
+    for (const auto& [label, width] : autoSized_) {
+        label->resize(std::max(width, label->sizeHint().width()), label->height());
+    }
+    for (const auto& [button, glyph] : glyphs_) button->setIcon(style()->standardIcon(glyph));
+    glyphs_.clear();
+    QDialog::showEvent(event);
+}
 
 void DialogForm::keyPressEvent(QKeyEvent* event) {
     // Escape belongs to a Cancel button; a dialog without one ignores it.

@@ -3,6 +3,10 @@
 // the 8-point face font and the OK and Cancel buttons.
 #include <QDialog>
 #include <QFont>
+#include <QStyle>
+
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -11,10 +15,26 @@ namespace zt::ui {
 
 enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
-// "MS Sans Serif" is rarely installed; fontconfig picks its stand-in.
+// The faces the program carries: metric twins of the ones the dialog
+// layouts were made for, so every text fits on every machine.
+inline constexpr char kSansFamily[] = "Liberation Sans";
+inline constexpr char kMonoFamily[] = "Liberation Mono";
+
+// Registers the carried faces with the font database; call once the
+// application object exists and before the first window. Later calls do
+// nothing. False when a face could not be registered.
+bool LoadBundledFonts();
+// For tests only: keeps LoadBundledFonts from registering anything, to show
+// what a machine without the faces would draw. Call before it.
+void SkipBundledFontsForTest();
+
+// Pixel height of a face at points on the 96 dpi desktop the layouts were
+// made for (8 points is 11 pixels).
+int PointsToPixels(int points);
+// The dialogs' face at points, sized in pixels like their fixed rectangles.
 QFont DialogFont(int points = 8);
-// Fixed pitch, whatever the family resolves to.
-QFont FixedFont(const QString& family, int points);
+// The best-players list's fixed-pitch face.
+QFont FixedFont(int points);
 
 inline constexpr int kButtonWidth = 105;
 inline constexpr int kButtonHeight = 25;
@@ -29,10 +49,14 @@ public:
     // Modal showing; mrOk or mrCancel (the close button gives mrCancel).
     int ShowModal();
 
-    // Text label at x,y with a fixed size, as the forms place them.
-    static QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height);
+    // Text label at x,y, as the forms place them; it grows to its text.
+    QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height);
 
 protected:
+    // label grows to its text (never below width) at every showing, as its
+    // text may have changed meanwhile.
+    void AutoSize(QLabel* label, int width);
+
     // OK: caption "OK", check-mark glyph, the default button.
     QPushButton* MakeOkButton(QWidget* parent, int x, int y);
     // Cancel: cross glyph, pressed by Escape.
@@ -40,10 +64,16 @@ protected:
 
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CentreOnScreen();
     bool hasCancel_ = false;
+    // The buttons' glyphs are read at the first showing, not when the forms
+    // are made at start: reading them wakes every image format plugin.
+    std::vector<std::pair<QPushButton*, QStyle::StandardPixmap>> glyphs_;
+    // Measured at showing, not at start: measuring loads the faces.
+    std::vector<std::pair<QLabel*, int>> autoSized_;
 };
 
 }  // namespace zt::ui

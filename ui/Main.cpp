@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResource>
 #include <QScreen>
 
 #include <chrono>
@@ -20,6 +21,7 @@
 #include "records/Paths.h"
 #include "ui/Dialogs.h"
 #include "ui/StartFiles.h"
+#include "ui/PngResource.h"
 #include "ui/SpinEdit.h"
 #include "ui/surface/DrawSurface.h"
 #include "ui/surface/FrameTimer.h"
@@ -55,9 +57,13 @@ void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vect
 void InitApplication() {
     QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    // Up to 64 pixels: the window system converts every size given at start,
+    // and the larger ones cost more than all the rest (desktop menus take
+    // the installed icon).
+    for (const int size : {16, 24, 32, 48, 64}) {
         const QString path = QStringLiteral(":/art/icon-%1.png").arg(size);
-        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+        const QImage image = ReadPngResource(path);
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
@@ -156,13 +162,19 @@ void TfrmMain::BuildMenu() {
 }
 
 void TfrmMain::LoadBuiltInPictures() {
-    QFile file(QStringLiteral(":/art/builtin.dxg"));
-    if (!file.open(QIODevice::ReadOnly)) return;
-    auto bytes = std::make_shared<QByteArray>(file.readAll());
-    pictures::ByteBlock block{
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
-                                      static_cast<std::size_t>(bytes->size())),
-        bytes};
+    // Stored uncompressed: the pictures are read in place, no copy at start.
+    const QResource resource(QStringLiteral(":/art/builtin.dxg"));
+    if (!resource.isValid()) return;
+    // The resource lives as long as the program: an owner that frees nothing.
+    std::shared_ptr<const void> bytes(resource.data(), [](const void*) {});
+    std::span<const std::uint8_t> data(resource.data(), static_cast<std::size_t>(resource.size()));
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        auto copy = std::make_shared<QByteArray>(resource.uncompressedData());
+        data = std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(copy->constData()),
+                                             static_cast<std::size_t>(copy->size()));
+        bytes = std::move(copy);
+    }
+    pictures::ByteBlock block{data, bytes};
     try {
         ImageList.ReadLibraryStream(block);
     } catch (const std::exception& e) {
@@ -214,6 +226,7 @@ void TfrmMain::ShowApplicationError(const QString& message) {
 void TfrmMain::LoadTiles(const std::string& path) {
     switch (pictures::LoadTileLibrary(TileImages, path)) {
     case pictures::LoadTilesResult::NotFound:
+        // "Ощибка" (not "Ошибка"): kept as the program always showed it.
         options_.Messages->ShowError(this, QStringLiteral("Ощибка загрузки картинок"),
                                      QStringLiteral("Файл с картинками не найден !"));
         newAllowed_ = false;

@@ -1,5 +1,6 @@
 #include "ui/SpinEdit.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -81,8 +82,13 @@ void SpinEdit::Step(int delta) {
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_) {
         if (event->type() == QEvent::FocusOut) {
-            const int value = Value();
-            if (CheckValue(value) != value) SetValue(value);
+            // Only a move to another control corrects the value; another
+            // window becoming active, or a popup menu, leaves the focus here.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                const int value = Value();
+                if (CheckValue(value) != value) SetValue(value);
+            }
         } else if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Up) {

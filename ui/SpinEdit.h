@@ -1,7 +1,8 @@
 #pragma once
 // A whole-number edit with arrow buttons that leaves the typed text alone
 // while the user edits: a value outside the range stays visible until the
-// field loses the focus, and text that is not a number reads as the minimum.
+// focus moves to another control (not while another window is active), and
+// text that is not a number reads as the minimum.
 #include <QWidget>
 
 class QLineEdit;

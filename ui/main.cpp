@@ -5,11 +5,15 @@
 #include "records/Paths.h"
 #include "records/Session.h"
 #include "ui/CommandLine.h"
+#include "ui/DialogKit.h"
 #include "ui/Main.h"
+#include "ui/StartProbe.h"
+#include "ui/surface/DrawSurface.h"
 
 int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = zt::ui::HandleCommandLine(argc, argv)) return *exitCode;
     QApplication app(argc, argv);
+    zt::ui::LoadBundledFonts();  // before any window picks its font
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zt::ui::kApplicationId));
     zt::ui::InitApplication();
     zt::ui::QtMessageBoxes boxes;
@@ -19,6 +23,8 @@ int main(int argc, char** argv) {
     {
         zt::ui::Forms forms = zt::ui::CreateForms(session);
         forms.main->CentreOnScreen();
+        zt::ui::DrawSurface* surface = forms.main->Controls().DXDraw;
+        zt::ui::ExitAtFirstFrameIfAsked(surface, [surface] { return !surface->BackSurface().isNull(); });
         forms.main->show();
         // Frames run only while the program is active; ask for the focus at once.
         forms.main->activateWindow();

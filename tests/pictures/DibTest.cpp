@@ -122,7 +122,7 @@ TEST(Dib, MalformedDataFailsWithItsMessage) {
     }
 }
 
-TEST(Dib, WorkedExampleKeepsRowsInTheBlock) {
+TEST(Dib, EightBit640x480KeepsRowsInTheBlock) {
     ByteWriter w = DibBlock({.width = 640, .height = 480, .bitCount = 8, .imageSize = 307200});
     w.Raw({0xF6, 0xF6, 0xEA, 0x00}).Fill(255 * 4);
     for (int y = 0; y < 480; ++y) w.Fill(640, static_cast<std::uint8_t>(y == 0 ? 0 : 7));

@@ -73,7 +73,7 @@ struct RankCase {
     int newIndex;  // -1: not entered, no dialog
 };
 
-TEST(AddBestResultTest, RanksResultsAsTheTableRulesSay) {
+TEST(AddBestResultTest, RanksResultsIntoTheTenBest) {
     std::vector<std::int32_t> tenRows{1, 2, 3, 4, 5, 6, 7, 8, 9, 30};
     std::vector<std::int32_t> twelveRows{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
     const RankCase cases[] = {

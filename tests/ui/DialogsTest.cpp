@@ -63,6 +63,7 @@ private slots:
     void SetupOkRule();
     void SetupPreloadedOddOpensDisabledAndHeightSixEnables();
     void TypedNineStaysUntilFocusLeaves();
+    void TypedValueIsCorrectedWhenAClickMovesTheFocus();
     void EmptiedFieldReadsAsMinimum();
     void ArrowsStepAndStopAtBounds();
     void EnterHandsOverClampedValues_data();
@@ -121,8 +122,8 @@ void DialogsTest::FormsHaveTheirFramesAndButtons() {
         }
     }
     QCOMPARE(defaults, 1);
-    QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(form.font().pointSize(), 8);
+    QCOMPARE(form.font().family(), QString::fromLatin1(kSansFamily));
+    QCOMPARE(form.font().pixelSize(), 11);
     // Every control lies inside the client area.
     for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(form.rect().contains(child->geometry()), qPrintable(child->metaObject()->className()));
@@ -179,9 +180,38 @@ void DialogsTest::TypedNineStaysUntilFocusLeaves() {
     QTest::keyClicks(setup.edtWidth->Editor(), QStringLiteral("9"));
     QCOMPARE(setup.edtWidth->Text(), QStringLiteral("9"));
     QVERIFY(!setup.btnOk->isEnabled());
+
+    // Another window becoming active takes the focus from the dialog, not
+    // from the field: nothing is corrected, there or on coming back.
+    QWidget other;
+    other.setGeometry(0, 0, 100, 100);
+    ShowActive(other);
+    QVERIFY(!setup.isActiveWindow());
+    QCOMPARE(setup.edtWidth->Text(), QStringLiteral("9"));
+    QVERIFY(!setup.btnOk->isEnabled());
+    ShowActive(setup);
+    QTRY_VERIFY(setup.edtWidth->Editor()->hasFocus());
+    QCOMPARE(setup.edtWidth->Text(), QStringLiteral("9"));
+    QVERIFY(!setup.btnOk->isEnabled());
+
     QTest::keyClick(setup.edtWidth->Editor(), Qt::Key_Tab);
     QVERIFY(setup.edtHeight->Editor()->hasFocus());
     QCOMPARE(setup.edtWidth->Text(), QStringLiteral("8"));
+    QVERIFY(setup.btnOk->isEnabled());
+}
+
+void DialogsTest::TypedValueIsCorrectedWhenAClickMovesTheFocus() {
+    TfrmSetup setup;
+    setup.edtWidth->SetValue(3);
+    setup.edtHeight->SetValue(4);
+    ShowActive(setup);
+    setup.edtHeight->Editor()->setFocus();
+    setup.edtHeight->Editor()->selectAll();
+    QTest::keyClicks(setup.edtHeight->Editor(), QStringLiteral("1"));
+    QVERIFY(!setup.btnOk->isEnabled());  // 3 x 1
+    QTest::mouseClick(setup.edtWidth->Editor(), Qt::LeftButton);
+    QVERIFY(setup.edtWidth->Editor()->hasFocus());
+    QCOMPARE(setup.edtHeight->Text(), QStringLiteral("2"));
     QVERIFY(setup.btnOk->isEnabled());
 }
 
@@ -413,7 +443,7 @@ void DialogsTest::AboutLinks() {
     QStringList opened;
     for (TWebLabel* label : {about.WebLabel1, about.WebLabel2, about.WebLabel3}) {
         label->SetOpener([&](const QString& address) { opened << address; });
-        QCOMPARE(label->font().pointSize(), 8);
+        QCOMPARE(label->font().pixelSize(), 11);
         QVERIFY(label->font().underline());
         QVERIFY(!label->Hover());
         label->OpenLink();

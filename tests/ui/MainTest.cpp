@@ -95,7 +95,7 @@ private slots:
     void FirstStartWithoutSettings();
     void StartSelectsSizeModeFromSettings_data();
     void StartSelectsSizeModeFromSettings();
-    void MenuIsAsTabled();
+    void MenuHasItsCaptionsAndOnlyTheF2Shortcut();
     void PresetItemsCheckAndEnableBest();
     void CustomDialogOkAndCancel_data();
     void CustomDialogOkAndCancel();
@@ -191,7 +191,8 @@ TfrmMain& MainTest::Start(MainOptions options, std::string settingsPath) {
     TfrmMain& main = *forms_.main;
     main.show();
     main.activateWindow();
-    if (!QTest::qWaitForWindowActive(&main)) qWarning("main window not active");
+    QTest::qVerify(QTest::qWaitForWindowActive(&main), "qWaitForWindowActive(&main)", "main window not active",
+                   __FILE__, __LINE__);
     return main;
 }
 
@@ -199,7 +200,8 @@ MenuState MainTest::Menu() const {
     const MainControls m = Ui();
     const bool sizes = m.mnuEasy->isEnabled();
     for (QAction* item : {m.mnuMedium, m.mnuHard, m.mnuCustom}) {
-        if (item->isEnabled() != sizes) qWarning("size items disagree");
+        QTest::qVerify(item->isEnabled() == sizes, "item->isEnabled() == sizes", "size items disagree", __FILE__,
+                       __LINE__);
     }
     QAction* checked = nullptr;
     int count = 0;
@@ -209,7 +211,7 @@ MenuState MainTest::Menu() const {
             ++count;
         }
     }
-    if (count != 1) qWarning("not exactly one size item checked");
+    QTest::qVerify(count == 1, "count == 1", "not exactly one size item checked", __FILE__, __LINE__);
     return {m.mnuNew->isEnabled(), m.mnuStop->isEnabled(), m.mnuBest->isEnabled(), sizes,
             m.mnuPictures->isEnabled(), checked};
 }
@@ -314,7 +316,7 @@ void MainTest::StartSelectsSizeModeFromSettings() {
     QCOMPARE(Ui().TileImages->Count(), 40);
 }
 
-void MainTest::MenuIsAsTabled() {
+void MainTest::MenuHasItsCaptionsAndOnlyTheF2Shortcut() {
     Start();
     const QList<QAction*> menus = Ui().MainMenu1->actions();
     QCOMPARE(menus.size(), 3);

@@ -16,6 +16,7 @@
 #include "game/Random.h"
 #include "records/Session.h"
 #include "ui/Dialogs.h"
+#include "ui/DialogKit.h"
 #include "ui/Main.h"
 #include "ui/SpinEdit.h"
 
@@ -50,6 +51,7 @@ struct Complaints : MessageBoxes {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    LoadBundledFonts();
     InitApplication();
     if (argc < 3) {
         qWarning("usage: ui_screenshots OUTDIR LIBRARY");

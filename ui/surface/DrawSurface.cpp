@@ -198,10 +198,7 @@ void Blit(QImage& back, const QRect& visible, const ScaledCell& cell, int sx, in
 // painter holding the back surface lives from first use until released.
 class DrawSurface::SurfaceCanvas final : public game::Canvas {
 public:
-    explicit SurfaceCanvas(DrawSurface& surface) : surface_(surface), font_(QGuiApplication::font()) {
-        // Crisp single-colour glyphs: the shadow stays exactly one pixel off.
-        font_.setStyleStrategy(QFont::NoAntialias);
-    }
+    explicit SurfaceCanvas(DrawSurface& surface) : surface_(surface), font_(CanvasFont()) {}
 
     void SetBrushClear() override {
         brushClear_ = true;
@@ -256,6 +253,15 @@ private:
     Pixel color_ = kOpaque;
     bool brushClear_ = false;
 };
+
+QFont DrawSurface::CanvasFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    // Crisp single-colour glyphs: the shadow stays exactly one pixel off.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
 
 DrawSurface::DrawSurface(QWidget* parent)
     : QWidget(parent),

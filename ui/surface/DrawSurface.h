@@ -67,6 +67,10 @@ public:
     std::function<void(Qt::MouseButton button, int x, int y)> OnMouseDown;
 
     const QImage& BackSurface() const { return back_; }
+    // The text canvas's face before any size or style is set: the carried
+    // sans face (registered at start), so the status line looks the same on
+    // every machine.
+    static QFont CanvasFont();
     // Bytes of drawable copies kept for the bound lists' pictures.
     std::size_t PreparedBytes() const { return cache_->Bytes(); }
 

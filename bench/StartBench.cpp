@@ -1,0 +1,403 @@
+// Start-up of the game against a bare Qt window program, and the parts of the
+// game's start measured one by one.
+//
+// StartRatio runs the two programs in turn, each ended by its first frame
+// (ZT_EXIT_AT_FIRST_FRAME), and reports the medians of the whole-process
+// times and their ratio; the goal is a ratio of at most 1.2. The other cases
+// show where the game's start goes: the picture library read, the built-in
+// pictures' decoding, the font registration, the preparation of the pictures
+// for the surface, the forms, warm (in this process, again and again) and
+// cold (ColdPhases: a fresh process per sample, step by step). Run it with
+// the platform the programs should use, e.g. under xvfb-run, or with
+// QT_QPA_PLATFORM=offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QMenuBar>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QResource>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+#include "pictures/PictureCollection.h"
+#include "ui/About.h"
+#include "ui/Best.h"
+#include "ui/DialogKit.h"
+#include "ui/EnterName.h"
+#include "ui/Main.h"
+#include "ui/PngResource.h"
+#include "ui/Rules.h"
+#include "ui/Setup.h"
+#include "ui/surface/DrawSurface.h"
+
+extern char** environ;
+
+namespace {
+
+struct StartTime {
+    double wallMs = -1;  // from spawning to the exit at the first frame
+    double cpuMs = -1;   // user and system time of the process
+};
+
+// The program's start; negative times when it did not end at its first frame.
+StartTime RunToFirstFrame(const char* program) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+    env.emplace_back("ZT_EXIT_AT_FIRST_FRAME=1");
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()) != 0) return {};
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return {};
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_usec) / 1000; };
+    return {std::chrono::duration<double, std::milli>(end - start).count(), ms(usage.ru_utime) + ms(usage.ru_stime)};
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void StartRatio(benchmark::State& state) {
+    const int pairs = static_cast<int>(state.range(0));
+    std::vector<double> bare, game, bareCpu, gameCpu;
+    for (auto _ : state) {
+        // One start of each first, unmeasured: the page cache holds both.
+        RunToFirstFrame(ZT_BARE_WINDOW);
+        RunToFirstFrame(ZT_GAME);
+        for (int i = 0; i < pairs; ++i) {
+            const StartTime b = RunToFirstFrame(ZT_BARE_WINDOW);
+            const StartTime g = RunToFirstFrame(ZT_GAME);
+            if (b.wallMs < 0 || g.wallMs < 0) {
+                state.SkipWithError("a program did not end at its first frame");
+                return;
+            }
+            bare.push_back(b.wallMs);
+            game.push_back(g.wallMs);
+            bareCpu.push_back(b.cpuMs);
+            gameCpu.push_back(g.cpuMs);
+        }
+        state.SetIterationTime(Median(game) / 1000);
+    }
+    state.counters["bare_ms"] = Median(bare);
+    state.counters["game_ms"] = Median(game);
+    state.counters["ratio"] = Median(game) / Median(bare);
+    state.counters["bare_cpu_ms"] = Median(bareCpu);
+    state.counters["game_cpu_ms"] = Median(gameCpu);
+    state.counters["cpu_ratio"] = Median(gameCpu) / Median(bareCpu);
+}
+BENCHMARK(StartRatio)->Arg(15)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void ProcessToFirstFrame(benchmark::State& state, const char* program) {
+    for (auto _ : state) {
+        const StartTime t = RunToFirstFrame(program);
+        if (t.wallMs < 0) {
+            state.SkipWithError("the program did not end at its first frame");
+            return;
+        }
+        state.SetIterationTime(t.wallMs / 1000);
+    }
+}
+BENCHMARK_CAPTURE(ProcessToFirstFrame, bare, ZT_BARE_WINDOW)
+    ->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProcessToFirstFrame, game, ZT_GAME)
+    ->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The bundled tile library, read as the start reads it.
+void LibraryRead(benchmark::State& state) {
+    for (auto _ : state) {
+        zt::pictures::TPictureCollection tiles;
+        benchmark::DoNotOptimize(zt::pictures::LoadTileLibrary(tiles, ZT_TILE_LIBRARY));
+    }
+}
+BENCHMARK(LibraryRead)->Unit(benchmark::kMillisecond);
+
+// "Game logo" and "Game over" out of the resources: copied out first (Arg 1),
+// as the game once did, or read in place (Arg 0), as it does now.
+void BuiltInPicturesRead(benchmark::State& state) {
+    const QResource resource(QStringLiteral(":/art/builtin.dxg"));
+    const bool copy = state.range(0) != 0;
+    for (auto _ : state) {
+        std::shared_ptr<const void> owner(resource.data(), [](const void*) {});
+        std::span<const std::uint8_t> data(resource.data(), static_cast<std::size_t>(resource.size()));
+        if (copy) {
+            QFile file(QStringLiteral(":/art/builtin.dxg"));
+            file.open(QIODevice::ReadOnly);
+            auto bytes = std::make_shared<QByteArray>(file.readAll());
+            data = std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
+                                                 static_cast<std::size_t>(bytes->size()));
+            owner = bytes;
+        }
+        zt::pictures::TPictureCollection list;
+        list.ReadLibraryStream(zt::pictures::ByteBlock{data, owner});
+        benchmark::DoNotOptimize(list.Count());
+    }
+}
+BENCHMARK(BuiltInPicturesRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The window icon's pictures, decoded and handed to a shown window, up to
+// the largest size given (the game stops at 64).
+void WindowIcon(benchmark::State& state) {
+    QWidget window;
+    window.resize(64, 64);
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QIcon icon;
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+            if (size > state.range(0)) break;
+            icon.addPixmap(QPixmap::fromImage(zt::ui::ReadPngResource(QStringLiteral(":/art/icon-%1.png").arg(size))));
+        }
+        window.setWindowIcon(icon);
+    }
+}
+BENCHMARK(WindowIcon)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// The about box's picture, decoded from its PNG.
+void AboutPictureDecode(benchmark::State& state) {
+    for (auto _ : state) {
+        QImage image = zt::ui::ReadPngResource(QStringLiteral(":/art/about.png"));
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(AboutPictureDecode)->Unit(benchmark::kMillisecond);
+
+// Registering the three carried faces, and dropping them again.
+void FontRegistration(benchmark::State& state) {
+    std::vector<QByteArray> faces;
+    for (const char* name : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationMono-Regular.ttf"}) {
+        const QResource resource(QStringLiteral(":/fonts/") + QLatin1String(name));
+        faces.push_back(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                static_cast<qsizetype>(resource.size())));
+    }
+    for (auto _ : state) {
+        std::vector<int> ids;
+        for (const QByteArray& face : faces) ids.push_back(QFontDatabase::addApplicationFontFromData(face));
+        state.PauseTiming();
+        for (const int id : ids) QFontDatabase::removeApplicationFont(id);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FontRegistration)->Unit(benchmark::kMillisecond);
+
+// Every tile made drawable on a shown surface, as the first frame does.
+void TilePreparation(benchmark::State& state) {
+    zt::ui::DrawSurface surface;
+    surface.setFixedSize(640, 480);
+    surface.show();
+    QApplication::processEvents();
+    surface.CheckReady();
+    zt::pictures::TPictureCollection tiles;
+    zt::pictures::LoadTileLibrary(tiles, ZT_TILE_LIBRARY);
+    for (auto _ : state) {
+        for (int i = 0; i < tiles.Count(); ++i) tiles.Item(i).Prepared.reset();
+        surface.PreparePictures(tiles);
+    }
+}
+BENCHMARK(TilePreparation)->Unit(benchmark::kMillisecond);
+
+// The five dialogs built.
+void DialogsCreated(benchmark::State& state) {
+    for (auto _ : state) {
+        zt::ui::TfrmSetup setup;
+        zt::ui::TfrmAbout about;
+        zt::ui::TfrmBest best;
+        zt::ui::TfrmName name;
+        zt::ui::TfrmRules rules;
+        benchmark::DoNotOptimize(&rules);
+    }
+}
+BENCHMARK(DialogsCreated)->Unit(benchmark::kMillisecond);
+
+// The six forms with the bundled library, as the program creates them.
+void FormsCreated(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::string ini = dir.filePath(QStringLiteral("Quorvel.ini")).toStdString();
+    std::ofstream(ini) << "[Main]\nLibName=" << ZT_TILE_LIBRARY << "\nWidth=4\nHeight=4\n";
+    for (auto _ : state) {
+        zt::ui::MainOptions options;
+        options.settingsPath = ini;
+        options.recordsPath = dir.filePath(QStringLiteral("Quorvel.cnf")).toStdString();
+        options.timerEnabled = false;
+        zt::ui::TForms forms = zt::ui::CreateForms(options);
+        benchmark::DoNotOptimize(forms.main.get());
+        state.PauseTiming();
+        forms.Destroy();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FormsCreated)->Unit(benchmark::kMillisecond);
+
+
+// Cold start, phase by phase: the bench starts itself afresh for every
+// sample (--phases-child game|bare), the child goes through the program's
+// start step by step and prints when each step ended, in milliseconds since
+// it was spawned. Warm cases above miss what only a fresh process pays:
+// first touches of memory and files, first use of fonts and styles.
+std::vector<std::pair<std::string, double>> RunPhases(const char* self, const char* which) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const auto spawned = std::chrono::steady_clock::now();
+    std::string start = std::to_string(spawned.time_since_epoch().count());
+    std::string path = self, flag = "--phases-child", kind = which;
+    char* argv[] = {path.data(), flag.data(), kind.data(), start.data(), nullptr};
+    pid_t pid = 0;
+    const int spawnError = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    close(out[0]);
+    if (spawnError != 0) return {};
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::vector<std::pair<std::string, double>> phases;
+    std::istringstream lines(text);
+    std::string name;
+    double ms = 0;
+    while (lines >> name >> ms) phases.emplace_back(name, ms);
+    return phases;
+}
+
+void ColdPhases(benchmark::State& state, const char* which) {
+    std::map<std::string, std::vector<double>> steps;
+    std::vector<std::string> order;
+    for (auto _ : state) {
+        for (int i = 0; i < 9; ++i) {
+            double last = 0;
+            const auto phases = RunPhases(ZT_START_BENCH, which);
+            if (phases.empty()) {
+                state.SkipWithError("the child did not report");
+                return;
+            }
+            for (const auto& [name, at] : phases) {
+                if (steps.find(name) == steps.end()) order.push_back(name);
+                steps[name].push_back(at - last);
+                last = at;
+            }
+        }
+        state.SetIterationTime(0.001);
+    }
+    for (const std::string& name : order) state.counters[name] = Median(steps[name]);
+}
+BENCHMARK_CAPTURE(ColdPhases, bare, "bare")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ColdPhases, game, "game")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The child: steps are numbered so that the counters list them in turn.
+int PhasesChild(int argc, char** argv) {
+    const std::chrono::steady_clock::time_point spawned(std::chrono::steady_clock::duration(std::stoll(argv[3])));
+    auto mark = [&](const char* name) {
+        std::printf("%s %.3f\n", name,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - spawned).count());
+    };
+    mark("p0_exec_to_main");
+    const bool game = std::strcmp(argv[2], "game") == 0;
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    mark("p1_application");
+    QTemporaryDir dir;
+    zt::ui::TForms forms;
+    QWidget* surface = nullptr;
+    std::unique_ptr<QMainWindow> bare;
+    std::function<bool()> shown = [] { return true; };
+    if (game) {
+        zt::ui::LoadBundledFonts();
+        mark("p2_fonts");
+        zt::ui::InitApplication();
+        mark("p3_icon");
+        const std::string ini = dir.filePath(QStringLiteral("Quorvel.ini")).toStdString();
+        std::ofstream(ini) << "[Main]\nLibName=" << ZT_TILE_LIBRARY << "\nWidth=4\nHeight=4\n";
+        zt::ui::MainOptions options;
+        options.settingsPath = ini;
+        options.recordsPath = dir.filePath(QStringLiteral("Quorvel.cnf")).toStdString();
+        forms.main = std::make_unique<zt::ui::TfrmMain>(options);
+        mark("p4_main_window");
+        forms.setup = std::make_unique<zt::ui::TfrmSetup>();
+        forms.about = std::make_unique<zt::ui::TfrmAbout>();
+        forms.best = std::make_unique<zt::ui::TfrmBest>();
+        forms.name = std::make_unique<zt::ui::TfrmName>();
+        forms.rules = std::make_unique<zt::ui::TfrmRules>();
+        mark("p5_dialogs");
+        forms.main->CentreOnScreen();
+        surface = forms.main->DXDraw;
+        shown = [&forms] { return !forms.main->DXDraw->BackSurface().isNull(); };
+    } else {
+        bare = std::make_unique<QMainWindow>();
+        QMenu* menu = bare->menuBar()->addMenu(QStringLiteral("Игра"));
+        menu->addAction(QStringLiteral("Выход"));
+        surface = new QWidget;
+        surface->setFixedSize(640, 480);
+        bare->setCentralWidget(surface);
+        mark("p4_main_window");
+    }
+    // The first paint that shows the frame waited for ends the run.
+    struct Probe : QObject {
+        std::function<bool()> shown;
+        std::function<void()> done;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && shown()) {
+                QMetaObject::invokeMethod(qApp, done, Qt::QueuedConnection);
+                shown = [] { return false; };
+            }
+            return false;
+        }
+    } probe;
+    probe.shown = shown;
+    probe.done = [&] {
+        mark("p6_show_to_first_frame");
+        std::fflush(stdout);
+        _exit(0);
+    };
+    surface->installEventFilter(&probe);
+    QWidget* window = game ? static_cast<QWidget*>(forms.main.get()) : bare.get();
+    window->show();
+    window->activateWindow();
+    (void)argc;
+    return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 4 && std::strcmp(argv[1], "--phases-child") == 0) return PhasesChild(argc, argv);
+    QApplication app(argc, argv);
+    zt::ui::LoadBundledFonts();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
