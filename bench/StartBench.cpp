@@ -39,9 +39,11 @@
 #include <vector>
 
 #include "pictures/PictureCollection.h"
+#include "records/Session.h"
 #include "ui/About.h"
 #include "ui/Best.h"
 #include "ui/DialogKit.h"
+#include "ui/Dialogs.h"
 #include "ui/EnterName.h"
 #include "ui/Main.h"
 #include "ui/PngResource.h"
@@ -217,10 +219,8 @@ void TilePreparation(benchmark::State& state) {
     surface.CheckReady();
     zt::pictures::TPictureCollection tiles;
     zt::pictures::LoadTileLibrary(tiles, ZT_TILE_LIBRARY);
-    for (auto _ : state) {
-        for (int i = 0; i < tiles.Count(); ++i) tiles.Item(i).Prepared.reset();
-        surface.PreparePictures(tiles);
-    }
+    // Each call prepares the whole list afresh.
+    for (auto _ : state) surface.PreparePictures(tiles);
 }
 BENCHMARK(TilePreparation)->Unit(benchmark::kMillisecond);
 
@@ -242,12 +242,12 @@ void FormsCreated(benchmark::State& state) {
     QTemporaryDir dir;
     const std::string ini = dir.filePath(QStringLiteral("Quorvel.ini")).toStdString();
     std::ofstream(ini) << "[Main]\nLibName=" << ZT_TILE_LIBRARY << "\nWidth=4\nHeight=4\n";
+    zt::records::Session session(ini, dir.filePath(QStringLiteral("Quorvel.cnf")).toStdString());
+    session.Load();
     for (auto _ : state) {
         zt::ui::MainOptions options;
-        options.settingsPath = ini;
-        options.recordsPath = dir.filePath(QStringLiteral("Quorvel.cnf")).toStdString();
-        options.timerEnabled = false;
-        zt::ui::TForms forms = zt::ui::CreateForms(options);
+        options.TimerEnabled = false;
+        zt::ui::Forms forms = zt::ui::CreateForms(session, options);
         benchmark::DoNotOptimize(forms.main.get());
         state.PauseTiming();
         forms.Destroy();
@@ -329,7 +329,9 @@ int PhasesChild(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     mark("p1_application");
     QTemporaryDir dir;
-    zt::ui::TForms forms;
+    std::unique_ptr<zt::records::Session> session;
+    std::unique_ptr<zt::ui::Dialogs> dialogs;
+    std::unique_ptr<zt::ui::TfrmMain> main;
     QWidget* surface = nullptr;
     std::unique_ptr<QMainWindow> bare;
     std::function<bool()> shown = [] { return true; };
@@ -340,20 +342,18 @@ int PhasesChild(int argc, char** argv) {
         mark("p3_icon");
         const std::string ini = dir.filePath(QStringLiteral("Quorvel.ini")).toStdString();
         std::ofstream(ini) << "[Main]\nLibName=" << ZT_TILE_LIBRARY << "\nWidth=4\nHeight=4\n";
-        zt::ui::MainOptions options;
-        options.settingsPath = ini;
-        options.recordsPath = dir.filePath(QStringLiteral("Quorvel.cnf")).toStdString();
-        forms.main = std::make_unique<zt::ui::TfrmMain>(options);
-        mark("p4_main_window");
-        forms.setup = std::make_unique<zt::ui::TfrmSetup>();
-        forms.about = std::make_unique<zt::ui::TfrmAbout>();
-        forms.best = std::make_unique<zt::ui::TfrmBest>();
-        forms.name = std::make_unique<zt::ui::TfrmName>();
-        forms.rules = std::make_unique<zt::ui::TfrmRules>();
+        session = std::make_unique<zt::records::Session>(ini, dir.filePath(QStringLiteral("Quorvel.cnf")).toStdString());
+        session->Load();
+        mark("p4_data_files");
+        // The program builds the dialogs first and hands them to the window.
+        dialogs = std::make_unique<zt::ui::Dialogs>();
         mark("p5_dialogs");
-        forms.main->CentreOnScreen();
-        surface = forms.main->DXDraw;
-        shown = [&forms] { return !forms.main->DXDraw->BackSurface().isNull(); };
+        main = std::make_unique<zt::ui::TfrmMain>(*session, *dialogs);
+        mark("p6_main_window");
+        main->CentreOnScreen();
+        zt::ui::DrawSurface* drawSurface = main->Controls().DXDraw;
+        surface = drawSurface;
+        shown = [drawSurface] { return !drawSurface->BackSurface().isNull(); };
     } else {
         bare = std::make_unique<QMainWindow>();
         QMenu* menu = bare->menuBar()->addMenu(QStringLiteral("Игра"));
@@ -361,7 +361,7 @@ int PhasesChild(int argc, char** argv) {
         surface = new QWidget;
         surface->setFixedSize(640, 480);
         bare->setCentralWidget(surface);
-        mark("p4_main_window");
+        mark("p6_main_window");
     }
     // The first paint that shows the frame waited for ends the run.
     struct Probe : QObject {
@@ -377,12 +377,12 @@ int PhasesChild(int argc, char** argv) {
     } probe;
     probe.shown = shown;
     probe.done = [&] {
-        mark("p6_show_to_first_frame");
+        mark("p7_show_to_first_frame");
         std::fflush(stdout);
         _exit(0);
     };
     surface->installEventFilter(&probe);
-    QWidget* window = game ? static_cast<QWidget*>(forms.main.get()) : bare.get();
+    QWidget* window = game ? static_cast<QWidget*>(main.get()) : bare.get();
     window->show();
     window->activateWindow();
     (void)argc;

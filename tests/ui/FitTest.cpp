@@ -157,10 +157,10 @@ std::vector<const QWidget*> Controls(const QWidget* dialog) {
     for (const QWidget* w : dialog->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(dialog)) continue;
         if (qobject_cast<const QLabel*>(w) != nullptr || qobject_cast<const QGroupBox*>(w) != nullptr) continue;
-        const bool ownEdit = qobject_cast<const QLineEdit*>(w) && !qobject_cast<TSpinEdit*>(w->parent());
+        const bool ownEdit = qobject_cast<const QLineEdit*>(w) && !qobject_cast<SpinEdit*>(w->parent());
         const bool panel = std::strcmp(w->metaObject()->className(), "QFrame") == 0;
         if (qobject_cast<const QPushButton*>(w) || qobject_cast<const QListWidget*>(w) ||
-            qobject_cast<const TSpinEdit*>(w) || ownEdit || panel) {
+            qobject_cast<const SpinEdit*>(w) || ownEdit || panel) {
             out.push_back(w);
         }
     }
