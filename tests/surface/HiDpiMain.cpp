@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-density tests run on Qt's offscreen platform with four screens of
 // device pixel ratios 1, 2, 1.5 and 1.25 side by side; a test puts its
 // surface on the screen it needs, or moves it from one to another.

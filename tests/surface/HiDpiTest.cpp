@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface on screens of device pixel ratio above 1: what it draws
 // is sharp at device pixels and lies where it lies at ratio 1.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/screenshots/scale2-title.png and scale2-board-8x8.png: the game
 # at QT_SCALE_FACTOR=2 under Xvfb, the title and an 8 x 8 board with pairs
 # found and a tile turning, clicked through XTest.
