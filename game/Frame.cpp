@@ -10,12 +10,12 @@ constexpr const char* kGameOver = "Game over";
 constexpr const char* kMovesText = "Сделано ходов : ";
 constexpr int kStatusHeight = 24;
 
-// The focus frame: dark, light, light, dark from the outside in, half in the
-// gap around the tile (every layout leaves at least 2 pixels there, above
-// the status line too) and half on the tile's edge. Dark shows on the faces,
-// light on the backs and the board.
+// The focus frame: a light band between two dark lines, 2 pixels of it in
+// the gap around the tile (every layout leaves at least that much there,
+// above the status line too) and the rest on the tile's edge. Dark shows on
+// the faces, light on the backs and the board.
 constexpr int kFocusOutside = 2;
-constexpr int kFocusWidth = 4;
+constexpr int kFocusWidth = 6;
 constexpr TColor kFocusDark = pictures::clBlack;
 constexpr TColor kFocusLight = 0x0000D8FF;  // red 255, green 216, blue 0
 

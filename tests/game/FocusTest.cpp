@@ -173,12 +173,13 @@ std::string Rect(const TRect& r) {
            std::to_string(r.Bottom);
 }
 
-// The frame around a tile whose rectangle is r: a dark band 4 wide, then a
-// light one 2 wide inside it, each as top, bottom, left, right.
+// The frame around a tile whose rectangle is r: a dark band 6 wide from 2
+// outside the tile, then a light one 4 wide inside it, each as top, bottom,
+// left, right.
 Lines FrameAround(int l, int t, int r, int b) {
     l -= 2, t -= 2, r += 2, b += 2;
     Lines out;
-    for (const auto& [inset, width] : {std::pair(0, 4), std::pair(1, 2)}) {
+    for (const auto& [inset, width] : {std::pair(0, 6), std::pair(1, 4)}) {
         const int L = l + inset, T = t + inset, R = r - inset, B = b - inset;
         for (const TRect& side : {TRect{L, T, R, T + width}, TRect{L, B - width, R, B}, TRect{L, T + width, L + width, B - width},
                                   TRect{R - width, T + width, R, B - width}})

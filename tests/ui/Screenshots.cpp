@@ -116,6 +116,23 @@ int main(int argc, char** argv) {
     Save(main, out, QStringLiteral("main-board.png"));
     frame(700);
 
+    // The keyboard's focus frame: the first arrow shows it where the mouse
+    // last pressed, on an open face; then it moves onto the closed tile
+    // beside it.
+    main.DXDrawKeyDown(Qt::Key_Right, false);
+    frame(33);
+    if (qEnvironmentVariableIsSet("ZT_SCREENSHOT_FOCUS_ON_FACE")) Save(main, out, QStringLiteral("main-keys-face.png"));
+    for (const int key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up}) {
+        const int col = g.FocusCol(), row = g.FocusRow();
+        main.DXDrawKeyDown(key, false);
+        if (g.Tile(g.FocusCol(), g.FocusRow()).State == game::tsClosed) break;
+        main.DXDrawKeyDown(key == Qt::Key_Right ? Qt::Key_Left : key == Qt::Key_Left ? Qt::Key_Right
+                           : key == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down, false);
+        if (g.FocusCol() != col || g.FocusRow() != row) break;
+    }
+    frame(33);
+    Save(main, out, QStringLiteral("main-keys.png"));
+
     // Finish the game; the name and best-players dialogs come up inside the
     // frame that ends the win fade.
     for (int picture = 1; picture < controls.TileImages->Count(); ++picture) {
