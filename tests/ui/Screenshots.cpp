@@ -117,19 +117,19 @@ int main(int argc, char** argv) {
     frame(700);
 
     // The keyboard's focus frame: the first arrow shows it where the mouse
-    // last pressed, on an open face; then it moves onto the closed tile
-    // beside it.
+    // last pressed, on an open face; then it moves along the row onto the
+    // nearest closed tile.
     main.DXDrawKeyDown(Qt::Key_Right, false);
     frame(33);
-    if (qEnvironmentVariableIsSet("ZT_SCREENSHOT_FOCUS_ON_FACE")) Save(main, out, QStringLiteral("main-keys-face.png"));
-    for (const int key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up}) {
-        const int col = g.FocusCol(), row = g.FocusRow();
-        main.DXDrawKeyDown(key, false);
-        if (g.Tile(g.FocusCol(), g.FocusRow()).State == game::tsClosed) break;
-        main.DXDrawKeyDown(key == Qt::Key_Right ? Qt::Key_Left : key == Qt::Key_Left ? Qt::Key_Right
-                           : key == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down, false);
-        if (g.FocusCol() != col || g.FocusRow() != row) break;
+    const int keysRow = g.FocusRow();
+    int target = g.FocusCol();
+    auto closed = [&](int col) { return col >= 1 && col <= g.BoardWidth() && g.Tile(col, keysRow).State == game::tsClosed; };
+    for (int d = 1; d < g.BoardWidth() && !closed(target); ++d) {
+        if (closed(target + d)) target += d;
+        else if (closed(target - d)) target -= d;
     }
+    while (g.FocusCol() < target) main.DXDrawKeyDown(Qt::Key_Right, false);
+    while (g.FocusCol() > target) main.DXDrawKeyDown(Qt::Key_Left, false);
     frame(33);
     Save(main, out, QStringLiteral("main-keys.png"));
 
