@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board for screen readers: the drawing surface read as a table of its
 // tiles, each cell named by its place and by what it shows, and pressed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's focus frame: where the keys move it, what Space and Enter
 // press, and how the frame loop draws it.
 #include <gtest/gtest.h>
