@@ -763,6 +763,13 @@ void MainTest::WholeSmallGameByKeyboardCountsAsByMouse() {
         QVERIFY(answers.Done());
         QVERIFY(nameAsked);
         QCOMPARE(g.GameMode(), game::gmGameOver);
+        if (keyboard) {
+            QCOMPARE(BoardDescription(g),
+                     QStringLiteral("Игра окончена. Сделано ходов : 20. Пробел или Enter: начать игру"));
+            QTest::keyClick(Ui().DXDraw, Qt::Key_Return);  // the game-over screen: a new deal
+            QCOMPARE(g.GameMode(), game::gmGameOverToBoard);
+            QCOMPARE(g.Moves(), 0);
+        }
     }
     QCOMPARE(runs[0].size(), runs[1].size());
     for (std::size_t i = 0; i < runs[0].size(); ++i) {
