@@ -1,6 +1,6 @@
 # cmake -DDXGTOOL=... -DLIST=tiles.txt -DOUTPUT=lib.dxg -P PackTiles.cmake
 # Packs the pictures that LIST names (back first), from LIST's folder.
-file(STRINGS "${LIST}" names)
+file(STRINGS "${LIST}" names ENCODING UTF-8)
 get_filename_component(dir "${LIST}" DIRECTORY)
 set(images)
 foreach(name IN LISTS names)

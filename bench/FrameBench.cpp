@@ -215,6 +215,23 @@ void BM_PlayFrameAtRest8x8(benchmark::State& state, double ratio) {
 BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8, 1x, 1.0);
 BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8, 2x, 2.0);
 
+// The same with the keyboard's focus frame shown: once drawn, it costs nothing more.
+void BM_PlayFrameAtRest8x8FocusShown(benchmark::State& state) {
+    GameScene scene;
+    scene.tick += 5000;
+    scene.game.MoveFocus(zt::game::FocusMove::Down);
+    scene.game.MoveFocus(zt::game::FocusMove::Down);
+    for (int i = 0; i < 3; ++i) scene.game.Frame(scene.surface, scene.tick);
+    const double start = CpuNs();
+    for (auto _ : state) {
+        scene.tick += 33;
+        scene.game.Frame(scene.surface, scene.tick);
+    }
+    ReportAgainstMemcpy(state, CpuNs() - start);
+    if (!scene.game.FocusShown()) state.SkipWithError("no focus frame");
+}
+BENCHMARK(BM_PlayFrameAtRest8x8FocusShown);
+
 // A library of 100 8-bit pictures of 640 x 480, prepared, then one 4 x 4
 // game's worth of drawing: every face and the back at tile size, one turn,
 // and the two full-screen pictures. Counters in MiB.

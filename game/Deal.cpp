@@ -124,6 +124,11 @@ void Game::NewGame(std::uint32_t tick) {
     fadeAlpha_ = 256;
     moves_ = 0;
     shownMoves_ = -1;
+    focusCol_ = 1;
+    focusRow_ = 1;
+    focusShown_ = false;
+    drawnFocusCol_ = 0;
+    drawnFocusRow_ = 0;
     if (events_) events_({GameEventKind::Started});
 }
 

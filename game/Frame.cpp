@@ -10,6 +10,15 @@ constexpr const char* kGameOver = "Game over";
 constexpr const char* kMovesText = "Сделано ходов : ";
 constexpr int kStatusHeight = 24;
 
+// The focus frame: a light band between two dark lines, 2 pixels of it in
+// the gap around the tile (every layout leaves at least that much there,
+// above the status line too) and the rest on the tile's edge. Dark shows on
+// the faces, light on the backs and the board.
+constexpr int kFocusOutside = 2;
+constexpr int kFocusWidth = 6;
+constexpr TColor kFocusDark = pictures::clBlack;
+constexpr TColor kFocusLight = 0x0000D8FF;  // red 255, green 216, blue 0
+
 }  // namespace
 
 const pictures::TPictureCollectionItem* Game::TilePicture(int index) const {
@@ -30,6 +39,13 @@ TRect Game::TurnRect(const TTile& tile) const {
     return {tile.X - tile.TurnWidth / 2, tile.Y, tile.X + tile.TurnWidth / 2, tile.Y + tileHeight_};
 }
 
+TRect Game::FocusRect(int col, int row) const {
+    if (col < 1 || col > kGridSize || row < 1 || row > kGridSize) return {};
+    const TRect tile = TileRect(Tile(col, row));
+    return {tile.Left - kFocusOutside, tile.Top - kFocusOutside, tile.Right + kFocusOutside,
+            tile.Bottom + kFocusOutside};
+}
+
 void Game::ComputeFadeAlpha(std::uint32_t tick) {
     const std::uint32_t steps = (tick - fadeStart_) >> 4;
     fadeAlpha_ = steps >= 256 ? 0 : 256 - static_cast<std::int32_t>(steps);
@@ -38,6 +54,8 @@ void Game::ComputeFadeAlpha(std::uint32_t tick) {
 void Game::ResetDrawnMarkers() {
     drawnMode_.reset();
     shownMoves_ = -1;
+    drawnFocusCol_ = 0;
+    drawnFocusRow_ = 0;
     for (int col = 1; col <= kGridSize; ++col)
         for (int row = 1; row <= kGridSize; ++row) CellAt(col, row).LastDrawn = tsUndrawn;
 }
@@ -57,12 +75,13 @@ void Game::Frame(Surface& surface, std::uint32_t tick) {
         case gmTitle:
             DrawTitle(surface, true);
             break;
-        case gmPlaying:
-            if (drawnMode_ != gmPlaying) surface.Fill(surface.ColorMatch(BackColor));
-            for (int row = 1; row <= Rows(); ++row)
-                for (int col = 1; col <= Columns(); ++col) DrawTile(surface, col, row, true, tick);
+        case gmPlaying: {
+            const bool filled = drawnMode_ != gmPlaying;
+            if (filled) surface.Fill(surface.ColorMatch(BackColor));
+            DrawBoard(surface, true, filled, tick);
             DrawStatus(surface, true);
             break;
+        }
         case gmGameOver:
             if (const auto* over = BuiltInPicture(kGameOver)) surface.Draw(0, 0, *over, 0);
             gameOverShown_ = true;
@@ -82,19 +101,64 @@ void Game::Frame(Surface& surface, std::uint32_t tick) {
         case gmTitle:
             DrawTitle(surface, false);
             break;
-        case gmPlaying:
-            if (drawnMode_ != gmPlaying) {
+        case gmPlaying: {
+            const bool filled = drawnMode_ != gmPlaying;
+            if (filled) {
                 surface.Fill(surface.ColorMatch(BackColor));
                 drawnMode_ = gameMode_;
             }
-            for (int row = 1; row <= Rows(); ++row)
-                for (int col = 1; col <= Columns(); ++col) DrawTile(surface, col, row, false, tick);
+            DrawBoard(surface, false, filled, tick);
             DrawStatus(surface, false);
             break;
+        }
         default:
             break;
     }
     surface.ReleaseCanvas();
+}
+
+void Game::DrawBoard(Surface& surface, bool FirstPass, bool filled, std::uint32_t tick) {
+    const bool moved = LeaveFocus(surface) || filled;
+    bool focusedDrawn = false;
+    for (int row = 1; row <= Rows(); ++row) {
+        for (int col = 1; col <= Columns(); ++col) {
+            const bool drawn = DrawTile(surface, col, row, FirstPass, tick);
+            if (drawn && col == focusCol_ && row == focusRow_) focusedDrawn = true;
+        }
+    }
+    // A tile drawn under the frame covered its inner half.
+    const bool shown = focusShown_ && OnBoard(focusCol_, focusRow_);
+    if (shown && (moved || focusedDrawn)) DrawFocus(surface);
+    if (!FirstPass) {
+        drawnFocusCol_ = shown ? focusCol_ : 0;
+        drawnFocusRow_ = shown ? focusRow_ : 0;
+    }
+}
+
+bool Game::LeaveFocus(Surface& surface) {
+    const bool shown = focusShown_ && OnBoard(focusCol_, focusRow_);
+    const int wantedCol = shown ? focusCol_ : 0;
+    const int wantedRow = shown ? focusRow_ : 0;
+    if (drawnFocusCol_ == wantedCol && drawnFocusRow_ == wantedRow) return false;
+    if (OnBoard(drawnFocusCol_, drawnFocusRow_)) {
+        surface.FillRect(FocusRect(drawnFocusCol_, drawnFocusRow_), surface.ColorMatch(BackColor));
+        CellAt(drawnFocusCol_, drawnFocusRow_).LastDrawn = tsUndrawn;
+    }
+    return true;
+}
+
+void Game::DrawFocus(Surface& surface) {
+    const TRect r = FocusRect(focusCol_, focusRow_);
+    // Four sides of a band width wide, inset from r's edge.
+    auto band = [&](int inset, int width, std::uint32_t pixel) {
+        const int l = r.Left + inset, t = r.Top + inset, rt = r.Right - inset, b = r.Bottom - inset;
+        surface.FillRect({l, t, rt, t + width}, pixel);
+        surface.FillRect({l, b - width, rt, b}, pixel);
+        surface.FillRect({l, t + width, l + width, b - width}, pixel);
+        surface.FillRect({rt - width, t + width, rt, b - width}, pixel);
+    };
+    band(0, kFocusWidth, surface.ColorMatch(kFocusDark));
+    band(1, kFocusWidth - 2, surface.ColorMatch(kFocusLight));
 }
 
 void Game::DrawFade(Surface& surface, std::uint32_t tick) {
@@ -173,23 +237,21 @@ void Game::DrawStatus(Surface& surface, bool FirstPass) {
     if (!FirstPass) shownMoves_ = moves_;
 }
 
-void Game::DrawTile(Surface& surface, int col, int row, bool FirstPass, std::uint32_t tick) {
-    if (col < 1 || col > kGridSize || row < 1 || row > kGridSize) return;
+bool Game::DrawTile(Surface& surface, int col, int row, bool FirstPass, std::uint32_t tick) {
+    if (col < 1 || col > kGridSize || row < 1 || row > kGridSize) return false;
     TTile& tile = CellAt(col, row);
     switch (tile.State) {
         case tsClosed:
-            if (tile.LastDrawn != tsClosed) {
-                if (const auto* back = TilePicture(0)) surface.StretchDraw(TileRect(tile), *back, 0);
-                if (!FirstPass) tile.LastDrawn = tsClosed;
-            }
-            return;
+            if (tile.LastDrawn == tsClosed) return false;
+            if (const auto* back = TilePicture(0)) surface.StretchDraw(TileRect(tile), *back, 0);
+            if (!FirstPass) tile.LastDrawn = tsClosed;
+            return true;
         case tsMatched:
         case tsOpen:
-            if (tile.LastDrawn != tile.State) {
-                if (const auto* face = TilePicture(tile.PictureIndex)) surface.StretchDraw(TileRect(tile), *face, 0);
-                if (!FirstPass) tile.LastDrawn = tile.State;
-            }
-            return;
+            if (tile.LastDrawn == tile.State) return false;
+            if (const auto* face = TilePicture(tile.PictureIndex)) surface.StretchDraw(TileRect(tile), *face, 0);
+            if (!FirstPass) tile.LastDrawn = tile.State;
+            return true;
         case tsOpening:
         case tsClosing: {
             // The side is chosen by the state on entry: a turn that completes
@@ -202,10 +264,10 @@ void Game::DrawTile(Surface& surface, int col, int row, bool FirstPass, std::uin
             const auto* picture = TilePicture(showFace ? tile.PictureIndex : 0);
             const TRect turn = TurnRect(tile);
             if (picture && !turn.Empty()) surface.StretchDraw(turn, *picture, 0);
-            return;
+            return true;
         }
         default:
-            return;
+            return false;
     }
 }
 

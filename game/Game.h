@@ -4,7 +4,8 @@
 // needs the time takes the tick its caller read once, so one frame or one
 // press is one instant. Chance, the surface and the window come in from
 // outside. Implemented in Deal.cpp (size modes, start-up, the deal), Turns.cpp
-// (presses and turning tiles) and Frame.cpp (frames and tile drawing).
+// (presses, the keyboard's focus and turning tiles) and Frame.cpp (frames,
+// tile drawing and the focus frame).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,10 @@ inline constexpr TColor BackColor = 0x00428202;
 
 // Board[column][row], both from 1; index 0 is unused.
 using BoardGrid = std::array<std::array<TTile, kGridSize + 1>, kGridSize + 1>;
+
+// The keys that move the focus frame: the arrows, and Home and End for the
+// row's ends.
+enum class FocusMove : std::uint8_t { Left, Right, Up, Down, RowStart, RowEnd };
 
 class Game {
 public:
@@ -54,9 +59,17 @@ public:
     std::optional<TGameMode> DrawnMode() const { return drawnMode_; }
     // A frame has drawn the game-over screen since the win fade ended.
     bool GameOverShown() const { return gameOverShown_; }
+    // The keyboard's focus frame: its cell (top-left after a deal) and whether
+    // it shows, which it does from the first arrow key to the next mouse
+    // press or deal.
+    std::int32_t FocusCol() const { return focusCol_; }
+    std::int32_t FocusRow() const { return focusRow_; }
+    bool FocusShown() const { return focusShown_; }
 
     TRect TileRect(const TTile& tile) const;
     TRect TurnRect(const TTile& tile) const;
+    // The focus frame's outer edge: the tile and a border in the gap around it.
+    TRect FocusRect(int col, int row) const;
 
     // Start-up: smSmall, OpenCount 0, every cell undrawn and stamped tick.
     void PrepareBoard(std::uint32_t tick);
@@ -70,8 +83,18 @@ public:
 
     // The deal (mnuNewClick): Started or NotEnoughPictures.
     void NewGame(std::uint32_t tick);
-    // A press on the surface, any button (DXDrawMouseDown).
+    // A press on the surface, any button (DXDrawMouseDown). It hides the
+    // focus frame and leaves the focus on the cell pressed.
     void MouseDown(int x, int y, std::uint32_t tick);
+    // An arrow, Home or End while a board is shown or fading in; a hidden
+    // frame is only shown, where it is.
+    void MoveFocus(FocusMove move);
+    // Space or Enter: on the board, a press on the focused tile (a hidden
+    // frame is only shown); on the title and game-over screens, a press there.
+    void PressFocused(std::uint32_t tick);
+    // A press on the tile at (col, row) in play, the press a mouse gives at
+    // the tile's centre; the focus moves there, shown or not.
+    void PressTile(int col, int row, std::uint32_t tick);
     // The game part of mnuStopClick.
     void Stop();
     // One frame (DXTimerTimer); the end of the win fade sends Won.
@@ -79,6 +102,9 @@ public:
 
 private:
     TTile& CellAt(int col, int row);
+    bool OnBoard(int col, int row) const;
+    // The press behind MouseDown and the keyboard's presses.
+    void Press(int x, int y, std::uint32_t tick);
     // random_ kept inside 0 .. n-1 whatever the source answers.
     int Pick(int n);
     // The current board's size as far as it fits the grid; loops over the
@@ -94,7 +120,15 @@ private:
     void DrawFade(Surface& surface, std::uint32_t tick);
     void DrawTitle(Surface& surface, bool FirstPass);
     void DrawStatus(Surface& surface, bool FirstPass);
-    void DrawTile(Surface& surface, int col, int row, bool FirstPass, std::uint32_t tick);
+    // Returns whether anything of the tile was drawn.
+    bool DrawTile(Surface& surface, int col, int row, bool FirstPass, std::uint32_t tick);
+    // A frame drawn where the focus no longer is: the board goes back there
+    // and the tile under it is drawn again. True when the frame is to be
+    // drawn afresh.
+    bool LeaveFocus(Surface& surface);
+    void DrawFocus(Surface& surface);
+    // The tiles of one play pass, with the focus frame over them.
+    void DrawBoard(Surface& surface, bool FirstPass, bool filled, std::uint32_t tick);
     // One tile's turn progress; run on the first pass of play frames.
     void AdvanceTurn(TTile& tile, std::uint32_t tick);
 
@@ -120,6 +154,10 @@ private:
     TGameMode gameMode_ = gmTitle;
     std::optional<TGameMode> drawnMode_;
     bool gameOverShown_ = false;
+    std::int32_t focusCol_ = 1, focusRow_ = 1;
+    bool focusShown_ = false;
+    // The cell whose frame is down on both passes; 0 for none.
+    std::int32_t drawnFocusCol_ = 0, drawnFocusRow_ = 0;
 };
 
 }  // namespace zt::game

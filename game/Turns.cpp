@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -20,7 +21,76 @@ constexpr std::uint32_t kMsPerPhase = 10;
 
 }  // namespace
 
+bool Game::OnBoard(int col, int row) const { return col >= 1 && col <= Columns() && row >= 1 && row <= Rows(); }
+
 void Game::MouseDown(int x, int y, std::uint32_t tick) {
+    focusShown_ = false;
+    if (gameMode_ == gmPlaying && x >= 0 && y >= 0 && boardWidth_ >= 1 && boardWidth_ <= kGridSize &&
+        boardHeight_ >= 1 && boardHeight_ <= kGridSize) {
+        // The keyboard goes on from where the mouse left off.
+        const int col = x / (kSurfaceWidth / boardWidth_) + 1;
+        const int row = y / (kSurfaceHeight / boardHeight_) + 1;
+        if (OnBoard(col, row)) {
+            focusCol_ = col;
+            focusRow_ = row;
+        }
+    }
+    Press(x, y, tick);
+}
+
+void Game::MoveFocus(FocusMove move) {
+    if (gameMode_ != gmPlaying && gameMode_ != gmTitleToBoard && gameMode_ != gmGameOverToBoard) return;
+    if (Columns() < 1 || Rows() < 1) return;
+    focusCol_ = std::clamp(focusCol_, 1, Columns());
+    focusRow_ = std::clamp(focusRow_, 1, Rows());
+    if (!focusShown_) {
+        focusShown_ = true;
+        return;
+    }
+    switch (move) {
+        case FocusMove::Left: focusCol_ = std::max(focusCol_ - 1, 1); break;
+        case FocusMove::Right: focusCol_ = std::min(focusCol_ + 1, Columns()); break;
+        case FocusMove::Up: focusRow_ = std::max(focusRow_ - 1, 1); break;
+        case FocusMove::Down: focusRow_ = std::min(focusRow_ + 1, Rows()); break;
+        case FocusMove::RowStart: focusCol_ = 1; break;
+        case FocusMove::RowEnd: focusCol_ = Columns(); break;
+    }
+}
+
+void Game::PressFocused(std::uint32_t tick) {
+    switch (gameMode_) {
+        case gmTitle:
+        case gmGameOver:
+            Press(0, 0, tick);
+            return;
+        case gmPlaying:
+            if (focusShown_) {
+                PressTile(focusCol_, focusRow_, tick);
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    // No frame in sight yet: the key shows it, as an arrow would.
+    if (!focusShown_) MoveFocus(FocusMove::Left);
+}
+
+void Game::PressTile(int col, int row, std::uint32_t tick) {
+    if (gameMode_ != gmPlaying || !OnBoard(col, row)) return;
+    focusCol_ = col;
+    focusRow_ = row;
+    // The tile's centre, kept inside the tile's own cell of the hit grid,
+    // which boards of more than 11 rows would otherwise miss.
+    const TTile& tile = CellAt(col, row);
+    const int cellWidth = kSurfaceWidth / boardWidth_;
+    const int cellHeight = kSurfaceHeight / boardHeight_;
+    const int x = std::clamp(tile.X, (col - 1) * cellWidth, col * cellWidth - 1);
+    const int y = std::clamp(tile.Y + tileHeight_ / 2, (row - 1) * cellHeight, row * cellHeight - 1);
+    Press(x, y, tick);
+}
+
+void Game::Press(int x, int y, std::uint32_t tick) {
     switch (gameMode_) {
         case gmTitle:
         case gmGameOver:

@@ -21,6 +21,7 @@ TWebLabel* MakeWebLabel(QWidget* parent, const QString& text, const QString& lin
     label->SetLinkTyp(type);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(x, y, width, height);
+    label->setAccessibleDescription(UrlPrefix(type) + link);
     return label;
 }
 
@@ -34,6 +35,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(QStringLiteral("О прогр
     Image1 = new QLabel(Panel1);
     Image1->setScaledContents(true);
     Image1->setGeometry(Panel1->contentsRect());
+    Image1->setAccessibleName(QStringLiteral("Картинка игры Zantrope"));
 
     Label1 = new QLabel(QStringLiteral("Игра 1. Zantrope"), this);
     Label1->setGeometry(264, 8, 233, 25);

@@ -35,6 +35,14 @@ TfrmBest::TfrmBest(QWidget* parent) : DialogForm(QStringLiteral("Лучшие и
     lstBest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     BitBtn1 = MakeOkButton(this, 111, 256);
     setTabOrder(lstBest, BitBtn1);
+    Label1->setBuddy(lstBest);
+    lstBest->setAccessibleDescription(Label2->text() + QStringLiteral(", ") + Label3->text());
+}
+
+void TfrmBest::showEvent(QShowEvent* event) {
+    // The category changes between showings; the list says which it holds.
+    lstBest->setAccessibleName(Label1->text() + u' ' + lblNomination->text());
+    DialogForm::showEvent(event);
 }
 
 }  // namespace zt::ui

@@ -13,6 +13,11 @@ class TfrmBest : public DialogForm {
 public:
     explicit TfrmBest(QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+public:
+
     QLabel* Label1;
     QLabel* lblNomination;
     QLabel* Label2;

@@ -10,10 +10,12 @@ namespace zt::ui {
 TfrmName::TfrmName(QWidget* parent) : DialogForm(QStringLiteral("Ваше имя"), 383, 118, parent) {
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setGeometry(8, 8, 369, 57);
+    GroupBox1->setAccessibleName(QStringLiteral("Ваше имя"));
     Label1 = MakeLabel(GroupBox1, QStringLiteral("Введите ваше имя, чемпион :"), 8, 24, 149, 13);
     edtName = new QLineEdit(QStringLiteral("Аноним"), GroupBox1);
     edtName->setGeometry(168, 24, 185, 21);
     edtName->setMaxLength(32767);  // the records keep the first 40 characters
+    Label1->setBuddy(edtName);
     BitBtn1 = MakeOkButton(this, 139, 80);
     setTabOrder(edtName, BitBtn1);
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include "game/Random.h"
 #include "pictures/Errors.h"
 #include "records/Paths.h"
+#include "text/Cp1251.h"
 #include "ui/Dialogs.h"
 #include "ui/StartFiles.h"
 #include "ui/PngResource.h"
@@ -81,11 +83,15 @@ TfrmMain::TfrmMain(records::Session& session, Dialogs& dialogs, MainOptions opti
     if (options_.BundledLibrary.empty()) options_.BundledLibrary = records::BundledLibraryPath();
 
     setWindowTitle(QString::fromUtf8(kMainCaption));
+    InstallBoardAccessible();
     DXDraw = new DrawSurface(this);
     DXDraw->setFixedSize(game::kSurfaceWidth, game::kSurfaceHeight);
     setCentralWidget(DXDraw);
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // single border, not resizable
     DXDraw->OnMouseDown = [this](Qt::MouseButton button, int x, int y) { DXDrawMouseDown(button, x, y); };
+    // The board takes the keys, and a screen reader finds it focused.
+    DXDraw->setFocusPolicy(Qt::StrongFocus);
+    DXDraw->setFocus();
 
     LoadBuiltInPictures();
     DXDraw->BindPictureList(ImageList);
@@ -249,22 +255,72 @@ void TfrmMain::DXTimerTimer(int /*lagCount*/) {
     if (!game_) return;
     game_->Frame(*DXDraw, options_.Now());
     UpdateMenu();
+    AnnounceBoard(DXDraw);
 }
 
 void TfrmMain::DXDrawMouseDown(Qt::MouseButton /*button*/, int x, int y) {
     if (!game_) return;
     game_->MouseDown(x, y, options_.Now());
     UpdateMenu();
+    AnnounceBoard(DXDraw);
+}
+
+bool TfrmMain::DXDrawKeyDown(int key, bool autoRepeat) {
+    if (!game_) return false;
+    switch (key) {
+    case Qt::Key_Left: game_->MoveFocus(game::FocusMove::Left); break;
+    case Qt::Key_Right: game_->MoveFocus(game::FocusMove::Right); break;
+    case Qt::Key_Up: game_->MoveFocus(game::FocusMove::Up); break;
+    case Qt::Key_Down: game_->MoveFocus(game::FocusMove::Down); break;
+    case Qt::Key_Home: game_->MoveFocus(game::FocusMove::RowStart); break;
+    case Qt::Key_End: game_->MoveFocus(game::FocusMove::RowEnd); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held key presses once, as a held mouse button does.
+        if (autoRepeat) return true;
+        game_->PressFocused(options_.Now());
+        break;
+    default:
+        return false;
+    }
+    UpdateMenu();
+    AnnounceBoard(DXDraw);
+    return true;
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    // With Ctrl, Alt or Shift the keys belong to the menu and the desktop.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && DXDrawKeyDown(event->key(), event->isAutoRepeat())) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TfrmMain::PressCell(int col, int row) {
+    if (!game_) return;
+    game_->PressTile(col, row, options_.Now());
+    UpdateMenu();
+    AnnounceBoard(DXDraw);
+}
+
+QString TfrmMain::FaceName(int pictureIndex) const {
+    if (pictureIndex < 0 || pictureIndex >= TileImages.Count()) return {};
+    return QString::fromStdString(text::Cp1251ToUtf8(TileImages.Item(pictureIndex).Name()));
 }
 
 void TfrmMain::mnuNewClick() {
     game_->NewGame(options_.Now());
     UpdateMenu();
+    AnnounceBoard(DXDraw);
 }
 
 void TfrmMain::mnuStopClick() {
     game_->Stop();
     UpdateMenu();
+    AnnounceBoard(DXDraw);
 }
 
 void TfrmMain::mnuBestClick() { records::ShowBestTable(session_.BestTables(), game_->SizeMode(), *bestDialogs_); }

@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "pictures/PictureCollection.h"
 #include "records/Session.h"
+#include "ui/BoardAccessible.h"
 #include "ui/Prompts.h"
 #include "ui/surface/FrameTimer.h"
 
@@ -60,7 +61,7 @@ struct MainControls {
     const pictures::TPictureCollection* TileImages;
 };
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public BoardSource {
     Q_OBJECT
 public:
     // Creating the window runs FormCreate; session and dialogs outlive it.
@@ -76,6 +77,9 @@ public:
     void FormDestroy();
     void DXTimerTimer(int lagCount);
     void DXDrawMouseDown(Qt::MouseButton button, int x, int y);
+    // A key on the board: arrows, Home and End move the focus frame, Space
+    // and Enter press. False for any other key.
+    bool DXDrawKeyDown(int key, bool autoRepeat);
 
     void mnuNewClick();
     void mnuStopClick();
@@ -95,6 +99,14 @@ public:
 
     // Centres the window on the screen.
     void CentreOnScreen();
+
+    // The board's readers: the game, the faces' names, a press on a tile.
+    const game::Game* BoardGame() const override { return game_.get(); }
+    QString FaceName(int pictureIndex) const override;
+    void PressCell(int col, int row) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildMenu();

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "ui/SpinEdit.h"
@@ -10,8 +11,11 @@ namespace zt::ui {
 
 namespace {
 
-SpinEdit* MakeSizeEdit(QWidget* parent, int x, int y) {
+SpinEdit* MakeSizeEdit(QWidget* parent, int x, int y, const QString& name) {
     auto* edit = new SpinEdit(parent);
+    // The field inside takes the focus: a screen reader names it.
+    edit->setAccessibleName(name);
+    edit->Editor()->setAccessibleName(name);
     edit->setGeometry(x, y, 81, 22);
     edit->SetMinValue(2);
     edit->SetMaxValue(8);
@@ -27,8 +31,10 @@ TfrmSetup::TfrmSetup(QWidget* parent) : DialogForm(QStringLiteral("Настро�
     GroupBox1->setGeometry(8, 8, 193, 89);
     Label1 = MakeLabel(GroupBox1, QStringLiteral("Ширина :"), 8, 24, 45, 13);
     Label2 = MakeLabel(GroupBox1, QStringLiteral("Высота :"), 8, 56, 44, 13);
-    edtWidth = MakeSizeEdit(GroupBox1, 104, 24);
-    edtHeight = MakeSizeEdit(GroupBox1, 104, 56);
+    edtWidth = MakeSizeEdit(GroupBox1, 104, 24, QStringLiteral("Ширина"));
+    edtHeight = MakeSizeEdit(GroupBox1, 104, 56, QStringLiteral("Высота"));
+    Label1->setBuddy(edtWidth);
+    Label2->setBuddy(edtHeight);
     btnOk = MakeOkButton(this, 208, 16);
     BitBtn2 = MakeCancelButton(this, 208, 48, QStringLiteral("Отмена"));
 

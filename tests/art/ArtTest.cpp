@@ -4,6 +4,7 @@
 // pictures the window takes from :/art.
 #include "pictures/Graphic.h"
 #include "pictures/PictureCollection.h"
+#include "text/Cp1251.h"
 
 #include <QFile>
 #include <QImage>
@@ -117,7 +118,7 @@ class BundledTiles : public ::testing::Test {
     for (int i = 0; i < library.Count(); ++i) {
       const auto& item = library.Item(i);
       Tile t;
-      t.name = QString::fromStdString(item.Name());
+      t.name = QString::fromStdString(zt::text::Cp1251ToUtf8(item.Name()));
       const QImage image = Decoded(item);
       ASSERT_FALSE(image.isNull()) << item.Name();
       // Opaque and drawn without a colour key, so a turning tile leaves no
@@ -186,7 +187,7 @@ TEST_F(BundledTiles, EveryPairStandsApartAtTheSmallestTileSize) {
 // The shape measure must not be fooled by colour: the heart with its red and
 // blue swapped is the same shape to a colour-blind player.
 TEST_F(BundledTiles, ShapeIgnoresColour) {
-  const auto heart = std::find_if(tiles_.begin(), tiles_.end(), [](const Tile& t) { return t.name == "Heart"; });
+  const auto heart = std::find_if(tiles_.begin(), tiles_.end(), [](const Tile& t) { return t.name == QStringLiteral("сердце"); });
   ASSERT_NE(heart, tiles_.end());
   const QImage recoloured = heart->small.rgbSwapped();
   EXPECT_GE(MeanDistance(heart->small, recoloured), kMinColourDistance);

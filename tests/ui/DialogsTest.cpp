@@ -1,4 +1,5 @@
 // The five dialogs, the size dialog's spin edits and the hyperlink label.
+#include <QAccessible>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QTemporaryDir>
@@ -78,6 +79,7 @@ private slots:
     void WebLabelEmptyLinkTakesDefaultAndKeepsIt();
     void WebLabelClickOpensAndHoverUnderlines();
     void AboutLinks();
+    void ControlsHaveAccessibleNamesAndLabelsTheirFields();
     void OpenDialogFiltersAndReopensOnLastFile();
 };
 
@@ -488,6 +490,41 @@ void DialogsTest::OpenDialogFiltersAndReopensOnLastFile() {
     QCOMPARE(seen[1], QStringLiteral("Библиотека картинок (*.dxg);Все файлы (*)"));
     QCOMPARE(seen[2], QStringLiteral("Библиотека картинок (*.dxg)"));
     QCOMPARE(seen[7], library);  // reopened on the file chosen last
+}
+
+void DialogsTest::ControlsHaveAccessibleNamesAndLabelsTheirFields() {
+    TfrmSetup setup;
+    TfrmName name;
+    TfrmBest best;
+    TfrmRules rules;
+    TfrmAbout about;
+    QCOMPARE(setup.Label1->buddy(), setup.edtWidth);
+    QCOMPARE(setup.Label2->buddy(), setup.edtHeight);
+    QCOMPARE(name.Label1->buddy(), name.edtName);
+    QCOMPARE(best.Label1->buddy(), best.lstBest);
+
+    auto spoken = [](QWidget* widget) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        return iface != nullptr ? iface->text(QAccessible::Name) : QString();
+    };
+    // The fields that take the focus say what they hold.
+    QCOMPARE(spoken(setup.edtWidth->Editor()), QStringLiteral("Ширина"));
+    QCOMPARE(spoken(setup.edtHeight->Editor()), QStringLiteral("Высота"));
+    QCOMPARE(spoken(name.edtName), QStringLiteral("Введите ваше имя, чемпион :"));
+    best.lblNomination->setText(QStringLiteral("маленькая игра"));
+    ShowActive(best);
+    QCOMPARE(spoken(best.lstBest), QStringLiteral("Лучшие игроки в номинации: маленькая игра"));
+    best.hide();
+
+    for (DialogForm* form : std::initializer_list<DialogForm*>{&setup, &name, &best, &rules, &about}) {
+        for (QWidget* widget : form->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                                 qobject_cast<QLineEdit*>(widget) || qobject_cast<QListWidget*>(widget) ||
+                                 qobject_cast<QGroupBox*>(widget) || qobject_cast<SpinEdit*>(widget);
+            if (!control) continue;
+            QVERIFY2(!spoken(widget).isEmpty(), qPrintable(form->windowTitle() + ": " + widget->metaObject()->className()));
+        }
+    }
 }
 
 QTEST_MAIN(DialogsTest)

@@ -1,6 +1,7 @@
 // The main window started for real in a temporary folder, with a driven
 // clock, frames run by the test, and message boxes and the open-file dialog
 // answered by fakes; the game's own dialogs are answered on screen.
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -107,6 +110,8 @@ private slots:
     void StopDuringWinFadeRecordsNothing();
     void FailedSettingsSaveAtExitIsReportedAndRecordsStillSaved();
     void FrameTimerDrawsTheTitleOnItsOwn();
+    void WholeSmallGameByKeyboardCountsAsByMouse();
+    void BoardReadsThroughAccessibility();
 
 private:
     std::string Path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)).toStdString(); }
@@ -124,6 +129,12 @@ private:
     }
     MenuState Menu() const;
     void ClickCell(int col, int row, Qt::MouseButton button = Qt::LeftButton);
+    // Moves the focus frame to (col, row) with the keys a player would use.
+    void KeyTo(int col, int row);
+    // The cells of each face on the board, in face order.
+    std::vector<std::array<std::pair<int, int>, 2>> Pairs() const;
+    // C closed, O open or opening, M matched, c closing.
+    QString States() const;
     // Plays every pair in board order; the last one starts the win fade.
     void PlayAllPairs();
     void Deal();
@@ -642,6 +653,258 @@ void MainTest::FrameTimerDrawsTheTitleOnItsOwn() {
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QTRY_VERIFY(main.GameState().DrawnMode() == game::gmTitle);
+}
+
+
+void MainTest::KeyTo(int col, int row) {
+    const game::Game& g = forms_.main->GameState();
+    QWidget* board = Ui().DXDraw;
+    QVERIFY(board->hasFocus());
+    if (!g.FocusShown()) QTest::keyClick(board, Qt::Key_Down);  // the first key only shows the frame
+    if (col == 1 && g.FocusCol() != 1) QTest::keyClick(board, Qt::Key_Home);
+    if (col == g.BoardWidth() && g.FocusCol() != col) QTest::keyClick(board, Qt::Key_End);
+    while (g.FocusCol() > col) QTest::keyClick(board, Qt::Key_Left);
+    while (g.FocusCol() < col) QTest::keyClick(board, Qt::Key_Right);
+    while (g.FocusRow() > row) QTest::keyClick(board, Qt::Key_Up);
+    while (g.FocusRow() < row) QTest::keyClick(board, Qt::Key_Down);
+    QVERIFY(g.FocusShown());
+    QCOMPARE(g.FocusCol(), col);
+    QCOMPARE(g.FocusRow(), row);
+}
+
+std::vector<std::array<std::pair<int, int>, 2>> MainTest::Pairs() const {
+    const game::Game& g = forms_.main->GameState();
+    std::vector<std::array<std::pair<int, int>, 2>> pairs;
+    for (int picture = 1; picture < Ui().TileImages->Count(); ++picture) {
+        std::vector<std::pair<int, int>> cells;
+        for (int row = 1; row <= g.BoardHeight(); ++row)
+            for (int col = 1; col <= g.BoardWidth(); ++col)
+                if (g.Tile(col, row).PictureIndex == picture) cells.emplace_back(col, row);
+        if (cells.size() == 2) pairs.push_back({cells[0], cells[1]});
+    }
+    return pairs;
+}
+
+QString MainTest::States() const {
+    const game::Game& g = forms_.main->GameState();
+    QString out;
+    for (int row = 1; row <= g.BoardHeight(); ++row) {
+        if (row > 1) out += u'/';
+        for (int col = 1; col <= g.BoardWidth(); ++col) {
+            switch (g.Tile(col, row).State) {
+            case game::tsClosed: out += u'C'; break;
+            case game::tsOpen:
+            case game::tsOpening: out += u'O'; break;
+            case game::tsMatched: out += u'M'; break;
+            default: out += u'c'; break;
+            }
+        }
+    }
+    return out;
+}
+
+// The same game twice from the same deal: once with arrows, Home, End and
+// Space alone, once with the mouse. Every press counts alike.
+void MainTest::WholeSmallGameByKeyboardCountsAsByMouse() {
+    WriteLibrary(Path("tiles.dxg"), 12);
+    WriteSettings(Path("tiles.dxg"), 4, 4);
+    struct Step {
+        int moves;
+        QString states;
+    };
+    std::vector<Step> runs[2];
+    for (const bool keyboard : {true, false}) {
+        forms_.Destroy();
+        TfrmMain& main = Start();
+        const game::Game& g = main.GameState();
+        if (keyboard)
+            QTest::keyClick(Ui().DXDraw, Qt::Key_Space);  // the title: a deal
+        else
+            ClickCell(2, 2);
+        QCOMPARE(g.GameMode(), game::gmTitleToBoard);
+        Advance(4100);
+        QCOMPARE(g.GameMode(), game::gmPlaying);
+
+        // Two faces that differ, opened and turned back one by one; every
+        // pair; a press on a found tile, which counts nothing.
+        const auto pairs = Pairs();
+        QCOMPARE(pairs.size(), std::size_t{8});
+        std::vector<std::pair<int, int>> presses = {pairs[0][0], pairs[1][0], pairs[0][0], pairs[1][0]};
+        for (const auto& pair : pairs) {
+            presses.push_back(pair[0]);
+            presses.push_back(pair[1]);
+            if (&pair == &pairs[0]) presses.push_back(pair[0]);
+        }
+        for (const auto& [col, row] : presses) {
+            if (keyboard) {
+                KeyTo(col, row);
+                QTest::keyClick(Ui().DXDraw, Qt::Key_Space);
+            } else {
+                ClickCell(col, row);
+            }
+            Advance(700);
+            if (keyboard && runs[0].empty()) {
+                // A held Space presses once: its repeats do not turn the tile back.
+                QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+                QApplication::sendEvent(Ui().DXDraw, &repeat);
+            }
+            runs[keyboard ? 0 : 1].push_back({g.Moves(), States()});
+        }
+        QCOMPARE(g.GameMode(), game::gmBoardToGameOver);
+
+        ModalAnswerer answers;
+        bool nameAsked = false;
+        answers.Expect([&](QWidget* dialog) {
+            nameAsked = dialog == &Forms().frmName;
+            QTest::keyClick(Forms().frmName.edtName, Qt::Key_Return);
+        });
+        answers.Expect([&](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+        Advance(4200);
+        QVERIFY(answers.Done());
+        QVERIFY(nameAsked);
+        QCOMPARE(g.GameMode(), game::gmGameOver);
+        if (keyboard) {
+            QCOMPARE(BoardDescription(g),
+                     QStringLiteral("Игра окончена. Сделано ходов : 20. Пробел или Enter: начать игру"));
+            QTest::keyClick(Ui().DXDraw, Qt::Key_Return);  // the game-over screen: a new deal
+            QCOMPARE(g.GameMode(), game::gmGameOverToBoard);
+            QCOMPARE(g.Moves(), 0);
+        }
+    }
+    QCOMPARE(runs[0].size(), runs[1].size());
+    for (std::size_t i = 0; i < runs[0].size(); ++i) {
+        QCOMPARE(runs[0][i].moves, runs[1][i].moves);
+        QCOMPARE(runs[0][i].states, runs[1][i].states);
+    }
+    QCOMPARE(runs[0].back().moves, 20);
+    QCOMPARE(session_->BestTables()[0].front().Moves, 20);
+}
+
+namespace {
+
+// What assistive technology was told: the event and the name of what it is about.
+std::vector<std::pair<QAccessible::Event, QString>> heard;
+
+void Hear(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    heard.emplace_back(event->type(), iface ? iface->text(QAccessible::Name) : QString());
+}
+
+bool Heard(QAccessible::Event type, const QString& name) {
+    return std::find(heard.begin(), heard.end(), std::pair(type, name)) != heard.end();
+}
+
+// A screen reader listening to the board, for one test.
+struct Listening {
+    Listening() {
+        heard.clear();
+        ListenToBoardForTest(Hear);
+    }
+    ~Listening() { ListenToBoardForTest(nullptr); }
+};
+
+}  // namespace
+
+void MainTest::BoardReadsThroughAccessibility() {
+    WriteLibrary(Path("tiles.dxg"), 12);
+    WriteSettings(Path("tiles.dxg"), 4, 4);
+    TfrmMain& main = Start();
+    const game::Game& g = main.GameState();
+    Listening listening;
+
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Ui().DXDraw);
+    QVERIFY(board != nullptr);
+    QAccessibleTableInterface* table = board->tableInterface();
+    QVERIFY(table != nullptr);
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Игровое поле"));
+    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Пробел или Enter: начать игру"));
+    QCOMPARE(board->childCount(), 0);
+
+    Deal();
+    QVERIFY(Heard(QAccessible::TableModelChanged, QStringLiteral("Игровое поле")));
+    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(table->columnCount(), 4);
+    QCOMPARE(board->childCount(), 16);
+    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Сделано ходов : 0"));
+
+    auto cell = [&](int col, int row) { return table->cellAt(row - 1, col - 1); };
+    auto name = [&](int col, int row) { return cell(col, row)->text(QAccessible::Name); };
+    auto face = [&](int col, int row) { return QStringLiteral("tile%1").arg(g.Tile(col, row).PictureIndex); };
+    auto press = [&](int col, int row) {
+        QAccessibleActionInterface* action = cell(col, row)->actionInterface();
+        QVERIFY(action != nullptr);
+        QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        action->doAction(QAccessibleActionInterface::pressAction());
+    };
+
+    QAccessibleInterface* c32 = cell(3, 2);
+    QCOMPARE(c32->role(), QAccessible::Cell);
+    QCOMPARE(c32->parent(), board);
+    QCOMPARE(board->child(6), c32);
+    QCOMPARE(board->indexOfChild(c32), 6);
+    QCOMPARE(c32->tableCellInterface()->rowIndex(), 1);
+    QCOMPARE(c32->tableCellInterface()->columnIndex(), 2);
+    QCOMPARE(c32->rect().size(), QSize(142, 103));
+    QCOMPARE(board->childAt(c32->rect().center().x(), c32->rect().center().y()), c32);
+    for (int row = 1; row <= 4; ++row)
+        for (int col = 1; col <= 4; ++col)
+            QCOMPARE(name(col, row), QStringLiteral("ряд %1, колонка %2: закрыта").arg(row).arg(col));
+
+    // A turn by the press action: named open at once, the count read out.
+    const auto pairs = Pairs();
+    const auto [a, b] = pairs[0];
+    const auto [other, unused] = pairs[1];
+    heard.clear();
+    press(a.first, a.second);
+    QCOMPARE(g.Moves(), 1);
+    const QString opened = QStringLiteral("ряд %1, колонка %2: открыта: ").arg(a.second).arg(a.first) + face(a.first, a.second);
+    QCOMPARE(name(a.first, a.second), opened);
+    QVERIFY(Heard(QAccessible::NameChanged, opened));
+    QVERIFY(Heard(QAccessible::DescriptionChanged, QStringLiteral("Игровое поле")));
+    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Сделано ходов : 1"));
+    Advance(700);
+
+    // Its partner: both found.
+    press(b.first, b.second);
+    Advance(700);
+    QCOMPARE(g.Moves(), 2);
+    for (const auto& [col, row] : {a, b})
+        QCOMPARE(name(col, row), QStringLiteral("ряд %1, колонка %2: угадана: ").arg(row).arg(col) + face(col, row));
+    press(a.first, a.second);  // found tiles take no press
+    QCOMPARE(g.Moves(), 2);
+
+    // Two that differ, then a third press: both read closed again, and the
+    // third's face only once it is open.
+    press(other.first, other.second);
+    Advance(700);
+    const auto third = pairs[2][0];
+    press(third.first, third.second);
+    Advance(700);
+    heard.clear();
+    press(unused.first, unused.second);
+    QCOMPARE(g.Moves(), 5);
+    const QString closed = QStringLiteral("ряд %1, колонка %2: закрыта").arg(other.second).arg(other.first);
+    QCOMPARE(name(other.first, other.second), closed);
+    QVERIFY(Heard(QAccessible::NameChanged, closed));
+    QVERIFY(name(unused.first, unused.second).endsWith(QStringLiteral(": открыта: ") + face(unused.first, unused.second)));
+
+    // The keys' focus is the table's focused cell; it shows where the last
+    // press was.
+    heard.clear();
+    QVERIFY(board->focusChild() == nullptr);
+    QTest::keyClick(Ui().DXDraw, Qt::Key_Right);
+    QCOMPARE(board->focusChild(), cell(unused.first, unused.second));
+    QVERIFY(cell(unused.first, unused.second)->state().focused);
+    QVERIFY(Heard(QAccessible::Focus, name(unused.first, unused.second)));
+    QTest::keyClick(Ui().DXDraw, Qt::Key_Home);
+    QVERIFY(Heard(QAccessible::Focus, name(1, unused.second)));
+    QVERIFY(!cell(unused.first == 1 ? 2 : unused.first, unused.second)->state().focused);
+
+    // Back to the title: no tiles to read.
+    Ui().mnuStop->trigger();
+    QCOMPARE(board->childCount(), 0);
+    QVERIFY(!c32->isValid());
 }
 
 QTEST_MAIN(MainTest)

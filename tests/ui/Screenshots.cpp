@@ -116,6 +116,23 @@ int main(int argc, char** argv) {
     Save(main, out, QStringLiteral("main-board.png"));
     frame(700);
 
+    // The keyboard's focus frame: the first arrow shows it where the mouse
+    // last pressed, on an open face; then it moves along the row onto the
+    // nearest closed tile.
+    main.DXDrawKeyDown(Qt::Key_Right, false);
+    frame(33);
+    const int keysRow = g.FocusRow();
+    int target = g.FocusCol();
+    auto closed = [&](int col) { return col >= 1 && col <= g.BoardWidth() && g.Tile(col, keysRow).State == game::tsClosed; };
+    for (int d = 1; d < g.BoardWidth() && !closed(target); ++d) {
+        if (closed(target + d)) target += d;
+        else if (closed(target - d)) target -= d;
+    }
+    while (g.FocusCol() < target) main.DXDrawKeyDown(Qt::Key_Right, false);
+    while (g.FocusCol() > target) main.DXDrawKeyDown(Qt::Key_Left, false);
+    frame(33);
+    Save(main, out, QStringLiteral("main-keys.png"));
+
     // Finish the game; the name and best-players dialogs come up inside the
     // frame that ends the win fade.
     for (int picture = 1; picture < controls.TileImages->Count(); ++picture) {

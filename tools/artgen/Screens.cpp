@@ -43,7 +43,7 @@ void PaintLyingTile(QPainter& p, QPointF centre, double scale, double angle, int
 
 int FaceByName(const char* name) {
   for (int i = 0; i < FaceCount(); ++i) {
-    if (FaceName(i) == QLatin1String(name)) return i;
+    if (FaceName(i) == QString::fromUtf8(name)) return i;
   }
   return 0;
 }
@@ -99,10 +99,10 @@ QImage RenderTitle() {
   // A spread of tiles along the lower half: a game about to begin.
   struct Lying { double x, y, scale, angle; const char* face; };
   const Lying tiles[] = {
-      {70, 260, 0.72, -14, nullptr},    {180, 292, 0.72, 6, "Heart"},
-      {572, 256, 0.72, 12, nullptr},    {460, 290, 0.72, -5, "Star"},
-      {320, 322, 0.66, -3, nullptr},    {76, 370, 0.64, 8, "Anchor"},
-      {566, 370, 0.64, -10, "Heart"},   {196, 384, 0.58, -8, nullptr},
+      {70, 260, 0.72, -14, nullptr},    {180, 292, 0.72, 6, "сердце"},
+      {572, 256, 0.72, 12, nullptr},    {460, 290, 0.72, -5, "звезда"},
+      {320, 322, 0.66, -3, nullptr},    {76, 370, 0.64, 8, "якорь"},
+      {566, 370, 0.64, -10, "сердце"},   {196, 384, 0.58, -8, nullptr},
       {444, 386, 0.58, 7, nullptr},
   };
   for (const Lying& t : tiles) {
@@ -146,9 +146,9 @@ QImage RenderGameOver() {
   // Found pairs lying either side of the cup.
   struct Lying { double x, y, angle; const char* face; };
   const Lying pairs[] = {
-      {66, 178, -12, "Heart"},  {146, 214, 8, "Heart"},   {70, 280, 9, "Star"},
-      {150, 318, -6, "Star"},   {574, 178, 12, "Anchor"}, {494, 214, -8, "Anchor"},
-      {570, 280, -9, "Sun"},    {490, 318, 6, "Sun"},
+      {66, 178, -12, "сердце"},  {146, 214, 8, "сердце"},   {70, 280, 9, "звезда"},
+      {150, 318, -6, "звезда"},   {574, 178, 12, "якорь"}, {494, 214, -8, "якорь"},
+      {570, 280, -9, "солнце"},    {490, 318, 6, "солнце"},
   };
   for (const Lying& t : pairs) PaintLyingTile(p, QPointF(t.x, t.y), 0.5, t.angle, FaceByName(t.face));
 
@@ -216,8 +216,8 @@ QImage RenderAbout() {
   PaintFelt(p, image.rect(), QPointF(235, 110), 330);
 
   PaintLyingTile(p, QPointF(92, 172), 0.9, -10, -1);
-  PaintLyingTile(p, QPointF(236, 182), 0.9, 2, FaceByName("Heart"));
-  PaintLyingTile(p, QPointF(380, 172), 0.9, 10, FaceByName("Star"));
+  PaintLyingTile(p, QPointF(236, 182), 0.9, 2, FaceByName("сердце"));
+  PaintLyingTile(p, QPointF(380, 172), 0.9, 10, FaceByName("звезда"));
 
   LetterStyle style;
   style.rimWidth = 7;

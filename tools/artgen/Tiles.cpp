@@ -59,7 +59,7 @@ QPainterPath KeyPath() {
 
 struct Face {
   char32_t glyph;  // a symbol of DejaVu Sans, or 0 when draw gives the shape
-  const char* name;
+  const char* name;  // UTF-8; a word the player knows, read out by screen readers
   int hue;
   double scale;  // share of the symbol box the glyph fills
   QPainterPath (*draw)() = nullptr;
@@ -68,42 +68,42 @@ struct Face {
 // Chosen for bold, different outlines at 66 x 46; near-twins (outlined and
 // filled variants, one and two notes, the two florettes) are left out.
 const Face kFaces[] = {
-    {U'\u2660', "Spade", 9, 1.0},        {U'\u2665', "Heart", 0, 1.0},
-    {U'\u2663', "Club", 3, 1.0},         {U'\u2666', "Diamond", 1, 1.0},
-    {U'\u265A', "King", 6, 1.0},         {U'\u265B', "Queen", 7, 1.0},
-    {U'\u265C', "Rook", 8, 1.0},         {U'\u265D', "Bishop", 5, 1.0},
-    {U'\u265E', "Knight", 4, 1.0},       {U'\u265F', "Pawn", 2, 1.0},
-    {U'\u2600', "Sun", 1, 1.0},          {U'\u2601', "Cloud", 5, 1.0},
-    {U'\u2602', "Umbrella", 7, 1.0},     {U'\u2646', "Trident", 4, 1.0},
-    {U'\u2B0C', "Double arrow", 6, 1.0},        {U'\u2605', "Star", 2, 1.0},
-    {U'\u260E', "Telephone", 0, 1.0},    {U'\u2615', "Coffee", 8, 1.0},
-    {U'\u26AD', "Rings", 2, 1.0},     {U'\u261B', "Pointing hand", 9, 1.0},
-    {U'\u2622', "Radiation", 2, 1.0},    {U'\u2623', "Biohazard", 3, 1.0},
-    {U'\u262F', "Yin yang", 9, 1.0},     {U'\u263B', "Smile", 1, 1.0},
-    {U'\u263E', "Moon", 5, 1.0},         {U'\u266B', "Notes", 6, 1.0},
-    {U'\u267B', "Recycling", 3, 1.0},    {U'\u2691', "Flag", 0, 1.0},
-    {U'\u2693', "Anchor", 5, 1.0},       {U'\u2694', "Swords", 9, 1.0},
-    {U'\u2696', "Scales", 8, 1.0},       {U'\u2698', "Flower", 7, 1.0},
-    {U'\u2699', "Gear", 4, 1.0},         {U'\u269B', "Atom", 6, 1.0},
-    {U'\u269C', "Lily", 5, 1.0},         {U'\u26A0', "Warning", 1, 1.0},
-    {U'\u26A1', "Lightning", 2, 1.0},    {U'\u2702', "Scissors", 0, 1.0},
-    {U'\u2708', "Airplane", 5, 1.0},     {U'\u2709', "Envelope", 8, 1.0},
-    {U'\u270C', "Victory", 1, 1.0},      {U'\u270D', "Writing hand", 4, 1.0},
-    {U'\u270E', "Pencil", 7, 1.0},       {U'\u2714', "Check", 3, 1.0},
-    {U'\u2716', "Cross", 0, 1.0},        {U'\u271A', "Plus", 5, 1.0},
-    {0, "Fish", 7, 1.0, FishPath},      {U'\u2726', "Sparkle", 4, 1.0},
-    {U'\u272A', "Medal", 0, 1.0},        {U'\u2731', "Asterisk", 6, 1.0},
-    {U'\u273F', "Florette", 3, 1.0},     {U'\u2744', "Snowflake", 5, 1.0},
-    {0, "Key", 2, 1.0, KeyPath},   {U'\u2766', "Floral heart", 7, 1.0},
-    {U'\u27A4', "Arrowhead", 9, 1.0},    {U'\u27B2', "Circled arrow", 1, 1.0},
-    {U'\u2318', "Loop", 4, 1.0},         {U'\u2302', "House", 8, 1.0},
-    {U'\u2328', "Keyboard", 9, 1.0},     {U'\u2692', "Hammer and pick", 1, 1.0},
-    {U'\u2712', "Nib", 6, 1.0},      {U'\u2624', "Caduceus", 2, 1.0},
-    {U'\u2668', "Hot spring", 0, 1.0},   {U'\u29D3', "Bowtie", 5, 1.0},
-    {U'\u26C2', "Draughts", 9, 1.0},     {U'\u2684', "Die", 0, 1.0},
-    {U'\u267E', "Infinity", 3, 1.0},     {U'\u25CE', "Bullseye", 7, 1.0},
-    {U'\u2B22', "Hexagon", 2, 1.0},      {U'\u2652', "Waves", 4, 1.0},
-    {U'\u25D0', "Half disc", 6, 1.0},    {U'\u2630', "Trigram", 8, 1.0},
+    {U'\u2660', "пика", 9, 1.0},        {U'\u2665', "сердце", 0, 1.0},
+    {U'\u2663', "трефа", 3, 1.0},         {U'\u2666', "ромб", 1, 1.0},
+    {U'\u265A', "король", 6, 1.0},         {U'\u265B', "ферзь", 7, 1.0},
+    {U'\u265C', "ладья", 8, 1.0},         {U'\u265D', "слон", 5, 1.0},
+    {U'\u265E', "конь", 4, 1.0},       {U'\u265F', "пешка", 2, 1.0},
+    {U'\u2600', "солнце", 1, 1.0},          {U'\u2601', "облако", 5, 1.0},
+    {U'\u2602', "зонт", 7, 1.0},     {U'\u2646', "трезубец", 4, 1.0},
+    {U'\u2B0C', "двойная стрелка", 6, 1.0},        {U'\u2605', "звезда", 2, 1.0},
+    {U'\u260E', "телефон", 0, 1.0},    {U'\u2615', "чашка кофе", 8, 1.0},
+    {U'\u26AD', "кольца", 2, 1.0},     {U'\u261B', "указующая рука", 9, 1.0},
+    {U'\u2622', "радиация", 2, 1.0},    {U'\u2623', "биоугроза", 3, 1.0},
+    {U'\u262F', "инь-ян", 9, 1.0},     {U'\u263B', "улыбка", 1, 1.0},
+    {U'\u263E', "луна", 5, 1.0},         {U'\u266B', "ноты", 6, 1.0},
+    {U'\u267B', "переработка", 3, 1.0},    {U'\u2691', "флаг", 0, 1.0},
+    {U'\u2693', "якорь", 5, 1.0},       {U'\u2694', "мечи", 9, 1.0},
+    {U'\u2696', "весы", 8, 1.0},       {U'\u2698', "цветок", 7, 1.0},
+    {U'\u2699', "шестерёнка", 4, 1.0},         {U'\u269B', "атом", 6, 1.0},
+    {U'\u269C', "лилия", 5, 1.0},         {U'\u26A0', "знак внимания", 1, 1.0},
+    {U'\u26A1', "молния", 2, 1.0},    {U'\u2702', "ножницы", 0, 1.0},
+    {U'\u2708', "самолёт", 5, 1.0},     {U'\u2709', "конверт", 8, 1.0},
+    {U'\u270C', "знак победы", 1, 1.0},      {U'\u270D', "пишущая рука", 4, 1.0},
+    {U'\u270E', "карандаш", 7, 1.0},       {U'\u2714', "галочка", 3, 1.0},
+    {U'\u2716', "крестик", 0, 1.0},        {U'\u271A', "плюс", 5, 1.0},
+    {0, "рыба", 7, 1.0, FishPath},      {U'\u2726', "искра", 4, 1.0},
+    {U'\u272A', "медаль", 0, 1.0},        {U'\u2731', "звёздочка", 6, 1.0},
+    {U'\u273F', "ромашка", 3, 1.0},     {U'\u2744', "снежинка", 5, 1.0},
+    {0, "ключ", 2, 1.0, KeyPath},   {U'\u2766', "листок", 7, 1.0},
+    {U'\u27A4', "стрелка", 9, 1.0},    {U'\u27B2', "стрелка в круге", 1, 1.0},
+    {U'\u2318', "петля", 4, 1.0},         {U'\u2302', "домик", 8, 1.0},
+    {U'\u2328', "клавиатура", 9, 1.0},     {U'\u2692', "кирка и молот", 1, 1.0},
+    {U'\u2712', "перо", 6, 1.0},      {U'\u2624', "жезл", 2, 1.0},
+    {U'\u2668', "горячий источник", 0, 1.0},   {U'\u29D3', "галстук-бабочка", 5, 1.0},
+    {U'\u26C2', "шашка", 9, 1.0},     {U'\u2684', "кубик", 0, 1.0},
+    {U'\u267E', "бесконечность", 3, 1.0},     {U'\u25CE', "мишень", 7, 1.0},
+    {U'\u2B22', "шестиугольник", 2, 1.0},      {U'\u2652', "волны", 4, 1.0},
+    {U'\u25D0', "полукруг", 6, 1.0},    {U'\u2630', "три черты", 8, 1.0},
 };
 
 constexpr int kFaceCount = static_cast<int>(sizeof kFaces / sizeof kFaces[0]);
@@ -135,7 +135,7 @@ int FaceCount() { return kFaceCount; }
 
 QString FaceName(int i) {
   if (i < 0 || i >= kFaceCount) throw std::out_of_range("face index");
-  return QString::fromLatin1(kFaces[i].name);
+  return QString::fromUtf8(kFaces[i].name);
 }
 
 void PaintFace(QPainter& p, const QRectF& rect, int i) {

@@ -14,7 +14,8 @@ inline constexpr int kTileWidth = 142;
 inline constexpr int kTileHeight = 103;
 
 int FaceCount();
-// File-name stem of face i (0-based); also the picture's name in the library.
+// File-name stem of face i (0-based), a Russian word; also the picture's
+// name in the library, which dxgtool stores in Windows-1251.
 QString FaceName(int i);
 
 // Paints into rect of p (any size; the drawing scales with it).

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The board for screen readers: the drawing surface read as a table of its
+// tiles, each cell named by its place and by what it shows, and pressed
+// through its action as the keyboard presses it. The move count is the
+// table's description. The window says when the game may have changed and
+// the table tells assistive technology what did.
+#include <QAccessibleWidget>
+#include <QString>
+
+#include "game/Game.h"
+
+namespace zt::ui {
+
+class DrawSurface;
+
+// What the table reads and does: the window that holds the board gives it.
+class BoardSource {
+public:
+    virtual ~BoardSource() = default;
+    // nullptr before the game exists.
+    virtual const game::Game* BoardGame() const = 0;
+    // The name of the tile picture at index; empty when there is none.
+    virtual QString FaceName(int pictureIndex) const = 0;
+    // A press on the tile at (col, row), the keyboard's press.
+    virtual void PressCell(int col, int row) = 0;
+};
+
+inline constexpr const char* kBoardName = "Игровое поле";
+
+// "ряд 2, колонка 3: закрыта", "…: открыта: звезда", "…: угадана: звезда".
+// A tile turning up already reads as open and one turning back as closed:
+// the press has decided it.
+QString CellName(const game::Game& game, int col, int row, const QString& faceName);
+
+// The board's text for a screen reader between tiles: the move count in
+// play, what Space does on the title and game-over screens.
+QString BoardDescription(const game::Game& game);
+
+// Makes every DrawSurface whose window is a BoardSource read as the table;
+// once per program, before the first query.
+void InstallBoardAccessible();
+
+// Tells assistive technology what changed on board since the last call: the
+// cells' names, the move count, the focused cell, a new board. Nothing is
+// looked at while no assistive technology listens.
+void AnnounceBoard(DrawSurface* board);
+
+// For tests only: the board's announcements go to listener, whether or not
+// a screen reader is there; nullptr gives them back to the platform.
+using BoardListener = void (*)(QAccessibleEvent* event);
+void ListenToBoardForTest(BoardListener listener);
+
+}  // namespace zt::ui
