@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "bytes/ByteReader.h"
 #include "pictures/BitmapReader.h"
 #include "pictures/Errors.h"
 
@@ -18,15 +19,7 @@ namespace {
 
 using namespace zt::pictures;
 
-// The byte cursor as the entry point takes it, named from its signature so
-// the target follows the cursor wherever it lives.
-template <class>
-struct CursorOf;
-template <class R, class C, class... Rest>
-struct CursorOf<R (*)(C&, Rest...)> {
-    using type = C;
-};
-using Cursor = CursorOf<decltype(&zt::pictures::ReadBitmap)>::type;
+using Cursor = zt::bytes::ByteReader;
 
 std::vector<std::uint8_t> WithLength(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> block(4 + size);

@@ -9,23 +9,12 @@
 #include <span>
 #include <vector>
 
+#include "bytes/ByteReader.h"
 #include "pictures/DibImage.h"
 #include "pictures/Errors.h"
 #include "pictures/IconReader.h"
 
-namespace {
-
-// The byte cursor as the entry point takes it, named from its signature so
-// the target follows the cursor wherever it lives.
-template <class>
-struct CursorOf;
-template <class R, class C, class... Rest>
-struct CursorOf<R (*)(C&, Rest...)> {
-    using type = C;
-};
-using Cursor = CursorOf<decltype(&zt::pictures::ReadIcon)>::type;
-
-}  // namespace
+using Cursor = zt::bytes::ByteReader;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zt::pictures;

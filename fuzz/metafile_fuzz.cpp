@@ -10,22 +10,11 @@
 #include <span>
 #include <vector>
 
+#include "bytes/ByteReader.h"
 #include "pictures/Errors.h"
 #include "pictures/Metafile.h"
 
-namespace {
-
-// The byte cursor as the entry point takes it, named from its signature so
-// the target follows the cursor wherever it lives.
-template <class>
-struct CursorOf;
-template <class R, class C, class... Rest>
-struct CursorOf<R (*)(C&, Rest...)> {
-    using type = C;
-};
-using Cursor = CursorOf<decltype(&zt::pictures::ReadMetafile)>::type;
-
-}  // namespace
+using Cursor = zt::bytes::ByteReader;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zt::pictures;
