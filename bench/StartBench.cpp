@@ -330,7 +330,7 @@ int PhasesChild(int argc, char** argv) {
     mark("p1_application");
     QTemporaryDir dir;
     std::unique_ptr<zt::records::Session> session;
-    std::unique_ptr<zt::ui::Dialogs> dialogs;
+    std::unique_ptr<zt::ui::DialogSet> dialogs;
     std::unique_ptr<zt::ui::TfrmMain> main;
     QWidget* surface = nullptr;
     std::unique_ptr<QMainWindow> bare;
@@ -345,9 +345,8 @@ int PhasesChild(int argc, char** argv) {
         session = std::make_unique<zt::records::Session>(ini, dir.filePath(QStringLiteral("Quorvel.cnf")).toStdString());
         session->Load();
         mark("p4_data_files");
-        // The program builds the dialogs first and hands them to the window.
-        dialogs = std::make_unique<zt::ui::Dialogs>();
-        mark("p5_dialogs");
+        // As the program does: the dialogs are made when first wanted.
+        dialogs = std::make_unique<zt::ui::DialogSet>();
         main = std::make_unique<zt::ui::TfrmMain>(*session, *dialogs);
         mark("p6_main_window");
         main->CentreOnScreen();
@@ -378,6 +377,11 @@ int PhasesChild(int argc, char** argv) {
     probe.shown = shown;
     probe.done = [&] {
         mark("p7_show_to_first_frame");
+        // What the first dialog shown later costs, made cold here.
+        if (dialogs) {
+            dialogs->Get();
+            mark("p8_dialogs_when_first_wanted");
+        }
         std::fflush(stdout);
         _exit(0);
     };
