@@ -10,6 +10,15 @@
 // cold (ColdPhases: a fresh process per sample, step by step). Run it with
 // the platform the programs should use, e.g. under xvfb-run, or with
 // QT_QPA_PLATFORM=offscreen.
+//
+// Where the game's start went beyond the bare window's, measured by leaving
+// one part out (offscreen, whole-process CPU, medians of 11): the tile
+// library read 12.6 ms when its tiles were 24-bit (3.2 MB read into fresh
+// memory: FreshPages shows what each MB of that costs here), the five dialogs
+// 5 to 7 ms (now made when first wanted; ColdPhases p8 shows what that costs
+// then), the title picture's drawable copy 4 to 6 ms (640 x 480 x 4 bytes of
+// fresh memory), the window icon and the fonts under 2 ms each: fontconfig
+// starts in both programs alike.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -34,6 +43,7 @@
 #include <unistd.h>
 #include <spawn.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
@@ -132,6 +142,27 @@ BENCHMARK_CAPTURE(ProcessToFirstFrame, bare, ZT_BARE_WINDOW)
     ->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProcessToFirstFrame, game, ZT_GAME)
     ->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Memory the process has not touched before, written once: what reading a
+// file into a fresh buffer or making a picture copy costs beyond the copying
+// itself, per MB (Arg 1). Some machines charge far more for a first touch
+// than others: where it is dear, every MB read or copied at start shows.
+void FreshPages(benchmark::State& state) {
+    const auto bytes = static_cast<std::size_t>(state.range(0)) << 20;
+    for (auto _ : state) {
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) {
+            state.SkipWithError("mmap failed");
+            return;
+        }
+        std::memset(p, 1, bytes);
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        munmap(p, bytes);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FreshPages)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // The bundled tile library, read as the start reads it.
 void LibraryRead(benchmark::State& state) {
@@ -330,7 +361,7 @@ int PhasesChild(int argc, char** argv) {
     mark("p1_application");
     QTemporaryDir dir;
     std::unique_ptr<zt::records::Session> session;
-    std::unique_ptr<zt::ui::Dialogs> dialogs;
+    std::unique_ptr<zt::ui::DialogSet> dialogs;
     std::unique_ptr<zt::ui::TfrmMain> main;
     QWidget* surface = nullptr;
     std::unique_ptr<QMainWindow> bare;
@@ -345,9 +376,8 @@ int PhasesChild(int argc, char** argv) {
         session = std::make_unique<zt::records::Session>(ini, dir.filePath(QStringLiteral("Quorvel.cnf")).toStdString());
         session->Load();
         mark("p4_data_files");
-        // The program builds the dialogs first and hands them to the window.
-        dialogs = std::make_unique<zt::ui::Dialogs>();
-        mark("p5_dialogs");
+        // As the program does: the dialogs are made when first wanted.
+        dialogs = std::make_unique<zt::ui::DialogSet>();
         main = std::make_unique<zt::ui::TfrmMain>(*session, *dialogs);
         mark("p6_main_window");
         main->CentreOnScreen();
@@ -378,6 +408,11 @@ int PhasesChild(int argc, char** argv) {
     probe.shown = shown;
     probe.done = [&] {
         mark("p7_show_to_first_frame");
+        // What the first dialog shown later costs, made cold here.
+        if (dialogs) {
+            dialogs->Get();
+            mark("p8_dialogs_when_first_wanted");
+        }
         std::fflush(stdout);
         _exit(0);
     };

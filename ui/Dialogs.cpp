@@ -11,13 +11,22 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 
 }  // namespace
 
+DialogSet::DialogSet() = default;
+DialogSet::~DialogSet() = default;
+
+Dialogs& DialogSet::Get() {
+    if (!dialogs_) dialogs_ = std::make_unique<Dialogs>();
+    return *dialogs_;
+}
+
 std::optional<std::string> BestDialogsOnForms::AskName() {
-    if (dialogs_.frmName.ShowModal() != mrOk) return std::nullopt;
-    return dialogs_.frmName.edtName->text().toStdString();
+    TfrmName& form = dialogs_.Get().frmName;
+    if (form.ShowModal() != mrOk) return std::nullopt;
+    return form.edtName->text().toStdString();
 }
 
 void BestDialogsOnForms::ShowBest(const std::string& nomination, const std::vector<std::string>& lines) {
-    TfrmBest& form = dialogs_.frmBest;
+    TfrmBest& form = dialogs_.Get().frmBest;
     form.lblNomination->setText(FromUtf8(nomination));
     form.lstBest->clear();
     for (const std::string& line : lines) form.lstBest->addItem(FromUtf8(line));

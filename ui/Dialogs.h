@@ -1,7 +1,8 @@
 #pragma once
-// The five dialog forms, created before the main window in the program's
-// order and alive until after it; hidden between showings, they keep their
-// controls' contents.
+// The five dialog forms, made together the first time one of them is wanted
+// and alive until after the main window; hidden between showings, they keep
+// their controls' contents.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,15 +24,29 @@ struct Dialogs {
     TfrmRules frmRules;
 };
 
+// Holds the dialogs until they are first wanted: the title screen shows none
+// of them, and making them (the first of each kind of control) costs the
+// start several milliseconds. Made once, they live as long as this.
+class DialogSet {
+public:
+    DialogSet();
+    ~DialogSet();
+    Dialogs& Get();
+    bool Made() const { return dialogs_ != nullptr; }
+
+private:
+    std::unique_ptr<Dialogs> dialogs_;
+};
+
 // The records' two questions answered by frmName and frmBest.
 class BestDialogsOnForms : public records::BestDialogs {
 public:
-    explicit BestDialogsOnForms(Dialogs& dialogs) : dialogs_(dialogs) {}
+    explicit BestDialogsOnForms(DialogSet& dialogs) : dialogs_(dialogs) {}
     std::optional<std::string> AskName() override;
     void ShowBest(const std::string& nomination, const std::vector<std::string>& lines) override;
 
 private:
-    Dialogs& dialogs_;
+    DialogSet& dialogs_;
 };
 
 }  // namespace zt::ui

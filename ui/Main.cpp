@@ -70,7 +70,7 @@ void InitApplication() {
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
-TfrmMain::TfrmMain(records::Session& session, Dialogs& dialogs, MainOptions options)
+TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions options)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session_(session),
@@ -341,7 +341,7 @@ void TfrmMain::mnuHardClick() {
 }
 
 void TfrmMain::mnuCustomClick() {
-    TfrmSetup& form = dialogs_.frmSetup;
+    TfrmSetup& form = dialogs_.Get().frmSetup;
     form.edtWidth->SetValue(game_->BoardWidth());
     form.edtHeight->SetValue(game_->BoardHeight());
     if (form.ShowModal() == mrOk) {
@@ -361,8 +361,8 @@ void TfrmMain::mnuPicturesClick() {
     }
 }
 
-void TfrmMain::mnuAboutClick() { dialogs_.frmAbout.ShowModal(); }
-void TfrmMain::mnuRulesClick() { dialogs_.frmRules.ShowModal(); }
+void TfrmMain::mnuAboutClick() { dialogs_.Get().frmAbout.ShowModal(); }
+void TfrmMain::mnuRulesClick() { dialogs_.Get().frmRules.ShowModal(); }
 
 void TfrmMain::GameEventHappened(const game::GameEvent& event) {
     switch (event.Kind) {
@@ -423,7 +423,7 @@ void Forms::Destroy() {
 
 Forms CreateForms(records::Session& session, MainOptions options) {
     Forms forms;
-    forms.dialogs = std::make_unique<Dialogs>();
+    forms.dialogs = std::make_unique<DialogSet>();
     forms.main = std::make_unique<TfrmMain>(session, *forms.dialogs, std::move(options));
     return forms;
 }

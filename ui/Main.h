@@ -24,7 +24,7 @@ class QMenuBar;
 namespace zt::ui {
 
 class DrawSurface;
-struct Dialogs;
+class DialogSet;
 class BestDialogsOnForms;
 
 inline constexpr const char* kApplicationTitle = "Zantrope from Velmora team";
@@ -65,7 +65,7 @@ class TfrmMain : public QMainWindow, public BoardSource {
     Q_OBJECT
 public:
     // Creating the window runs FormCreate; session and dialogs outlive it.
-    TfrmMain(records::Session& session, Dialogs& dialogs, MainOptions options = {});
+    TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions options = {});
     // Destroying it runs FormDestroy.
     ~TfrmMain() override;
 
@@ -143,7 +143,7 @@ private:
     QAction* N8;
 
     records::Session& session_;
-    Dialogs& dialogs_;
+    DialogSet& dialogs_;
     std::unique_ptr<BestDialogsOnForms> bestDialogs_;
     MainOptions options_;
     std::unique_ptr<game::Game> game_;
@@ -165,10 +165,11 @@ void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vect
 // Application-wide settings made once at program start: title and icon.
 void InitApplication();
 
-// The six forms: the five dialogs first, then frmMain over them (its creation
-// runs FormCreate). Destroying the set destroys frmMain first.
+// The six forms: frmMain (its creation runs FormCreate) and the five dialogs,
+// made when first wanted (dialogs->Get()). Destroying the set destroys
+// frmMain first.
 struct Forms {
-    std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<DialogSet> dialogs;
     std::unique_ptr<TfrmMain> main;
 
     Forms();

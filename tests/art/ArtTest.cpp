@@ -2,6 +2,7 @@
 // the way the game reads it, whose faces can be told apart at the smallest
 // preset tile size (66 x 46), in colour and without it; and the built-in
 // pictures the window takes from :/art.
+#include "pictures/DibImage.h"
 #include "pictures/Graphic.h"
 #include "pictures/PictureCollection.h"
 #include "text/Cp1251.h"
@@ -70,6 +71,7 @@ struct Tile {
   QImage small;  // stretched to 66 x 46 as the game does, RGB32
   QImage grey;   // small, as luminance only
   std::vector<bool> ink;  // small: pixels that stand off the card beneath
+  int bitCount = 0;       // as stored in the library
 };
 
 // A pixel is ink when it differs clearly from the bare card in its row; the
@@ -129,6 +131,8 @@ class BundledTiles : public ::testing::Test {
       t.small = Nearest(t.full, kSmallWidth, kSmallHeight);
       t.grey = t.small.convertToFormat(QImage::Format_Grayscale8);
       t.ink = InkMask(t.small);
+      if (const auto* dib = dynamic_cast<const zt::pictures::TDIBImage*>(item.Picture.get()))
+        t.bitCount = dib->Pixels().BitCount();
       tiles_.push_back(t);
     }
   }
@@ -241,6 +245,12 @@ TEST_F(BundledTiles, LibraryHoldsTheDrawnPixels) {
                              .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(drawn, tiles_[i].full) << tiles_[i].name.toStdString();
   }
+}
+
+// The game reads the whole library at every start: one byte a pixel with a
+// palette of its own per tile is a third of the 24-bit bytes.
+TEST_F(BundledTiles, EveryTileIsStoredWithOneBytePerPixel) {
+  for (const Tile& t : tiles_) EXPECT_EQ(t.bitCount, 8) << t.name.toStdString();
 }
 
 // The window finds "Game logo" and "Game over" by name in :/art/builtin.dxg.

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     Forms forms = CreateForms(session, std::move(options));
     TfrmMain& main = *forms.main;
     const MainControls ui = main.Controls();
-    Dialogs& dialogs = *forms.dialogs;
+    Dialogs& dialogs = forms.dialogs->Get();
     main.show();
     auto advance = [&](std::uint32_t ms) {
         now += ms;

@@ -121,7 +121,7 @@ private:
     // What the program does after its message loop: the forms go, then the files are written.
     void Close();
     MainControls Ui() const { return forms_.main->Controls(); }
-    Dialogs& Forms() const { return *forms_.dialogs; }
+    Dialogs& Forms() const { return forms_.dialogs->Get(); }
     void Frame() { forms_.main->DXTimerTimer(1); }
     void Advance(std::uint32_t ms) {
         now_ += ms;

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     TfrmMain& main = *forms.main;
     const MainControls controls = main.Controls();
     const game::Game& g = main.GameState();
-    Dialogs& dialogs = *forms.dialogs;
+    Dialogs& dialogs = forms.dialogs->Get();
     auto frame = [&](std::uint32_t ms) {
         now += ms;
         main.DXTimerTimer(1);

@@ -8,10 +8,15 @@
 //   icon-<n>.png       the icon at 16 .. 256 pixels, and zantrope.svg
 // With --previews also preview/*.png: boards as the game lays them out and
 // sheets of every tile at the largest and smallest preset sizes, the
-// smallest also in grey (how the set looks without colour).
+// smallest also in grey (how the set looks without colour), the largest also
+// as drawn before the colours were reduced, with the error per tile on stdout.
+//
+// Every tile has at most 256 colours, so that the library stores it with one
+// byte a pixel.
 
 #include "Icon.h"
 #include "Paint.h"
+#include "Quantize.h"
 #include "Screens.h"
 #include "Tiles.h"
 
@@ -88,7 +93,8 @@ QImage Sheet(const std::vector<QImage>& pictures, int tileW, int tileH, int colu
   return image;
 }
 
-void WritePreviews(const QString& dir, const QImage& back, const std::vector<QImage>& faces) {
+void WritePreviews(const QString& dir, const QImage& back, const std::vector<QImage>& faces,
+                   const std::vector<QImage>& drawn) {
   QDir().mkpath(dir);
   std::vector<QImage> all{back};
   all.insert(all.end(), faces.begin(), faces.end());
@@ -104,6 +110,18 @@ void WritePreviews(const QString& dir, const QImage& back, const std::vector<QIm
   SavePng(Sheet(all, 66, 46, 12), dir + "/tiles-66x46.png");
   SavePng(Sheet(all, 66, 46, 12).convertToFormat(QImage::Format_Grayscale8), dir + "/tiles-66x46-grey.png");
   SavePng(Sheet(all, 142, 103, 10), dir + "/tiles-142x103.png");
+  SavePng(Sheet(drawn, 142, 103, 10), dir + "/tiles-142x103-unreduced.png");
+  ColourError worst;
+  double meanSum = 0;
+  for (size_t i = 0; i < all.size(); ++i) {
+    const ColourError e = CompareColours(drawn[i], all[i]);
+    std::printf("colour error %2zu: max %3d mean %.2f\n", i, e.max, e.mean);
+    worst.max = std::max(worst.max, e.max);
+    worst.mean = std::max(worst.mean, e.mean);
+    meanSum += e.mean;
+  }
+  std::printf("colour error, all tiles: max %d, worst mean %.2f, mean %.2f\n", worst.max, worst.mean,
+              meanSum / double(all.size()));
 }
 
 }  // namespace
@@ -120,12 +138,14 @@ int main(int argc, char** argv) {
     const QString tiles = out + "/tiles";
     if (!QDir().mkpath(tiles)) throw std::runtime_error("cannot create " + tiles.toStdString());
 
-    const QImage back = RenderBack();
+    std::vector<QImage> drawn{RenderBack()};
+    const QImage back = ReduceColours(drawn.back());
     QStringList list{QStringLiteral("Back.png")};
     SavePng(back, tiles + "/Back.png");
     std::vector<QImage> faces;
     for (int i = 0; i < FaceCount(); ++i) {
-      faces.push_back(RenderFace(i));
+      drawn.push_back(RenderFace(i));
+      faces.push_back(ReduceColours(drawn.back()));
       const QString file = FaceName(i) + ".png";
       SavePng(faces.back(), tiles + "/" + file);
       list << file;
@@ -138,7 +158,7 @@ int main(int argc, char** argv) {
     for (int size : kIconSizes) SavePng(RenderIcon(size), out + QStringLiteral("/icon-%1.png").arg(size));
     WriteFile(out + "/zantrope.svg", IconSvg());
 
-    if (args.size() == 3) WritePreviews(out + "/preview", back, faces);
+    if (args.size() == 3) WritePreviews(out + "/preview", back, faces, drawn);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artgen: %s\n", e.what());
     return 1;
