@@ -1,49 +1,15 @@
 #include "ui/DialogKit.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QResource>
 #include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
 
 namespace zt::ui {
-
-namespace {
-
-bool skipBundledFonts = false;
-
-bool AddResourceFont(const QString& path) {
-    // Uncompressed in the resources: the database reads the mapped bytes in
-    // place instead of a copy.
-    const QResource resource(path);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
-        return QFontDatabase::addApplicationFont(path) >= 0;
-    }
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                                     static_cast<qsizetype>(resource.size()));
-    return QFontDatabase::addApplicationFontFromData(bytes) >= 0;
-}
-
-}  // namespace
-
-bool LoadBundledFonts() {
-    static const bool loaded = [] {
-        if (skipBundledFonts) return false;
-        bool all = true;
-        for (const char* name : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationMono-Regular.ttf"}) {
-            all = AddResourceFont(QStringLiteral(":/fonts/") + QLatin1String(name)) && all;
-        }
-        return all;
-    }();
-    return loaded;
-}
-
-void SkipBundledFontsForTest() { skipBundledFonts = true; }
 
 int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
 

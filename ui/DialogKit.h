@@ -11,22 +11,11 @@
 class QLabel;
 class QPushButton;
 
+#include "ui/surface/Fonts.h"
+
 namespace zt::ui {
 
 enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
-
-// The faces the program carries: metric twins of the ones the dialog
-// layouts were made for, so every text fits on every machine.
-inline constexpr char kSansFamily[] = "Liberation Sans";
-inline constexpr char kMonoFamily[] = "Liberation Mono";
-
-// Registers the carried faces with the font database; call once the
-// application object exists and before the first window. Later calls do
-// nothing. False when a face could not be registered.
-bool LoadBundledFonts();
-// For tests only: keeps LoadBundledFonts from registering anything, to show
-// what a machine without the faces would draw. Call before it.
-void SkipBundledFontsForTest();
 
 // Pixel height of a face at points on the 96 dpi desktop the layouts were
 // made for (8 points is 11 pixels).

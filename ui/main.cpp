@@ -5,7 +5,6 @@
 #include "records/Paths.h"
 #include "records/Session.h"
 #include "ui/CommandLine.h"
-#include "ui/DialogKit.h"
 #include "ui/Main.h"
 #include "ui/StartProbe.h"
 #include "ui/surface/DrawSurface.h"
@@ -13,7 +12,6 @@
 int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = zt::ui::HandleCommandLine(argc, argv)) return *exitCode;
     QApplication app(argc, argv);
-    zt::ui::LoadBundledFonts();  // before any window picks its font
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zt::ui::kApplicationId));
     zt::ui::InitApplication();
     zt::ui::QtMessageBoxes boxes;

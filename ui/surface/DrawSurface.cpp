@@ -13,6 +13,7 @@
 #endif
 
 #include "pictures/Errors.h"
+#include "ui/surface/Fonts.h"
 
 namespace zt::ui {
 namespace {
@@ -247,7 +248,7 @@ private:
 };
 
 QFont DrawSurface::CanvasFont() {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(QString::fromLatin1(kSansFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     // Crisp single-colour glyphs: the shadow stays exactly one pixel off.
@@ -380,7 +381,10 @@ void DrawSurface::FillRect(const pictures::TRect& rect, std::uint32_t pixel) {
     MarkDirty(v);
 }
 
-game::Canvas& DrawSurface::GetCanvas() { return *canvas_; }
+game::Canvas& DrawSurface::GetCanvas() {
+    LoadBundledFonts();  // the first text drawn is the first need of the face
+    return *canvas_;
+}
 
 void DrawSurface::ReleaseCanvas() { canvas_->Release(); }
 
@@ -434,6 +438,17 @@ void DrawSurface::DrawScaled(const pictures::TRect& dest, const pictures::TPictu
     const int sx = static_cast<int>(std::int64_t{v.left()} - left);
     const int sy = static_cast<int>(std::int64_t{v.top()} - top);
     const auto a = static_cast<std::uint32_t>(alpha);
+    if (a >= 256 && !picture->Keyed && place->Width == picture->CellWidth() &&
+        place->Height == picture->CellHeight() &&
+        !cache_->Contains(*picture, pattern, place->Width, place->Height)) {
+        // Opaque, unkeyed and at its own size, a picture needs no scaled copy:
+        // its rows go straight onto the back surface. The title at start is
+        // drawn this way, sparing a frame's worth of fresh memory.
+        Pixel* dst = reinterpret_cast<Pixel*>(back_.bits() + v.top() * back_.bytesPerLine()) + v.left();
+        cache_->RenderInto(*picture, pattern, place->Width, place->Height, sx, sy, v.width(), v.height(), dst,
+                           static_cast<std::size_t>(back_.bytesPerLine()) / sizeof(Pixel));
+        return;
+    }
     if (const ScaledCell* cell = cache_->Get(*picture, pattern, place->Width, place->Height)) {
         Blit(back_, v, *cell, sx, sy, picture->Keyed && cell->HasKeyPixels, picture->Key, a);
     } else {

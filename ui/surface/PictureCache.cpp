@@ -69,6 +69,15 @@ ScaledCell PictureCache::Render(const SurfacePicture& picture, int pattern, int 
     out.Width = w;
     out.Height = h;
     out.Pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    RenderInto(picture, pattern, width, height, left, top, w, h, out.Pixels.data(), static_cast<std::size_t>(w));
+    if (picture.Keyed)
+        out.HasKeyPixels = std::find(out.Pixels.begin(), out.Pixels.end(), picture.Key) != out.Pixels.end();
+    return out;
+}
+
+void PictureCache::RenderInto(const SurfacePicture& picture, int pattern, int width, int height, int left, int top,
+                              int w, int h, Pixel* dst, std::size_t stride) const {
+    if (w <= 0 || h <= 0) return;
     const std::int64_t cellLeft = picture.CellLeft(pattern);
     const std::int64_t cellTop = picture.CellTop(pattern);
     std::vector<int> columns(static_cast<std::size_t>(w));
@@ -80,11 +89,10 @@ ScaledCell PictureCache::Render(const SurfacePicture& picture, int pattern, int 
     const int spanWidth = columns.back() - spanLeft + 1;
     std::vector<std::uint32_t> row(static_cast<std::size_t>(spanWidth));
     std::int64_t lastSourceRow = -1;
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < h; ++y, dst += stride) {
         const std::int64_t sy = cellTop + Sample(top + y, picture.CellHeight(), height);
-        Pixel* dst = out.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         if (sy == lastSourceRow) {
-            std::copy_n(dst - w, w, dst);
+            std::copy_n(dst - stride, w, dst);
             continue;
         }
         lastSourceRow = sy;
@@ -93,9 +101,6 @@ ScaledCell PictureCache::Render(const SurfacePicture& picture, int pattern, int 
             dst[x] = OverKey(row[static_cast<std::size_t>(columns[static_cast<std::size_t>(x)] - spanLeft)],
                              picture.Key);
     }
-    if (picture.Keyed)
-        out.HasKeyPixels = std::find(out.Pixels.begin(), out.Pixels.end(), picture.Key) != out.Pixels.end();
-    return out;
 }
 
 const ScaledCell* PictureCache::Get(SurfacePicture& picture, int pattern, int width, int height) {

@@ -89,6 +89,13 @@ public:
     // made now and not kept.
     ScaledCell Render(const SurfacePicture& picture, int pattern, int width, int height, int left, int top, int w,
                       int h) const;
+    // The same part written straight into dst, rows `stride` pixels apart.
+    void RenderInto(const SurfacePicture& picture, int pattern, int width, int height, int left, int top, int w, int h,
+                    Pixel* dst, std::size_t stride) const;
+    // Whether Get would answer from a kept copy.
+    bool Contains(const SurfacePicture& picture, int pattern, int width, int height) const {
+        return entries_.count(Key{picture.Id, pattern, width, height}) != 0;
+    }
 
     void Clear();
     std::size_t Bytes() const { return bytes_; }
