@@ -1,15 +1,25 @@
 // Frames of the game on the Qt drawing surface, each beside a memcpy of one
-// 640 x 480 x 4 frame measured in the same run: the counter x_memcpy is a frame's time over
-// that copy's. Goals: a fade frame of the 8 x 8 board at most 10, a play
-// frame at rest at most 0.05.
+// frame of the back surface (640 x 480 x 4 at ratio 1, 1280 x 960 x 4 at
+// ratio 2) measured in the same run: the counter x_memcpy is a frame's time
+// over that copy's. Goals, at both ratios: a fade frame of the 8 x 8 board at
+// most 10, a play frame at rest at most 0.05. The surfaces of ratio 2 stand
+// on a screen of that ratio of Qt's offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <random>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "game/Game.h"
@@ -24,6 +34,10 @@ using zt::ui::DrawSurface;
 using zt::ui::testing::IndexedGraphic;
 
 constexpr std::size_t kFrameBytes = 640u * 480u * 4u;
+
+std::size_t FrameBytes(double ratio) {
+    return static_cast<std::size_t>(std::lround(640 * ratio)) * static_cast<std::size_t>(std::lround(480 * ratio)) * 4u;
+}
 constexpr zt::pictures::TColor kBackColor = 0x00428202;
 
 // Both sides of every ratio are the mean CPU time of this thread, so other
@@ -34,26 +48,33 @@ double CpuNs() {
     return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
 }
 
-// Nanoseconds of one frame-sized memcpy, the mean of many.
-double MemcpyNs() {
-    static const double ns = [] {
-        std::vector<char> src(kFrameBytes, 1), dst(kFrameBytes, 0);
-        for (int i = 0; i < 50; ++i) std::memcpy(dst.data(), src.data(), kFrameBytes);
-        constexpr int kRuns = 3000;
-        const double start = CpuNs();
-        for (int i = 0; i < kRuns; ++i) {
-            std::memcpy(dst.data(), src.data(), kFrameBytes);
-            benchmark::ClobberMemory();
-        }
-        return (CpuNs() - start) / kRuns;
-    }();
-    return ns;
+// Nanoseconds of one memcpy of a frame at ratio, the mean of many.
+double MemcpyNs(double ratio) {
+    static std::map<double, double> measured;
+    const auto found = measured.find(ratio);
+    if (found != measured.end()) return found->second;
+    const std::size_t bytes = FrameBytes(ratio);
+    std::vector<char> src(bytes, 1), dst(bytes, 0);
+    for (int i = 0; i < 50; ++i) std::memcpy(dst.data(), src.data(), bytes);
+    const int runs = static_cast<int>(3000 * kFrameBytes / bytes);
+    const double start = CpuNs();
+    for (int i = 0; i < runs; ++i) {
+        std::memcpy(dst.data(), src.data(), bytes);
+        benchmark::ClobberMemory();
+    }
+    return measured[ratio] = (CpuNs() - start) / runs;
+}
+
+QScreen* ScreenOfRatio(double ratio) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() == ratio) return screen;
+    return nullptr;
 }
 
 // The main window's two lists on a shown surface: "Game logo" and "Game over"
 // opaque, and a library of 8-bit 640 x 480 pictures with the default key.
 struct Scene {
-    explicit Scene(int libraryPictures = 33) {
+    explicit Scene(int libraryPictures = 33, double ratio = 1.0) {
         for (const char* name : {"Game logo", "Game over"}) {
             auto& item = imageList.Add();
             item.SetName(name);
@@ -64,8 +85,18 @@ struct Scene {
             tileImages.Add().Picture = std::make_unique<IndexedGraphic>(640, 480, static_cast<std::uint8_t>(i));
         surface.BindPictureList(imageList);
         surface.BindPictureList(tileImages);
+        if (QScreen* screen = ScreenOfRatio(ratio)) {
+            surface.setScreen(screen);
+            surface.move(screen->geometry().topLeft());
+        }
         surface.show();
         surface.CheckReady();
+    }
+    // The surface stands where it was asked to, else the benchmark says so.
+    bool AtRatio(benchmark::State& state, double ratio) {
+        if (surface.Ratio() == ratio) return true;
+        state.SkipWithError("no screen of that ratio");
+        return false;
     }
 
     static TRect TileRect(int col, int row, int tileWidth, int tileHeight) {
@@ -81,7 +112,7 @@ struct Scene {
 
 // A game of the 8 x 8 board dealt on the scene, with a clock the benchmark sets.
 struct GameScene : Scene {
-    GameScene() : game(tileImages, imageList, [this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }, {}) {
+    explicit GameScene(double ratio = 1.0) : Scene(33, ratio), game(tileImages, imageList, [this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }, {}) {
         game.PrepareBoard(tick);
         game.SelectSizeMode(zt::game::smLarge);
         game.NewGame(tick);
@@ -91,9 +122,9 @@ struct GameScene : Scene {
     zt::game::Game game;
 };
 
-void ReportAgainstMemcpy(benchmark::State& state, double totalNs) {
-    state.counters["memcpy_ns"] = MemcpyNs();
-    state.counters["x_memcpy"] = totalNs / static_cast<double>(state.iterations()) / MemcpyNs();
+void ReportAgainstMemcpy(benchmark::State& state, double totalNs, double ratio = 1.0) {
+    state.counters["memcpy_ns"] = MemcpyNs(ratio);
+    state.counters["x_memcpy"] = totalNs / static_cast<double>(state.iterations()) / MemcpyNs(ratio);
 }
 
 void BM_Memcpy640x480x4(benchmark::State& state) {
@@ -106,11 +137,23 @@ void BM_Memcpy640x480x4(benchmark::State& state) {
 }
 BENCHMARK(BM_Memcpy640x480x4);
 
+void BM_Memcpy1280x960x4(benchmark::State& state) {
+    const std::size_t bytes = FrameBytes(2.0);
+    std::vector<char> src(bytes, 1), dst(bytes, 0);
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), bytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_Memcpy1280x960x4);
+
 // Game::Frame in gmTitleToBoard on the 8 x 8 board: fill, the logo blended
-// over the whole surface, 64 tile backs blended into 66 x 46, with the
-// fade's alpha moving through its range.
-void BM_FadeFrame8x8(benchmark::State& state) {
-    GameScene scene;
+// over the whole surface, 64 tile backs blended into 66 x 46 (132 x 92 device
+// pixels at ratio 2), with the fade's alpha moving through its range.
+void BM_FadeFrame8x8(benchmark::State& state, double ratio) {
+    GameScene scene(ratio);
+    if (!scene.AtRatio(state, ratio)) return;
     const std::uint32_t fadeStart = scene.game.FadeStart();
     std::uint32_t step = 0;
     const double start = CpuNs();
@@ -118,26 +161,30 @@ void BM_FadeFrame8x8(benchmark::State& state) {
         scene.tick = fadeStart + 16 + (step++ % 254) * 16;  // alpha 255 down to 2
         scene.game.Frame(scene.surface, scene.tick);
     }
-    ReportAgainstMemcpy(state, CpuNs() - start);
+    ReportAgainstMemcpy(state, CpuNs() - start, ratio);
     if (scene.game.GameMode() != zt::game::gmTitleToBoard) state.SkipWithError("the fade ended");
 }
-BENCHMARK(BM_FadeFrame8x8);
+BENCHMARK_CAPTURE(BM_FadeFrame8x8, 1x, 1.0);
+BENCHMARK_CAPTURE(BM_FadeFrame8x8, 2x, 2.0);
 
 // The two parts of a fade frame on their own.
-void BM_FadeLogoOnly(benchmark::State& state) {
-    Scene scene;
+void BM_FadeLogoOnly(benchmark::State& state, double ratio) {
+    Scene scene(33, ratio);
+    if (!scene.AtRatio(state, ratio)) return;
     DrawSurface& s = scene.surface;
     const auto& logo = scene.imageList.FindItem("Game logo");
     const double start = CpuNs();
     for (auto _ : state) {
         s.DrawAlpha({0, 0, 640, 480}, logo, 0, 100);
     }
-    ReportAgainstMemcpy(state, CpuNs() - start);
+    ReportAgainstMemcpy(state, CpuNs() - start, ratio);
 }
-BENCHMARK(BM_FadeLogoOnly);
+BENCHMARK_CAPTURE(BM_FadeLogoOnly, 1x, 1.0);
+BENCHMARK_CAPTURE(BM_FadeLogoOnly, 2x, 2.0);
 
-void BM_FadeTileBacksOnly(benchmark::State& state) {
-    Scene scene;
+void BM_FadeTileBacksOnly(benchmark::State& state, double ratio) {
+    Scene scene(33, ratio);
+    if (!scene.AtRatio(state, ratio)) return;
     DrawSurface& s = scene.surface;
     const auto& back = scene.tileImages.Item(0);
     const double start = CpuNs();
@@ -145,14 +192,16 @@ void BM_FadeTileBacksOnly(benchmark::State& state) {
         for (int row = 1; row <= 8; ++row)
             for (int col = 1; col <= 8; ++col) s.DrawAlpha(Scene::TileRect(col, row, 66, 46), back, 0, 100);
     }
-    ReportAgainstMemcpy(state, CpuNs() - start);
+    ReportAgainstMemcpy(state, CpuNs() - start, ratio);
 }
-BENCHMARK(BM_FadeTileBacksOnly);
+BENCHMARK_CAPTURE(BM_FadeTileBacksOnly, 1x, 1.0);
+BENCHMARK_CAPTURE(BM_FadeTileBacksOnly, 2x, 2.0);
 
 // Game::Frame in gmPlaying with every tile at rest and the count shown:
 // nothing is drawn.
-void BM_PlayFrameAtRest8x8(benchmark::State& state) {
-    GameScene scene;
+void BM_PlayFrameAtRest8x8(benchmark::State& state, double ratio) {
+    GameScene scene(ratio);
+    if (!scene.AtRatio(state, ratio)) return;
     scene.tick += 5000;
     for (int i = 0; i < 3; ++i) scene.game.Frame(scene.surface, scene.tick);  // the fade ends, the board is drawn
     const double start = CpuNs();
@@ -160,10 +209,11 @@ void BM_PlayFrameAtRest8x8(benchmark::State& state) {
         scene.tick += 33;
         scene.game.Frame(scene.surface, scene.tick);
     }
-    ReportAgainstMemcpy(state, CpuNs() - start);
+    ReportAgainstMemcpy(state, CpuNs() - start, ratio);
     if (scene.game.GameMode() != zt::game::gmPlaying) state.SkipWithError("not in play");
 }
-BENCHMARK(BM_PlayFrameAtRest8x8);
+BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8, 1x, 1.0);
+BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8, 2x, 2.0);
 
 // A library of 100 8-bit pictures of 640 x 480, prepared, then one 4 x 4
 // game's worth of drawing: every face and the back at tile size, one turn,
@@ -195,11 +245,31 @@ BENCHMARK(BM_PrepareLibrary100)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // Offscreen, with a second screen of ratio 2 for the high-density frames.
+    std::filesystem::path config;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        config = std::filesystem::temp_directory_path() / ("zt-frame-bench-" + std::to_string(::getpid()) + ".json");
+        std::ofstream(config) << R"({"screens": [
+  {"name": "r1", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+  {"name": "r2", "x": 1024, "y": 0, "width": 2048, "height": 1536, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}
+]})";
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str());
+    }
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+            status = 1;
+        } else {
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+        }
+    }
+    if (!config.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(config, ignored);
+    }
+    return status;
 }

@@ -5,7 +5,10 @@
 set(ZT_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zantrope)
 set(ZT_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zantrope)
 
-install(TARGETS dxgtool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# dxgtool reads pictures through Qt, so it comes with the Qt part of the build.
+if(TARGET dxgtool)
+  install(TARGETS dxgtool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 # Man pages: both made from the README, which documents the two programs.
 set(ZT_MAN_DIR ${CMAKE_BINARY_DIR}/man)

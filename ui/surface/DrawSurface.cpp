@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPalette>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #if defined(__SSE2__)
@@ -54,34 +55,19 @@ constexpr SystemColorRole kSystemColors[pictures::kSystemColorCount] = {
     {QPalette::Active, QPalette::ToolTipBase},        // clInfoBk
 };
 
-const QRect kSurfaceRect(0, 0, game::kSurfaceWidth, game::kSurfaceHeight);
-
-// The destination clipped to the surface; empty when nothing of it shows or
-// its size does not fit an int.
 struct Placement {
     int Width = 0;  // of the whole destination
     int Height = 0;
     QRect Visible;
 };
 
-QRect Clip(const pictures::TRect& rect) {
-    const std::int64_t left = std::max<std::int64_t>(rect.Left, 0);
-    const std::int64_t top = std::max<std::int64_t>(rect.Top, 0);
-    const std::int64_t right = std::min<std::int64_t>(rect.Right, game::kSurfaceWidth);
-    const std::int64_t bottom = std::min<std::int64_t>(rect.Bottom, game::kSurfaceHeight);
-    if (right <= left || bottom <= top) return {};
-    return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                 static_cast<int>(bottom - top));
-}
-
-std::optional<Placement> Place(const pictures::TRect& dest) {
-    const std::int64_t w = std::int64_t{dest.Right} - dest.Left;
-    const std::int64_t h = std::int64_t{dest.Bottom} - dest.Top;
-    if (w <= 0 || h <= 0 || w > std::numeric_limits<int>::max() || h > std::numeric_limits<int>::max())
+// A destination of `width` x `height` device pixels, of which `visible`
+// shows; nullopt when nothing shows or its size does not fit an int.
+std::optional<Placement> Place(std::int64_t width, std::int64_t height, const QRect& visible) {
+    if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() ||
+        height > std::numeric_limits<int>::max() || visible.isEmpty())
         return std::nullopt;
-    const QRect visible = Clip(dest);
-    if (visible.isEmpty()) return std::nullopt;
-    return Placement{static_cast<int>(w), static_cast<int>(h), visible};
+    return Placement{static_cast<int>(width), static_cast<int>(height), visible};
 }
 
 // Mix of src over dst with weight alpha/256, 0 < alpha < 256: red and blue
@@ -223,9 +209,15 @@ public:
         painter_.drawText(QPoint(x, y + metrics.ascent()), text);
         // Glyphs may reach a little past their advance and line height.
         const int slack = metrics.height() / 2 + 2;
-        surface_.MarkDirty(QRect(x - slack, y - slack, metrics.horizontalAdvance(text) + 2 * slack,
-                                 metrics.height() + 2 * slack) &
-                           kSurfaceRect);
+        const std::int64_t left = std::int64_t{x} - slack;
+        const std::int64_t top = std::int64_t{y} - slack;
+        surface_.MarkDirty(surface_.DeviceClip(
+            {static_cast<int>(std::max<std::int64_t>(left, std::numeric_limits<int>::min())),
+             static_cast<int>(std::max<std::int64_t>(top, std::numeric_limits<int>::min())),
+             static_cast<int>(std::min<std::int64_t>(left + metrics.horizontalAdvance(text) + 2 * slack,
+                                                     std::numeric_limits<int>::max())),
+             static_cast<int>(std::min<std::int64_t>(top + metrics.height() + 2 * slack,
+                                                     std::numeric_limits<int>::max()))}));
     }
 
     void Release() {
@@ -278,7 +270,10 @@ DrawSurface::~DrawSurface() { canvas_->Release(); }
 
 game::SurfaceState DrawSurface::CheckReady() {
     if (!isVisible() || window()->isMinimized()) return game::SurfaceState::NotReady;
-    if (!back_.isNull()) return game::SurfaceState::Ready;
+    if (!back_.isNull()) {
+        if (WantedRatio() == ratio_) return game::SurfaceState::Ready;
+        ReleaseBackSurface();
+    }
     if (!MakeBackSurface()) return game::SurfaceState::NotReady;
     const bool restored = hadBackSurface_;
     hadBackSurface_ = true;
@@ -286,15 +281,45 @@ game::SurfaceState DrawSurface::CheckReady() {
     return restored ? game::SurfaceState::Restored : game::SurfaceState::Ready;
 }
 
+qreal DrawSurface::WantedRatio() const {
+    // Below 1 the surface stays at its full size and the window shrinks it;
+    // above kMaxRatio the window enlarges it.
+    const qreal r = devicePixelRatio();
+    if (!(r > 1.0)) return 1.0;
+    return std::min(r, kMaxRatio);
+}
+
 bool DrawSurface::MakeBackSurface() {
-    QImage image(game::kSurfaceWidth, game::kSurfaceHeight, QImage::Format_RGB32);
+    const qreal r = WantedRatio();
+    const int width = static_cast<int>(std::lround(game::kSurfaceWidth * r));
+    const int height = static_cast<int>(std::lround(game::kSurfaceHeight * r));
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) return false;
+    // The dots per inch stay 96 at any ratio: the painter scales by the ratio.
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
+    image.setDevicePixelRatio(r);
     image.fill(QColor(Qt::black));
     back_ = std::move(image);
-    MarkDirty(kSurfaceRect);
+    ratio_ = r;
+    cache_->SetAreaFactor(r * r);
+    MarkDirty(back_.rect());
     return true;
+}
+
+std::int64_t DrawSurface::ToDevice(std::int64_t v) const {
+    if (ratio_ == 1.0) return v;
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(v) * ratio_ + 0.5));
+}
+
+QRect DrawSurface::DeviceClip(const pictures::TRect& rect) const {
+    const std::int64_t left = std::max<std::int64_t>(ToDevice(rect.Left), 0);
+    const std::int64_t top = std::max<std::int64_t>(ToDevice(rect.Top), 0);
+    const std::int64_t right = std::min<std::int64_t>(ToDevice(rect.Right), back_.width());
+    const std::int64_t bottom = std::min<std::int64_t>(ToDevice(rect.Bottom), back_.height());
+    if (right <= left || bottom <= top) return {};
+    return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                 static_cast<int>(bottom - top));
 }
 
 void DrawSurface::ReleaseBackSurface() {
@@ -310,7 +335,16 @@ void DrawSurface::ReleaseBackSurface() {
 void DrawSurface::Present() {
     if (back_.isNull() || !isVisible()) return;
     if (dirty_.isEmpty()) return;
-    update(dirty_);
+    if (ratio_ == 1.0) {
+        update(dirty_);
+    } else {
+        // The logical pixels that cover the changed device pixels.
+        const int left = static_cast<int>(std::floor(dirty_.left() / ratio_));
+        const int top = static_cast<int>(std::floor(dirty_.top() / ratio_));
+        const int right = static_cast<int>(std::ceil((dirty_.right() + 1) / ratio_));
+        const int bottom = static_cast<int>(std::ceil((dirty_.bottom() + 1) / ratio_));
+        update(QRect(left, top, right - left, bottom - top));
+    }
     dirty_ = QRect();
 }
 
@@ -336,7 +370,7 @@ void DrawSurface::Fill(std::uint32_t pixel) {
 
 void DrawSurface::FillRect(const pictures::TRect& rect, std::uint32_t pixel) {
     if (back_.isNull()) return;
-    const QRect v = Clip(rect);
+    const QRect v = DeviceClip(rect);
     if (v.isEmpty()) return;
     uchar* base = back_.bits();
     const qsizetype stride = back_.bytesPerLine();
@@ -392,11 +426,13 @@ void DrawSurface::DrawScaled(const pictures::TRect& dest, const pictures::TPictu
     if (back_.isNull()) return;
     SurfacePicture* picture = PreparedFor(item);
     if (picture == nullptr || pattern < 0 || pattern >= picture->Count) return;
-    const auto place = Place(dest);
+    const std::int64_t left = ToDevice(dest.Left);
+    const std::int64_t top = ToDevice(dest.Top);
+    const auto place = Place(ToDevice(dest.Right) - left, ToDevice(dest.Bottom) - top, DeviceClip(dest));
     if (!place) return;
     const QRect& v = place->Visible;
-    const int sx = static_cast<int>(std::int64_t{v.left()} - dest.Left);
-    const int sy = static_cast<int>(std::int64_t{v.top()} - dest.Top);
+    const int sx = static_cast<int>(std::int64_t{v.left()} - left);
+    const int sy = static_cast<int>(std::int64_t{v.top()} - top);
     const auto a = static_cast<std::uint32_t>(alpha);
     if (const ScaledCell* cell = cache_->Get(*picture, pattern, place->Width, place->Height)) {
         Blit(back_, v, *cell, sx, sy, picture->Keyed && cell->HasKeyPixels, picture->Key, a);
@@ -440,7 +476,13 @@ void DrawSurface::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Qt::black);
         return;
     }
-    painter.drawImage(event->rect(), back_, event->rect());
+    if (back_.devicePixelRatio() == 1.0) {
+        painter.drawImage(event->rect(), back_, event->rect());
+    } else {
+        // Drawn whole at its own ratio, device pixel onto device pixel; the
+        // painter is clipped to what needs painting.
+        painter.drawImage(QPointF(0, 0), back_);
+    }
 }
 
 void DrawSurface::mousePressEvent(QMouseEvent* event) {

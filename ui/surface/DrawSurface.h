@@ -2,6 +2,9 @@
 // The DXDraw of the main window: a 640 x 480 widget with a back surface that
 // keeps its contents between frames. The frame loop draws through
 // game::Surface; presenting asks the widget to paint what changed.
+// On a screen of device pixel ratio r > 1 the back surface has r times the
+// pixels each way and everything is drawn at that resolution, while the
+// game's coordinates stay the 640 x 480 logical ones.
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -31,6 +34,8 @@ public:
 
     // NotReady while the widget is hidden, minimised or has never been shown;
     // the first ready answer makes the back surface and prepares the bound lists.
+    // When the widget's device pixel ratio has changed since (the window went
+    // to another screen), the back surface is remade and the answer is Restored.
     game::SurfaceState CheckReady() override;
     void Present() override;
 
@@ -66,7 +71,11 @@ public:
     // A press of any mouse button, in surface pixels (DXDrawMouseDown).
     std::function<void(Qt::MouseButton button, int x, int y)> OnMouseDown;
 
+    // round(r x 640) by round(r x 480) pixels, its device pixel ratio r.
     const QImage& BackSurface() const { return back_; }
+    // The ratio of the back surface: the widget's, from 1 up to kMaxRatio.
+    qreal Ratio() const { return ratio_; }
+    static constexpr qreal kMaxRatio = 3.0;
     // The text canvas's face before any size or style is set: the carried
     // sans face (registered at start), so the status line looks the same on
     // every machine.
@@ -92,15 +101,23 @@ private:
     };
 
     bool MakeBackSurface();
+    qreal WantedRatio() const;
+    // A logical edge in device pixels. Every edge is rounded on its own, so
+    // rectangles that meet in logical pixels meet in device pixels too.
+    std::int64_t ToDevice(std::int64_t v) const;
+    // The part of a logical rectangle on the back surface, in device pixels.
+    QRect DeviceClip(const pictures::TRect& rect) const;
     void PrepareBound();
     // The picture prepared for item by this surface, or nullptr; a bound
     // list that finished a read since is prepared again first.
     SurfacePicture* PreparedFor(const pictures::TPictureCollectionItem& item);
     void DrawScaled(const pictures::TRect& dest, const pictures::TPictureCollectionItem& item, int pattern,
                     int alpha);
+    // rect in device pixels.
     void MarkDirty(const QRect& rect) { dirty_ |= rect; }
 
     QImage back_;
+    qreal ratio_ = 1.0;
     bool hadBackSurface_ = false;
     QRect dirty_;
     std::shared_ptr<PictureCache> cache_;

@@ -100,7 +100,7 @@ ScaledCell PictureCache::Render(const SurfacePicture& picture, int pattern, int 
 
 const ScaledCell* PictureCache::Get(SurfacePicture& picture, int pattern, int width, int height) {
     if (pattern < 0 || pattern >= picture.Count || width <= 0 || height <= 0) return nullptr;
-    if (static_cast<std::int64_t>(width) * height > kMaxCachedPixels) return nullptr;
+    if (static_cast<std::int64_t>(width) * height > maxCachedPixels_) return nullptr;
     const Key key{picture.Id, pattern, width, height};
     if (const ScaledCell* hit = Find(key)) return hit;
 
@@ -108,7 +108,7 @@ const ScaledCell* PictureCache::Get(SurfacePicture& picture, int pattern, int wi
     const Key rowsKey{picture.Id, pattern, picture.CellWidth(), height};
     const ScaledCell* rows = width != picture.CellWidth() ? Find(rowsKey) : nullptr;
     const int cellWidth = picture.CellWidth();
-    if (rows == nullptr && turning && static_cast<std::int64_t>(cellWidth) * height <= kMaxCachedPixels)
+    if (rows == nullptr && turning && static_cast<std::int64_t>(cellWidth) * height <= maxCachedPixels_)
         rows = &Insert(rowsKey, Render(picture, pattern, cellWidth, height, 0, 0, cellWidth, height));
     if (rows == nullptr) return &Insert(key, Render(picture, pattern, width, height, 0, 0, width, height));
 
@@ -172,6 +172,12 @@ void PictureCache::Drop(std::uint64_t id) {
             ++it;
         }
     }
+}
+
+void PictureCache::SetAreaFactor(double factor) {
+    factor = std::max(factor, 1.0);
+    budget_ = static_cast<std::size_t>(static_cast<double>(baseBudget_) * factor);
+    maxCachedPixels_ = static_cast<std::int64_t>(static_cast<double>(kMaxCachedPixels) * factor);
 }
 
 void PictureCache::Clear() {

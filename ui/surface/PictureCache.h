@@ -71,7 +71,11 @@ public:
     // Larger copies are never kept; what is visible of them is made per draw.
     static constexpr std::int64_t kMaxCachedPixels = 2 << 20;
 
-    explicit PictureCache(std::size_t budgetBytes = kDefaultBudget) : budget_(budgetBytes) {}
+    explicit PictureCache(std::size_t budgetBytes = kDefaultBudget) : baseBudget_(budgetBytes), budget_(budgetBytes) {}
+
+    // A back surface of more device pixels draws every picture larger; the
+    // limits grow with its area so the same pictures stay kept.
+    void SetAreaFactor(double factor);
 
     // A description of item's cells with key, the colour key as a surface
     // pixel; nullptr when the item has no cells.
@@ -113,7 +117,9 @@ private:
     void Drop(std::uint64_t id);
     bool Turning(SurfacePicture& picture, int pattern, int width, int height);
 
+    std::size_t baseBudget_;
     std::size_t budget_;
+    std::int64_t maxCachedPixels_ = kMaxCachedPixels;
     std::size_t bytes_ = 0;
     Lru lru_;
     std::unordered_map<Key, Lru::iterator, KeyHash> entries_;
