@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings on the project's own code only. The flags go on each source file
 # that lives in the source tree, so what Qt's moc and rcc write into the build
 # tree keeps the compiler's defaults; Qt, GoogleTest, Benchmark and libpng come
