@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "bytes/ByteWriter.h"
 #include "pictures/DibImage.h"
 #include "pictures/GraphicData.h"
 
@@ -22,6 +24,7 @@
 namespace {
 
 using namespace zt::pictures;
+using zt::bytes::ByteWriter;
 
 // The machine is shared, so time is this thread's CPU time (page faults
 // included), not the wall clock.
@@ -37,33 +40,15 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr std::size_t kPixels = std::size_t{kWidth} * kHeight;
 
-void Put16(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    b.push_back(v & 0xFF);
-    b.push_back((v >> 8) & 0xFF);
-}
-void Put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
-
 // Header and palette of an 8-bit DIB; compression 0 or 1 (RLE8).
 std::vector<std::uint8_t> DibHead(std::uint32_t compression, std::uint32_t imageSize) {
-    std::vector<std::uint8_t> b;
-    Put32(b, 40);
-    Put32(b, kWidth);
-    Put32(b, kHeight);
-    Put16(b, 1);
-    Put16(b, 8);
-    Put32(b, compression);
-    Put32(b, imageSize);
-    for (int i = 0; i < 4; ++i) Put32(b, 0);
+    ByteWriter b;
+    b.U32(40).I32(kWidth).I32(kHeight).U16(1).U16(8).U32(compression).U32(imageSize).Fill(16);
     for (int i = 0; i < 256; ++i) {
-        b.push_back(static_cast<std::uint8_t>(i * 3));
-        b.push_back(static_cast<std::uint8_t>(255 - i));
-        b.push_back(static_cast<std::uint8_t>(i * 7));
-        b.push_back(0);
+        b.U8(static_cast<std::uint8_t>(i * 3)).U8(static_cast<std::uint8_t>(255 - i));
+        b.U8(static_cast<std::uint8_t>(i * 7)).U8(0);
     }
-    return b;
+    return std::move(b.bytes);
 }
 
 // Bottom row first, as stored.
@@ -147,13 +132,14 @@ Picture MakePicture(bool rle) {
     const std::size_t headBytes = dib.size();
     dib.insert(dib.end(), data.begin(), data.end());
     Picture p;
-    p.block = {4, 'T', 'D', 'I', 'B'};
-    p.block.insert(p.block.end(), dib.begin(), dib.end());
-    p.bmp = {'B', 'M'};
-    Put32(p.bmp, static_cast<std::uint32_t>(14 + dib.size()));
-    Put32(p.bmp, 0);
-    Put32(p.bmp, static_cast<std::uint32_t>(14 + headBytes));
-    p.bmp.insert(p.bmp.end(), dib.begin(), dib.end());
+    p.block = ByteWriter().ShortString("TDIB").Raw(dib).bytes;
+    p.bmp = ByteWriter()
+                .Raw("BM")
+                .U32(static_cast<std::uint32_t>(14 + dib.size()))
+                .U32(0)
+                .U32(static_cast<std::uint32_t>(14 + headBytes))
+                .Raw(dib)
+                .bytes;
     return p;
 }
 

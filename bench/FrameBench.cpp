@@ -38,7 +38,6 @@ constexpr std::size_t kFrameBytes = 640u * 480u * 4u;
 std::size_t FrameBytes(double ratio) {
     return static_cast<std::size_t>(std::lround(640 * ratio)) * static_cast<std::size_t>(std::lround(480 * ratio)) * 4u;
 }
-constexpr zt::pictures::TColor kBackColor = 0x00428202;
 
 // Both sides of every ratio are the mean CPU time of this thread, so other
 // processes on the machine do not tilt them.

@@ -3,6 +3,7 @@
 // the files we write and for the fixtures that tests build inline.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
@@ -13,10 +14,7 @@ namespace zt::bytes {
 
 class ByteWriter {
 public:
-    ByteWriter& U8(std::uint8_t v) {
-        bytes.push_back(v);
-        return *this;
-    }
+    ByteWriter& U8(std::uint8_t v) { return Append(&v, 1); }
     ByteWriter& I8(std::int8_t v) { return U8(static_cast<std::uint8_t>(v)); }
     ByteWriter& U16(std::uint16_t v) { return U8(static_cast<std::uint8_t>(v)).U8(static_cast<std::uint8_t>(v >> 8)); }
     ByteWriter& I16(std::int16_t v) { return U16(static_cast<std::uint16_t>(v)); }
@@ -24,20 +22,11 @@ public:
         return U16(static_cast<std::uint16_t>(v)).U16(static_cast<std::uint16_t>(v >> 16));
     }
     ByteWriter& I32(std::int32_t v) { return U32(static_cast<std::uint32_t>(v)); }
-    ByteWriter& Raw(std::string_view s) {
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        return *this;
-    }
-    ByteWriter& Raw(std::span<const std::uint8_t> s) {
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        return *this;
-    }
-    ByteWriter& Raw(std::initializer_list<std::uint8_t> s) {
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        return *this;
-    }
+    ByteWriter& Raw(std::string_view s) { return Append(s.data(), s.size()); }
+    ByteWriter& Raw(std::span<const std::uint8_t> s) { return Append(s.data(), s.size()); }
+    ByteWriter& Raw(std::initializer_list<std::uint8_t> s) { return Append(s.begin(), s.size()); }
     ByteWriter& Fill(std::size_t n, std::uint8_t v = 0) {
-        bytes.insert(bytes.end(), n, v);
+        if (n != 0) std::memset(Grow(n), v, n);
         return *this;
     }
     // A length byte, then the text.
@@ -52,6 +41,21 @@ public:
 
     std::size_t Size() const { return bytes.size(); }
 
+private:
+    // Every write goes through resize and memcpy: GCC 12 at -O3 reports
+    // false -Wstringop-overflow and -Warray-bounds on vector's push_back and
+    // insert at the end once the capacity is used up exactly.
+    std::uint8_t* Grow(std::size_t n) {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + n);
+        return bytes.data() + at;
+    }
+    ByteWriter& Append(const void* p, std::size_t n) {
+        if (n != 0) std::memcpy(Grow(n), p, n);
+        return *this;
+    }
+
+public:
     // The bytes so far; open, so that a test can cut or patch them.
     std::vector<std::uint8_t> bytes;
 };

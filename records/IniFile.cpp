@@ -1,5 +1,6 @@
 #include "records/IniFile.h"
 
+#include <initializer_list>
 #include <stdexcept>
 
 #include "text/Cp1251.h"
@@ -20,6 +21,17 @@ char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 bool NeedsQuotes(std::string_view value) {
     if (value != TrimBlanks(value)) return true;
     return value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back();
+}
+
+// One allocation, and no '"literal" + std::string', on which GCC 12 at -O3
+// reports a false -Wrestrict.
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (std::string_view part : parts) size += part.size();
+    std::string out;
+    out.reserve(size);
+    for (std::string_view part : parts) out += part;
+    return out;
 }
 
 void CheckName(std::string_view name) {
@@ -62,21 +74,15 @@ IniFile::IniFile(std::string_view text) {
     }
     while (!text.empty()) {
         const auto nl = text.find('\n');
-        Line line;
         if (nl == std::string_view::npos) {
-            line.text = std::string(text);
-            text = {};
-        } else {
-            std::string_view body = text.substr(0, nl);
-            line.eol = "\n";
-            if (body.ends_with('\r')) {
-                body.remove_suffix(1);
-                line.eol = "\r\n";
-            }
-            line.text = std::string(body);
-            text.remove_prefix(nl + 1);
+            lines_.push_back({std::string(text), ""});
+            break;
         }
-        lines_.push_back(std::move(line));
+        std::string_view body = text.substr(0, nl);
+        const bool crlf = body.ends_with('\r');
+        if (crlf) body.remove_suffix(1);
+        lines_.push_back({std::string(body), crlf ? "\r\n" : "\n"});
+        text.remove_prefix(nl + 1);
     }
 }
 
@@ -144,7 +150,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     CheckName(section);
     CheckName(key);
     if (HasLineBreak(value)) throw std::invalid_argument("a line break cannot be stored in an initialization file");
-    const std::string stored = NeedsQuotes(value) ? "\"" + std::string(value) + "\"" : std::string(value);
+    const std::string stored = NeedsQuotes(value) ? Join({"\"", value, "\""}) : std::string(value);
     const std::string eol = NewLineEol();
 
     const std::size_t header = FindSection(section);
@@ -153,8 +159,8 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
             if (lines_.back().eol.empty()) lines_.back().eol = eol;
             if (!TrimBlanks(lines_.back().text).empty()) lines_.push_back({"", eol});
         }
-        lines_.push_back({"[" + std::string(section) + "]", eol});
-        lines_.push_back({std::string(key) + "=" + stored, eol});
+        lines_.push_back({Join({"[", section, "]"}), eol});
+        lines_.push_back({Join({key, "=", stored}), eol});
         return;
     }
 
@@ -176,7 +182,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     std::size_t at = end;
     while (at > header + 1 && TrimBlanks(lines_[at - 1].text).empty()) --at;
     if (lines_[at - 1].eol.empty()) lines_[at - 1].eol = eol;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::string(key) + "=" + stored, eol});
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{Join({key, "=", stored}), eol});
 }
 
 std::string IniFile::Text() const {

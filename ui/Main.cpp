@@ -173,14 +173,14 @@ void TfrmMain::LoadBuiltInPictures() {
     if (!resource.isValid()) return;
     // The resource lives as long as the program: an owner that frees nothing.
     std::shared_ptr<const void> bytes(resource.data(), [](const void*) {});
-    std::span<const std::uint8_t> data(resource.data(), static_cast<std::size_t>(resource.size()));
+    std::span<const std::uint8_t> view(resource.data(), static_cast<std::size_t>(resource.size()));
     if (resource.compressionAlgorithm() != QResource::NoCompression) {
         auto copy = std::make_shared<QByteArray>(resource.uncompressedData());
-        data = std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(copy->constData()),
+        view = std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(copy->constData()),
                                              static_cast<std::size_t>(copy->size()));
         bytes = std::move(copy);
     }
-    pictures::ByteBlock block{data, bytes};
+    pictures::ByteBlock block{view, bytes};
     try {
         ImageList.ReadLibraryStream(block);
     } catch (const std::exception& e) {

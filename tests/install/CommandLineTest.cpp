@@ -47,8 +47,12 @@ TEST(CommandLineTest, Outcomes) {
         EXPECT_EQ(outcome->exitCode, c.exitCode);
         EXPECT_NE(outcome->out.find(c.out), std::string::npos) << outcome->out;
         EXPECT_NE(outcome->err.find(c.err), std::string::npos) << outcome->err;
-        if (c.exitCode == 0) EXPECT_TRUE(outcome->err.empty());
-        if (c.exitCode == 2) EXPECT_TRUE(outcome->out.empty());
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(outcome->err.empty());
+        }
+        if (c.exitCode == 2) {
+            EXPECT_TRUE(outcome->out.empty());
+        }
     }
 }
 

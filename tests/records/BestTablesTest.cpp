@@ -127,7 +127,7 @@ TEST(AddBestResultTest, FirstWinShowsItsRow) {
 }
 
 TEST(AddBestResultTest, CustomBoardHasNoTable) {
-    TBestTables tables{TableOf({5}), TableOf({5}), TableOf({5})};
+    TBestTables tables{{TableOf({5}), TableOf({5}), TableOf({5})}, {}};
     const TBestTables before = tables;
     FakeDialogs dialogs;
     AddBestResult(tables, smCustom, 1, dialogs);
@@ -178,7 +178,7 @@ TEST(BestListLinesTest, PadsToFortyThreeCharacters) {
 }
 
 TEST(ShowBestTableTest, ShowsNominationAndLinesOfPresetsOnly) {
-    TBestTables tables{TBestTable{}, TableOf({3}), TableOf({4, 9})};
+    TBestTables tables{{TBestTable{}, TableOf({3}), TableOf({4, 9})}, {}};
     const char* nominations[] = {"маленькая игра", "средняя игра", "большая игра"};
     for (int mode : {smSmall, smMedium, smLarge}) {
         FakeDialogs dialogs;
@@ -282,8 +282,9 @@ TEST(BestTablesBytesTest, LaysRowsOutInFortyEightBytes) {
 
     std::string fifty;
     for (int i = 0; i < 50; ++i) fifty += "Я";
-    const TBestTables tables{TBestTable{{kAnonymous, 123}}, TBestTable{},
-                             TBestTable{{"日本 ok", -2}, {fifty, 0x01020304}}};
+    const TBestTables tables{{TBestTable{{kAnonymous, 123}}, TBestTable{},
+                              TBestTable{{"日本 ok", -2}, {fifty, 0x01020304}}},
+                             {}};
     ByteWriter expected;
     expected.I32(1);
     Row(expected, text::Utf8ToCp1251(kAnonymous), 123);

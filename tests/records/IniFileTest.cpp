@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"line without '='", "[Main]\nWidth\n", "Main", "Width", std::nullopt},
         ReadCase{"cyrillic names fold", "[ГЛАВНАЯ]\nКлюч=1\n", "главная", "ключ", "1"},
         ReadCase{"empty text", "", "Main", "Width", std::nullopt}),
-    [](const auto& info) {
-        std::string name = info.param.label;
+    [](const auto& test) {
+        std::string name = test.param.label;
         for (char& ch : name) {
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         }

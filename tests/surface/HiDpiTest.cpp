@@ -256,8 +256,8 @@ TEST(HiDpiText, StatusLineIsDrawnAtDevicePixelsWithItsShadowScaled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, HiDpiTest, ::testing::Values(2.0, 1.5, 1.25),
-                         [](const ::testing::TestParamInfo<qreal>& info) {
-                             return std::string(info.param == 2.0 ? "x2" : info.param == 1.5 ? "x1_5" : "x1_25");
+                         [](const ::testing::TestParamInfo<qreal>& test) {
+                             return std::string(test.param == 2.0 ? "x2" : test.param == 1.5 ? "x1_5" : "x1_25");
                          });
 
 // One game on each of two surfaces, ratio 1 and r, dealt alike.

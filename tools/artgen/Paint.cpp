@@ -75,8 +75,8 @@ void PaintFelt(QPainter& p, const QRectF& area, QPointF light, double lightRadiu
   for (int i = 0; i < dots; ++i) {
     const double x = area.left() + rng.bounded(area.width());
     const double y = area.top() + rng.bounded(area.height());
-    const bool light = rng.bounded(2) == 0;
-    p.setBrush(light ? QColor(255, 255, 255, 10) : QColor(0, 0, 0, 14));
+    const bool pale = rng.bounded(2) == 0;
+    p.setBrush(pale ? QColor(255, 255, 255, 10) : QColor(0, 0, 0, 14));
     p.drawRect(QRectF(x, y, 1.0, 1.0));
   }
   p.restore();
