@@ -29,7 +29,7 @@
 namespace {
 
 using zt::pictures::TPictureCollection;
-using zt::pictures::TRect;
+using zt::pictures::Rect;
 using zt::ui::DrawSurface;
 using zt::ui::testing::IndexedGraphic;
 
@@ -98,7 +98,7 @@ struct Scene {
         return false;
     }
 
-    static TRect TileRect(int col, int row, int tileWidth, int tileHeight) {
+    static Rect TileRect(int col, int row, int tileWidth, int tileHeight) {
         const int x = (col - 1) * (tileWidth + 10) + 20 + tileWidth / 2;
         const int y = (row - 1) * (tileHeight + 10) + 10;
         return {x - tileWidth / 2, y, x + tileWidth / 2, y + tileHeight};

@@ -44,8 +44,8 @@ public:
         for (int p = 0; p < kPictures; ++p) {
             for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<std::uint32_t>(i * 0x010203 + p);
             for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<std::uint8_t>(i * 7 + p);
-            items[static_cast<std::size_t>(p)].name = "picture " + std::to_string(p);
-            items[static_cast<std::size_t>(p)].pictureData = EncodeDib8Block(kWidth, kHeight, indices, palette);
+            items[static_cast<std::size_t>(p)].Name = "picture " + std::to_string(p);
+            items[static_cast<std::size_t>(p)].PictureData = EncodeDib8Block(kWidth, kHeight, indices, palette);
         }
         const auto bytes = WriteLibrary(items);
         size = bytes.size();

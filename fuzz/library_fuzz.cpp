@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)list.Find(item.Name());
         const int cells = item.PatternCount();
         if (cells == 0) continue;
-        const TRect cell = item.PatternRect(cells - 1);
+        const Rect cell = item.PatternRect(cells - 1);
         if (cell.Empty()) continue;
         // A few bytes of RLE can ask for 64 MiB of pixels: allowed, but slow to fuzz.
         const Graphic& g = *item.Picture;

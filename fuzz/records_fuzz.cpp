@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    const zt::records::TBestTables tables = zt::records::ReadBestTables(in);
+    const zt::records::BestTableSet tables = zt::records::ReadBestTables(in);
     std::size_t rows = 0;
     for (const auto& table : tables) {
         rows += table.size();
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string bytes = zt::records::BestTablesBytes(tables);
     std::istringstream again(bytes);
-    const zt::records::TBestTables back = zt::records::ReadBestTables(again);
+    const zt::records::BestTableSet back = zt::records::ReadBestTables(again);
     for (std::size_t t = 0; t < tables.size(); ++t) {
         if (back[t].size() != tables[t].size()) std::abort();
         for (std::size_t r = 0; r < back[t].size(); ++r) {

@@ -31,17 +31,17 @@ const pictures::TPictureCollectionItem* Game::BuiltInPicture(const char* name) c
     return index < 0 ? nullptr : &imageList_.Item(index);
 }
 
-TRect Game::TileRect(const TTile& tile) const {
+Rect Game::TileRect(const TTile& tile) const {
     return {tile.X - tileWidth_ / 2, tile.Y, tile.X + tileWidth_ / 2, tile.Y + tileHeight_};
 }
 
-TRect Game::TurnRect(const TTile& tile) const {
+Rect Game::TurnRect(const TTile& tile) const {
     return {tile.X - tile.TurnWidth / 2, tile.Y, tile.X + tile.TurnWidth / 2, tile.Y + tileHeight_};
 }
 
-TRect Game::FocusRect(int col, int row) const {
+Rect Game::FocusRect(int col, int row) const {
     if (col < 1 || col > kGridSize || row < 1 || row > kGridSize) return {};
-    const TRect tile = TileRect(Tile(col, row));
+    const Rect tile = TileRect(Tile(col, row));
     return {tile.Left - kFocusOutside, tile.Top - kFocusOutside, tile.Right + kFocusOutside,
             tile.Bottom + kFocusOutside};
 }
@@ -148,7 +148,7 @@ bool Game::LeaveFocus(Surface& surface) {
 }
 
 void Game::DrawFocus(Surface& surface) {
-    const TRect r = FocusRect(focusCol_, focusRow_);
+    const Rect r = FocusRect(focusCol_, focusRow_);
     // Four sides of a band width wide, inset from r's edge.
     auto band = [&](int inset, int width, std::uint32_t pixel) {
         const int l = r.Left + inset, t = r.Top + inset, rt = r.Right - inset, b = r.Bottom - inset;
@@ -164,7 +164,7 @@ void Game::DrawFocus(Surface& surface) {
 void Game::DrawFade(Surface& surface, std::uint32_t tick) {
     const auto* back = TilePicture(0);
     const auto* over = BuiltInPicture(kGameOver);
-    const TRect whole{0, 0, surface.Width(), surface.Height()};
+    const Rect whole{0, 0, surface.Width(), surface.Height()};
 
     switch (gameMode_) {
         case gmTitleToBoard: {
@@ -262,7 +262,7 @@ bool Game::DrawTile(Surface& surface, int col, int row, bool FirstPass, std::uin
             if (narrowing) surface.FillRect(TileRect(tile), surface.ColorMatch(BackColor));
             const bool showFace = opening != narrowing;
             const auto* picture = TilePicture(showFace ? tile.PictureIndex : 0);
-            const TRect turn = TurnRect(tile);
+            const Rect turn = TurnRect(tile);
             if (picture && !turn.Empty()) surface.StretchDraw(turn, *picture, 0);
             return true;
         }

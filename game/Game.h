@@ -66,10 +66,10 @@ public:
     std::int32_t FocusRow() const { return focusRow_; }
     bool FocusShown() const { return focusShown_; }
 
-    TRect TileRect(const TTile& tile) const;
-    TRect TurnRect(const TTile& tile) const;
+    Rect TileRect(const TTile& tile) const;
+    Rect TurnRect(const TTile& tile) const;
     // The focus frame's outer edge: the tile and a border in the gap around it.
-    TRect FocusRect(int col, int row) const;
+    Rect FocusRect(int col, int row) const;
 
     // Start-up: smSmall, OpenCount 0, every cell undrawn and stamped tick.
     void PrepareBoard(std::uint32_t tick);

@@ -11,7 +11,7 @@ namespace zt::game {
 
 using pictures::TColor;
 using pictures::TPictureCollectionItem;
-using pictures::TRect;
+using pictures::Rect;
 
 // Text output onto the back surface.
 class Canvas {
@@ -42,7 +42,7 @@ public:
     virtual std::uint32_t ColorMatch(TColor color) = 0;
     virtual void Fill(std::uint32_t pixel) = 0;
     // Clipped to the surface; right and bottom edges excluded.
-    virtual void FillRect(const TRect& rect, std::uint32_t pixel) = 0;
+    virtual void FillRect(const Rect& rect, std::uint32_t pixel) = 0;
 
     // Held from first use until released; releasing with none held does nothing.
     virtual Canvas& GetCanvas() = 0;
@@ -51,9 +51,9 @@ public:
     // Pictures draw their pattern cell, honouring Transparent and
     // TransparentColor; an unprepared item or a pattern out of range draws nothing.
     virtual void Draw(int x, int y, const TPictureCollectionItem& item, int pattern) = 0;
-    virtual void StretchDraw(const TRect& dest, const TPictureCollectionItem& item, int pattern) = 0;
+    virtual void StretchDraw(const Rect& dest, const TPictureCollectionItem& item, int pattern) = 0;
     // alpha <= 0 draws nothing, >= 255 opaque, a growing share in between.
-    virtual void DrawAlpha(const TRect& dest, const TPictureCollectionItem& item, int pattern, int alpha) = 0;
+    virtual void DrawAlpha(const Rect& dest, const TPictureCollectionItem& item, int pattern, int alpha) = 0;
 };
 
 }  // namespace zt::game

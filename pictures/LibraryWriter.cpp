@@ -76,7 +76,7 @@ void DibHeader(bytes::ByteWriter& out, int width, int height, int bitCount, std:
 
 std::vector<std::uint8_t> WriteLibrary(std::span<const LibraryItem> items) {
     std::size_t total = 200;
-    for (const LibraryItem& item : items) total += item.pictureData.size() + item.name.size() + 200;
+    for (const LibraryItem& item : items) total += item.PictureData.size() + item.Name.size() + 200;
     bytes::ByteWriter w;
     w.bytes.reserve(total);
     Out out(w);
@@ -91,15 +91,15 @@ std::vector<std::uint8_t> WriteLibrary(std::span<const LibraryItem> items) {
     w.ShortString("List").U8(fvCollection);
     for (const LibraryItem& item : items) {
         w.U8(fvList);
-        out.Text("Name", item.name);
-        out.Integer("PatternHeight", item.patternHeight);
-        out.Integer("PatternWidth", item.patternWidth);
-        if (!item.pictureData.empty()) out.Binary("Picture.Data", item.pictureData);
-        if (item.skipHeight != 0) out.Integer("SkipHeight", item.skipHeight);
-        if (item.skipWidth != 0) out.Integer("SkipWidth", item.skipWidth);
-        out.Boolean("SystemMemory", item.systemMemory);
-        out.Boolean("Transparent", item.transparent);
-        out.Integer("TransparentColor", item.transparentColor);
+        out.Text("Name", item.Name);
+        out.Integer("PatternHeight", item.PatternHeight);
+        out.Integer("PatternWidth", item.PatternWidth);
+        if (!item.PictureData.empty()) out.Binary("Picture.Data", item.PictureData);
+        if (item.SkipHeight != 0) out.Integer("SkipHeight", item.SkipHeight);
+        if (item.SkipWidth != 0) out.Integer("SkipWidth", item.SkipWidth);
+        out.Boolean("SystemMemory", item.SystemMemory);
+        out.Boolean("Transparent", item.Transparent);
+        out.Integer("TransparentColor", item.TransparentColor);
         w.U8(fvEnd);
     }
     w.U8(fvEnd);  // end of the collection

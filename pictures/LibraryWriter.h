@@ -11,17 +11,17 @@
 namespace zt::pictures {
 
 struct LibraryItem {
-    std::string name;  // Windows-1251 bytes
+    std::string Name;  // Windows-1251 bytes
     // A whole Picture.Data block (class name, then the class's data); left
     // empty, the item is written without a picture.
-    std::vector<std::uint8_t> pictureData;
-    std::int32_t patternHeight = 0;
-    std::int32_t patternWidth = 0;
-    std::int32_t skipHeight = 0;
-    std::int32_t skipWidth = 0;
-    bool systemMemory = false;
-    bool transparent = true;
-    TColor transparentColor = clBlack;
+    std::vector<std::uint8_t> PictureData;
+    std::int32_t PatternHeight = 0;
+    std::int32_t PatternWidth = 0;
+    std::int32_t SkipHeight = 0;
+    std::int32_t SkipWidth = 0;
+    bool SystemMemory = false;
+    bool Transparent = true;
+    TColor TransparentColor = clBlack;
 };
 
 // The library file's bytes: resource header, component stream of a

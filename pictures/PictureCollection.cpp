@@ -68,7 +68,7 @@ PatternGrid TPictureCollectionItem::Grid() const {
 
 int TPictureCollectionItem::PatternCount() const { return Grid().Count(); }
 
-TRect TPictureCollectionItem::PatternRect(int k) const {
+Rect TPictureCollectionItem::PatternRect(int k) const {
     const PatternGrid g = Grid();
     if (k < 0 || k >= g.Count()) return {};
     const std::int64_t left = g.Left(k);

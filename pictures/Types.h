@@ -13,7 +13,7 @@ inline constexpr TColor clSystemColor = static_cast<TColor>(0x80000000u);
 inline constexpr int kSystemColorCount = 25;
 
 // Right and bottom edges excluded.
-struct TRect {
+struct Rect {
     int Left = 0;
     int Top = 0;
     int Right = 0;
@@ -21,7 +21,7 @@ struct TRect {
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
     bool Empty() const { return Right <= Left || Bottom <= Top; }
-    friend bool operator==(const TRect&, const TRect&) = default;
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 }  // namespace zt::pictures

@@ -34,7 +34,7 @@ bool IsPresetSizeMode(int sizeMode) { return sizeMode >= 0 && sizeMode < kCustom
 // enters, once its place is known and before its row goes in.
 // A nullptr askName stands for a result known not to enter: only the trim runs.
 template <typename AskName>
-bool RankResult(TBestTable& table, std::int32_t moves, AskName askName) {
+bool RankResult(BestTable& table, std::int32_t moves, AskName askName) {
     bool entered = false;
     // Equal counts rank below the rows already there.
     const auto place = std::find_if(table.begin(), table.end(), [&](const TBestRec& r) { return r.Moves > moves; });
@@ -54,9 +54,9 @@ bool RankResult(TBestTable& table, std::int32_t moves, AskName askName) {
 
 }  // namespace
 
-TBestTables ReadBestTables(std::istream& in) {
-    TBestTables tables;
-    for (TBestTable& table : tables) {
+BestTableSet ReadBestTables(std::istream& in) {
+    BestTableSet tables;
+    for (BestTable& table : tables) {
         unsigned char countBytes[4];
         if (!ReadExactly(in, countBytes, sizeof countBytes)) return tables;
         const std::int32_t count = bytes::ByteReader(std::span(countBytes)).I32();
@@ -74,16 +74,16 @@ TBestTables ReadBestTables(std::istream& in) {
     return tables;
 }
 
-TBestTables LoadBestTables(const std::string& path) {
+BestTableSet LoadBestTables(const std::string& path) {
     FileRead read = ReadRegularFile(path, kMaxRecordsBytes);
     if (read.status != ReadStatus::Ok && read.status != ReadStatus::TooLarge) return {};
     std::istringstream in(std::move(read.bytes));
     return ReadBestTables(in);
 }
 
-std::string BestTablesBytes(const TBestTables& tables) {
+std::string BestTablesBytes(const BestTableSet& tables) {
     std::string out;
-    for (const TBestTable& table : tables) {
+    for (const BestTable& table : tables) {
         const std::size_t count =
             std::min<std::size_t>(table.size(), static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()));
         unsigned char countBytes[4];
@@ -102,10 +102,10 @@ std::string BestTablesBytes(const TBestTables& tables) {
     return out;
 }
 
-void ReplayResults(TBestTables& tables, const std::vector<TBestResult>& won) {
-    for (const TBestResult& result : won) {
+void ReplayResults(BestTableSet& tables, const std::vector<BestResult>& won) {
+    for (const BestResult& result : won) {
         if (!IsPresetSizeMode(result.SizeMode)) continue;
-        TBestTable& table = tables[static_cast<std::size_t>(result.SizeMode)];
+        BestTable& table = tables[static_cast<std::size_t>(result.SizeMode)];
         if (result.Entered) {
             RankResult(table, result.Moves, [&] { return result.Name; });
         } else {
@@ -115,8 +115,8 @@ void ReplayResults(TBestTables& tables, const std::vector<TBestResult>& won) {
     }
 }
 
-void SaveBestTables(const std::string& path, TBestTables& tables, FileSystem& fs) {
-    TBestTables merged;
+void SaveBestTables(const std::string& path, BestTableSet& tables, FileSystem& fs) {
+    BestTableSet merged;
     const auto merge = [&](const std::optional<std::string>& current) {
         if (current) {
             std::istringstream in(*current);
@@ -139,7 +139,7 @@ TBestRec NewBestRec(std::string_view name, std::int32_t moves) {
     return {text::Utf8Prefix(name, kMaxNameLength), moves};
 }
 
-void AddBestResult(TBestTables& tables, int sizeMode, std::int32_t moves, BestDialogs& dialogs) {
+void AddBestResult(BestTableSet& tables, int sizeMode, std::int32_t moves, BestDialogs& dialogs) {
     if (!IsPresetSizeMode(sizeMode)) return;
     std::string name;
     const auto askName = [&] {
@@ -151,13 +151,13 @@ void AddBestResult(TBestTables& tables, int sizeMode, std::int32_t moves, BestDi
     if (entered) ShowBestTable(tables, sizeMode, dialogs);
 }
 
-void ShowBestTable(const TBestTables& tables, int sizeMode, BestDialogs& dialogs) {
+void ShowBestTable(const BestTableSet& tables, int sizeMode, BestDialogs& dialogs) {
     const char* nomination = NominationText(sizeMode);
     if (nomination == nullptr) return;
     dialogs.ShowBest(nomination, BestListLines(tables[static_cast<std::size_t>(sizeMode)]));
 }
 
-std::vector<std::string> BestListLines(const TBestTable& table) {
+std::vector<std::string> BestListLines(const BestTable& table) {
     std::vector<std::string> lines;
     lines.reserve(table.size());
     for (const TBestRec& rec : table) {

@@ -18,10 +18,10 @@ struct TBestRec {
     std::int32_t Moves = 0;
 };
 
-using TBestTable = std::vector<TBestRec>;
+using BestTable = std::vector<TBestRec>;
 
 // A game won on a preset board: what the save replays onto the file.
-struct TBestResult {
+struct BestResult {
     int SizeMode = 0;
     std::string Name;  // as stored, at most 40 characters; empty when not entered
     std::int32_t Moves = 0;
@@ -29,11 +29,11 @@ struct TBestResult {
 };
 
 // smSmall 0, smMedium 1, smLarge 2.
-struct TBestTables : std::array<TBestTable, 3> {
+struct BestTableSet : std::array<BestTable, 3> {
     // The results won since the tables were read, in order. Another copy
     // of the program may have saved its own results meanwhile; the save ranks
     // these again into the file as it then stands, so both copies' results stay.
-    std::vector<TBestResult> Won;
+    std::vector<BestResult> Won;
 };
 
 inline constexpr std::size_t kMaxNameLength = 40;
@@ -57,25 +57,25 @@ inline constexpr std::size_t kMaxRecordsBytes = 16 * 1024 * 1024;
 
 // Rows as they come, unsorted and unlimited; stops quietly at the first count
 // or row the stream cannot supply in full.
-TBestTables ReadBestTables(std::istream& in);
+BestTableSet ReadBestTables(std::istream& in);
 // A missing or unreadable file, or anything but a regular file, gives three
 // empty tables; the file is opened without blocking.
-TBestTables LoadBestTables(const std::string& path);
+BestTableSet LoadBestTables(const std::string& path);
 
 // The records file's bytes: names cut to 40 characters, in Windows-1251.
-std::string BestTablesBytes(const TBestTables& tables);
+std::string BestTablesBytes(const BestTableSet& tables);
 
 // Ranks each result into its table in order, as AddBestResult does, without
 // asking names or showing anything. A result that did not enter here and
 // would enter now has no name to enter with and is left out.
-void ReplayResults(TBestTables& tables, const std::vector<TBestResult>& won);
+void ReplayResults(BestTableSet& tables, const std::vector<BestResult>& won);
 
 // Under the save lock, reads the records file as it stands now, replays
 // tables.Won onto it and writes the outcome (atomically where it can).
 // Afterwards `tables` holds what the file holds and Won is empty, so a second
 // save adds nothing twice. Throws SaveError("Cannot create file <full path>")
 // and leaves `tables` and the file as they were.
-void SaveBestTables(const std::string& path, TBestTables& tables, FileSystem& fs = RealFileSystem());
+void SaveBestTables(const std::string& path, BestTableSet& tables, FileSystem& fs = RealFileSystem());
 
 // The name typed on OK, or "Аноним" for an empty name or any other close.
 std::string AskWinnerName(BestDialogs& dialogs);
@@ -83,11 +83,11 @@ TBestRec NewBestRec(std::string_view name, std::int32_t moves);
 // Ranks a won game in the table of its size (none for the custom size),
 // asking the name and showing the table when the result enters it; the
 // result is added to tables.Won.
-void AddBestResult(TBestTables& tables, int sizeMode, std::int32_t moves, BestDialogs& dialogs);
+void AddBestResult(BestTableSet& tables, int sizeMode, std::int32_t moves, BestDialogs& dialogs);
 // The table of a preset size in frmBest; nothing for the custom size.
-void ShowBestTable(const TBestTables& tables, int sizeMode, BestDialogs& dialogs);
+void ShowBestTable(const BestTableSet& tables, int sizeMode, BestDialogs& dialogs);
 // Name, blanks up to 43 characters, the move count.
-std::vector<std::string> BestListLines(const TBestTable& table);
+std::vector<std::string> BestListLines(const BestTable& table);
 // "маленькая игра", "средняя игра", "большая игра"; nullptr otherwise.
 const char* NominationText(int sizeMode);
 

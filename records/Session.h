@@ -30,14 +30,14 @@ public:
 
     records::Settings& CurrentSettings() { return settings_; }
     const records::Settings& CurrentSettings() const { return settings_; }
-    TBestTables& BestTables() { return bestTables_; }
-    const TBestTables& BestTables() const { return bestTables_; }
+    BestTableSet& BestTables() { return bestTables_; }
+    const BestTableSet& BestTables() const { return bestTables_; }
 
 private:
     std::string settingsPath_;
     std::string recordsPath_;
     records::Settings settings_;
-    TBestTables bestTables_{};
+    BestTableSet bestTables_{};
 };
 
 }  // namespace zt::records

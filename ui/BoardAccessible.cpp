@@ -270,7 +270,7 @@ QString BoardCell::text(QAccessible::Text t) const {
 QRect BoardCell::rect() const {
     const game::Game* game = table_->ShownGame();
     if (game == nullptr || !table_->HasCell(col_, row_)) return {};
-    const pictures::TRect r = game->TileRect(game->Tile(col_, row_));
+    const pictures::Rect r = game->TileRect(game->Tile(col_, row_));
     return QRect(table_->Board()->mapToGlobal(QPoint(r.Left, r.Top)), QSize(r.Right - r.Left, r.Bottom - r.Top));
 }
 

@@ -84,7 +84,7 @@ TEST(Deal, PresetLayoutsExactly) {
     EXPECT_EQ(f.game.Board()[4][1].X, 547);
     EXPECT_EQ(f.game.Board()[1][4].Y, 349);
     // The last tile covers 476..617 across and 349..451 down.
-    EXPECT_EQ(f.game.TileRect(f.game.Board()[4][4]), (TRect{476, 349, 618, 452}));
+    EXPECT_EQ(f.game.TileRect(f.game.Board()[4][4]), (Rect{476, 349, 618, 452}));
 }
 
 TEST(Deal, SettlesTheSizeBeforeDealing) {

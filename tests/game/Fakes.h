@@ -104,7 +104,7 @@ struct Call {
     enum Kind { Present, Fill, FillRect, Draw, StretchDraw, DrawAlpha, Text, ReleaseCanvas };
     explicit Call(Kind k) : kind(k) {}
     Kind kind;
-    TRect rect{};
+    Rect rect{};
     const pictures::TPictureCollectionItem* item = nullptr;
     int alpha = 0;
     std::uint32_t pixel = 0;
@@ -152,7 +152,7 @@ public:
         c.pixel = pixel;
         calls.push_back(c);
     }
-    void FillRect(const TRect& rect, std::uint32_t pixel) override {
+    void FillRect(const Rect& rect, std::uint32_t pixel) override {
         Call c{Call::FillRect};
         c.rect = rect;
         c.pixel = pixel;
@@ -174,14 +174,14 @@ public:
         c.alpha = pattern;
         calls.push_back(c);
     }
-    void StretchDraw(const TRect& dest, const TPictureCollectionItem& item, int pattern) override {
+    void StretchDraw(const Rect& dest, const TPictureCollectionItem& item, int pattern) override {
         Call c{Call::StretchDraw};
         c.rect = dest;
         c.item = &item;
         c.pixel = static_cast<std::uint32_t>(pattern);
         calls.push_back(c);
     }
-    void DrawAlpha(const TRect& dest, const TPictureCollectionItem& item, int pattern, int alpha) override {
+    void DrawAlpha(const Rect& dest, const TPictureCollectionItem& item, int pattern, int alpha) override {
         Call c{Call::DrawAlpha};
         c.rect = dest;
         c.item = &item;
@@ -363,7 +363,7 @@ struct FrameFixture : GameFixture {
     // The calls of pass 0 (before the present) or 1 of the last frame, as text.
     std::vector<std::string> Drawn(int pass) const {
         const std::uint32_t back = 0xFF000000u | static_cast<std::uint32_t>(BackColor);
-        auto rect = [](const TRect& r) {
+        auto rect = [](const Rect& r) {
             return std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
                    std::to_string(r.Bottom);
         };

@@ -169,7 +169,7 @@ TEST(Focus, PressTileHitsItsOwnTileOnTallBoards) {
     EXPECT_EQ(f.game.Moves(), 0);
 }
 
-std::string Rect(const TRect& r) {
+std::string Corners(const Rect& r) {
     return std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
            std::to_string(r.Bottom);
 }
@@ -182,9 +182,9 @@ Lines FrameAround(int l, int t, int r, int b) {
     Lines out;
     for (const auto& [inset, width] : {std::pair(0, 6), std::pair(1, 4)}) {
         const int L = l + inset, T = t + inset, R = r - inset, B = b - inset;
-        for (const TRect& side : {TRect{L, T, R, T + width}, TRect{L, B - width, R, B}, TRect{L, T + width, L + width, B - width},
-                                  TRect{R - width, T + width, R, B - width}})
-            out.push_back("FillRect " + Rect(side) + " other");
+        for (const Rect& side : {Rect{L, T, R, T + width}, Rect{L, B - width, R, B}, Rect{L, T + width, L + width, B - width},
+                                  Rect{R - width, T + width, R, B - width}})
+            out.push_back("FillRect " + Corners(side) + " other");
     }
     return out;
 }
@@ -197,7 +197,7 @@ Lines operator+(Lines a, const Lines& b) {
 TEST(FocusFrame, DrawnOnceAndRedrawnOnlyWhereItMoves) {
     FrameFixture f;
     f.EnterPlay(4, 4, kPairsInRows);
-    EXPECT_EQ(f.game.FocusRect(1, 1), (TRect{18, 8, 164, 115}));
+    EXPECT_EQ(f.game.FocusRect(1, 1), (Rect{18, 8, 164, 115}));
 
     f.game.MoveFocus(FocusMove::Down);
     f.Wait(33);
@@ -279,7 +279,7 @@ TEST(FocusFrame, ComesBackAfterTheSurfaceLostItsContents) {
     const Lines pass = f.Drawn(1);
     ASSERT_GE(pass.size(), 8u);
     // Background, four backs, the frame around (1, 2), the status line.
-    const TRect tile = f.game.TileRect(f.game.Tile(1, 2));
+    const Rect tile = f.game.TileRect(f.game.Tile(1, 2));
     const Lines frame = FrameAround(tile.Left, tile.Top, tile.Right, tile.Bottom);
     EXPECT_EQ(Lines(pass.begin() + 5, pass.begin() + 13), frame);
     // The frame stays clear of the status line on the tallest tiles.

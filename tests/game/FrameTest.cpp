@@ -14,7 +14,7 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kPairsInRows = "1 1 2 2/3 3 4 4/5 5 6 6/7 7 8 8";
 
-std::string Rect(int l, int t, int r, int b) {
+std::string Corners(int l, int t, int r, int b) {
     return std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) + "," + std::to_string(b);
 }
 
@@ -23,7 +23,7 @@ std::vector<std::string> TileRects4x4() {
     std::vector<std::string> out;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col)
-            out.push_back(Rect(20 + col * 152, 10 + row * 113, 162 + col * 152, 113 + row * 113));
+            out.push_back(Corners(20 + col * 152, 10 + row * 113, 162 + col * 152, 113 + row * 113));
     return out;
 }
 

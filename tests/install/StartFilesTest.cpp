@@ -29,8 +29,8 @@ void WriteLibrary(const QString& path, int count) {
     std::vector<pictures::LibraryItem> items;
     for (int i = 0; i < count; ++i) {
         pictures::LibraryItem item;
-        item.name = "tile" + std::to_string(i);
-        item.pictureData = pictures::EncodeDibBlock(4, 4, std::vector<std::uint32_t>(16, 0xFF000000u + i));
+        item.Name = "tile" + std::to_string(i);
+        item.PictureData = pictures::EncodeDibBlock(4, 4, std::vector<std::uint32_t>(16, 0xFF000000u + i));
         items.push_back(std::move(item));
     }
     const std::vector<std::uint8_t> bytes = pictures::WriteLibrary(items);

@@ -454,17 +454,17 @@ TEST_F(LibraryFile, LoadTileLibraryOutcomes) {
 
 TEST(LibraryWriter, WrittenLibraryReadsBackField_by_field) {
     std::vector<LibraryItem> items(3);
-    items[0].name = "\xD0\xF3\xE1\xE0\xF8\xEA\xE0";  // "Рубашка"
-    items[0].transparent = false;
-    items[0].systemMemory = true;
-    items[0].transparentColor = 0x00629E02;
-    items[1].name = std::string(300, 'x');
-    items[1].patternWidth = 32;
-    items[1].patternHeight = -40000;
-    items[1].skipWidth = 2;
-    items[1].skipHeight = -1;
-    items[1].transparentColor = static_cast<TColor>(0x80000005);
-    items[2].pictureData = {7, 'T', 'U', 'n', 'k', 'n', 'o', 'w', 'x', 'y'};
+    items[0].Name = "\xD0\xF3\xE1\xE0\xF8\xEA\xE0";  // "Рубашка"
+    items[0].Transparent = false;
+    items[0].SystemMemory = true;
+    items[0].TransparentColor = 0x00629E02;
+    items[1].Name = std::string(300, 'x');
+    items[1].PatternWidth = 32;
+    items[1].PatternHeight = -40000;
+    items[1].SkipWidth = 2;
+    items[1].SkipHeight = -1;
+    items[1].TransparentColor = static_cast<TColor>(0x80000005);
+    items[2].PictureData = {7, 'T', 'U', 'n', 'k', 'n', 'o', 'w', 'x', 'y'};
     const auto bytes = WriteLibrary(items);
 
     TPictureCollection list;
@@ -473,14 +473,14 @@ TEST(LibraryWriter, WrittenLibraryReadsBackField_by_field) {
     for (int i = 0; i < 3; ++i) {
         const auto& item = list.Item(i);
         const auto& want = items[static_cast<std::size_t>(i)];
-        EXPECT_EQ(item.Name(), want.name);
-        EXPECT_EQ(item.PatternWidth, want.patternWidth);
-        EXPECT_EQ(item.PatternHeight, want.patternHeight);
-        EXPECT_EQ(item.SkipWidth, want.skipWidth);
-        EXPECT_EQ(item.SkipHeight, want.skipHeight);
-        EXPECT_EQ(item.SystemMemory, want.systemMemory);
-        EXPECT_EQ(item.Transparent, want.transparent);
-        EXPECT_EQ(item.TransparentColor, want.transparentColor);
+        EXPECT_EQ(item.Name(), want.Name);
+        EXPECT_EQ(item.PatternWidth, want.PatternWidth);
+        EXPECT_EQ(item.PatternHeight, want.PatternHeight);
+        EXPECT_EQ(item.SkipWidth, want.SkipWidth);
+        EXPECT_EQ(item.SkipHeight, want.SkipHeight);
+        EXPECT_EQ(item.SystemMemory, want.SystemMemory);
+        EXPECT_EQ(item.Transparent, want.Transparent);
+        EXPECT_EQ(item.TransparentColor, want.TransparentColor);
     }
 }
 

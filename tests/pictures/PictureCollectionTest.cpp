@@ -87,7 +87,7 @@ TEST(PictureCollection, FindItemFailsWithTheName) {
 struct CellCase {
     int pw, ph, patternW, patternH, skipW, skipH;
     int count;
-    TRect cell1;  // rectangle of cell 1 when there is one
+    Rect cell1;  // rectangle of cell 1 when there is one
 };
 
 class PatternCells : public ::testing::TestWithParam<CellCase> {};
@@ -109,7 +109,7 @@ TEST_P(PatternCells, CutsThePicture) {
     if (c.count > 1) {
         EXPECT_EQ(item.PatternRect(1), c.cell1);
     }
-    EXPECT_EQ(item.PatternRect(c.count), TRect{});
+    EXPECT_EQ(item.PatternRect(c.count), Rect{});
 }
 
 INSTANTIATE_TEST_SUITE_P(

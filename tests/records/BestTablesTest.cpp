@@ -41,13 +41,13 @@ public:
     }
 };
 
-TBestTable TableOf(std::initializer_list<std::int32_t> moves) {
-    TBestTable t;
+BestTable TableOf(std::initializer_list<std::int32_t> moves) {
+    BestTable t;
     for (std::int32_t m : moves) t.push_back({"p" + std::to_string(m) + "_" + std::to_string(t.size()), m});
     return t;
 }
 
-std::vector<std::int32_t> MovesOf(const TBestTable& t) {
+std::vector<std::int32_t> MovesOf(const BestTable& t) {
     std::vector<std::int32_t> out;
     for (const auto& r : t) out.push_back(r.Moves);
     return out;
@@ -60,7 +60,7 @@ ByteWriter& Row(ByteWriter& w, std::string_view name1251, std::int32_t moves, in
     return w;
 }
 
-TBestTables Read(const ByteWriter& w) {
+BestTableSet Read(const ByteWriter& w) {
     std::istringstream in(std::string(w.bytes.begin(), w.bytes.end()));
     return ReadBestTables(in);
 }
@@ -89,7 +89,7 @@ TEST(AddBestResultTest, RanksResultsIntoTheTenBest) {
     };
     for (const RankCase& c : cases) {
         SCOPED_TRACE(c.label);
-        TBestTables tables;
+        BestTableSet tables;
         for (std::int32_t m : c.before) tables[smMedium].push_back({"old", m});
         FakeDialogs dialogs;
         AddBestResult(tables, smMedium, c.moves, dialogs);
@@ -104,7 +104,7 @@ TEST(AddBestResultTest, RanksResultsIntoTheTenBest) {
         // replayed onto the same rows, it must give the same table.
         ASSERT_EQ(tables.Won.size(), 1u);
         EXPECT_EQ(tables.Won[0].Entered, entered);
-        TBestTables replayed;
+        BestTableSet replayed;
         for (std::int32_t m : c.before) replayed[smMedium].push_back({"old", m});
         ReplayResults(replayed, tables.Won);
         EXPECT_EQ(MovesOf(replayed[smMedium]), c.after);
@@ -118,7 +118,7 @@ TEST(AddBestResultTest, RanksResultsIntoTheTenBest) {
 }
 
 TEST(AddBestResultTest, FirstWinShowsItsRow) {
-    TBestTables tables;
+    BestTableSet tables;
     FakeDialogs dialogs;
     dialogs.answer = "Bob";
     AddBestResult(tables, smSmall, 123, dialogs);
@@ -127,8 +127,8 @@ TEST(AddBestResultTest, FirstWinShowsItsRow) {
 }
 
 TEST(AddBestResultTest, CustomBoardHasNoTable) {
-    TBestTables tables{{TableOf({5}), TableOf({5}), TableOf({5})}, {}};
-    const TBestTables before = tables;
+    BestTableSet tables{{TableOf({5}), TableOf({5}), TableOf({5})}, {}};
+    const BestTableSet before = tables;
     FakeDialogs dialogs;
     AddBestResult(tables, smCustom, 1, dialogs);
     EXPECT_EQ(dialogs.asked + dialogs.shown, 0);
@@ -178,7 +178,7 @@ TEST(BestListLinesTest, PadsToFortyThreeCharacters) {
 }
 
 TEST(ShowBestTableTest, ShowsNominationAndLinesOfPresetsOnly) {
-    TBestTables tables{{TBestTable{}, TableOf({3}), TableOf({4, 9})}, {}};
+    BestTableSet tables{{BestTable{}, TableOf({3}), TableOf({4, 9})}, {}};
     const char* nominations[] = {"маленькая игра", "средняя игра", "большая игра"};
     for (int mode : {smSmall, smMedium, smLarge}) {
         FakeDialogs dialogs;
@@ -253,7 +253,7 @@ TEST(ReadBestTablesTest, KeepsRowsAsTheyComeAndStopsQuietly) {
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const TBestTables t = Read(c.bytes);
+        const BestTableSet t = Read(c.bytes);
         EXPECT_EQ(MovesOf(t[smSmall]), c.small);
         EXPECT_EQ(MovesOf(t[smMedium]), c.medium);
         EXPECT_EQ(MovesOf(t[smLarge]), c.large);
@@ -267,7 +267,7 @@ TEST(ReadBestTablesTest, DecodesNamesFromTheirLengthByte) {
     Row(w, "abcdef", 1, 3);                      // bytes past the length are ignored
     Row(w, std::string(40, 'q'), 2, 255);        // a length above 40 stops at 40
     Row(w, "", -7);
-    const TBestTables t = Read(w);
+    const BestTableSet t = Read(w);
     ASSERT_EQ(t[smSmall].size(), 4u);
     EXPECT_EQ(t[smSmall][0].Name, kAnonymous);
     EXPECT_EQ(t[smSmall][0].Moves, 123);
@@ -282,8 +282,8 @@ TEST(BestTablesBytesTest, LaysRowsOutInFortyEightBytes) {
 
     std::string fifty;
     for (int i = 0; i < 50; ++i) fifty += "Я";
-    const TBestTables tables{{TBestTable{{kAnonymous, 123}}, TBestTable{},
-                              TBestTable{{"日本 ok", -2}, {fifty, 0x01020304}}},
+    const BestTableSet tables{{BestTable{{kAnonymous, 123}}, BestTable{},
+                              BestTable{{"日本 ok", -2}, {fifty, 0x01020304}}},
                              {}};
     ByteWriter expected;
     expected.I32(1);
@@ -299,7 +299,7 @@ TEST(BestTablesFileTest, EmptyFileGivesEmptyTablesAndTwelveZeroBytesBack) {
     const std::string path = dir.File("Quorvel.cnf");
     EXPECT_THAT(LoadBestTables(path)[smSmall], IsEmpty());  // missing
     zt::testing::WriteFile(path, "");
-    TBestTables tables = LoadBestTables(path);
+    BestTableSet tables = LoadBestTables(path);
     for (const auto& t : tables) EXPECT_THAT(t, IsEmpty());
     SaveBestTables(path, tables);
     EXPECT_EQ(zt::testing::ReadFile(path), std::string(12, '\0'));
@@ -308,7 +308,7 @@ TEST(BestTablesFileTest, EmptyFileGivesEmptyTablesAndTwelveZeroBytesBack) {
 TEST(BestTablesFileTest, WonResultsAreSavedAndLoadBack) {
     zt::testing::TempDir dir;
     const std::string path = dir.File("Quorvel.cnf");
-    TBestTables tables;
+    BestTableSet tables;
     FakeDialogs dialogs;
     for (const auto& [mode, moves, name] : {std::tuple{smMedium, 44, "Ёжик в тумане"}, std::tuple{smSmall, 20, ""},
                                             std::tuple{smSmall, 18, "Второй"}}) {
@@ -316,10 +316,10 @@ TEST(BestTablesFileTest, WonResultsAreSavedAndLoadBack) {
         AddBestResult(tables, mode, moves, dialogs);
     }
     ASSERT_EQ(tables.Won.size(), 3u);
-    const TBestTables before = tables;
+    const BestTableSet before = tables;
     SaveBestTables(path, tables);
     EXPECT_THAT(tables.Won, IsEmpty());  // a second save adds nothing twice
-    const TBestTables back = LoadBestTables(path);
+    const BestTableSet back = LoadBestTables(path);
     for (int t = 0; t < 3; ++t) {
         ASSERT_EQ(back[t].size(), before[t].size());
         for (std::size_t r = 0; r < back[t].size(); ++r) {

@@ -39,7 +39,7 @@ public:
         pid_ = ::fork();
         if (pid_ < 0) throw std::runtime_error("fork failed");
         if (pid_ == 0) {
-            TBestTables tables = LoadBestTables(path);
+            BestTableSet tables = LoadBestTables(path);
             char c = 'r';
             if (::write(ready_[1], &c, 1) != 1 || ::read(go_[0], &c, 1) != 1) ::_exit(3);
             Play(tables, wins);
@@ -86,20 +86,20 @@ private:
     int go_[2] = {-1, -1};
 };
 
-std::vector<std::pair<std::string, std::int32_t>> Rows(const TBestTable& table) {
+std::vector<std::pair<std::string, std::int32_t>> Rows(const BestTable& table) {
     std::vector<std::pair<std::string, std::int32_t>> rows;
     for (const TBestRec& r : table) rows.emplace_back(r.Name, r.Moves);
     return rows;
 }
 
-void WriteTables(const std::string& path, const TBestTables& tables) { WriteFile(path, BestTablesBytes(tables)); }
+void WriteTables(const std::string& path, const BestTableSet& tables) { WriteFile(path, BestTablesBytes(tables)); }
 
 TEST(ConcurrentSaveTest, TwoCopiesKeepBothResultsInEitherOrder) {
     for (const bool annaFirst : {true, false}) {
         SCOPED_TRACE(annaFirst ? "Анна saves first" : "Борис saves first");
         TempDir dir;
         const std::string path = dir.File("Quorvel.cnf");
-        TBestTables start;
+        BestTableSet start;
         start[smSmall] = {{"Старый", 10}};
         WriteTables(path, start);
 
@@ -114,7 +114,7 @@ TEST(ConcurrentSaveTest, TwoCopiesKeepBothResultsInEitherOrder) {
         second.Go();
         ASSERT_EQ(second.Wait(), 0);
 
-        const TBestTables saved = LoadBestTables(path);
+        const BestTableSet saved = LoadBestTables(path);
         using Row = std::pair<std::string, std::int32_t>;
         EXPECT_EQ(Rows(saved[smSmall]), (std::vector<Row>{{"Старый", 10}, {"Борис", 15}, {"Анна", 20}}));
         EXPECT_EQ(Rows(saved[smMedium]), (std::vector<Row>{{"Анна", 30}}));
@@ -124,11 +124,11 @@ TEST(ConcurrentSaveTest, TwoCopiesKeepBothResultsInEitherOrder) {
 TEST(ConcurrentSaveTest, TenCopiesSavingAtOnceLoseNothing) {
     TempDir dir;
     const std::string path = dir.File("Quorvel.cnf");
-    TBestTables start;
+    BestTableSet start;
     start[smSmall] = {{"a", 3}, {"b", 60}, {"c", 61}, {"d", 200}};
     WriteTables(path, start);
 
-    TBestTables expected = start;
+    BestTableSet expected = start;
     std::vector<std::unique_ptr<Copy>> copies;
     for (int i = 0; i < 10; ++i) {
         const std::string name = "copy" + std::to_string(i);
@@ -143,7 +143,7 @@ TEST(ConcurrentSaveTest, TenCopiesSavingAtOnceLoseNothing) {
 
     const std::string bytes = ReadFile(path);
     EXPECT_EQ(bytes.size(), 12u + 48u * 20u);
-    const TBestTables saved = LoadBestTables(path);
+    const BestTableSet saved = LoadBestTables(path);
     // No two results tie, so the best ten of each table are the same in any order.
     EXPECT_EQ(Rows(saved[smSmall]), Rows(expected[smSmall]));
     EXPECT_EQ(Rows(saved[smMedium]), Rows(expected[smMedium]));
@@ -202,7 +202,7 @@ TEST(StaleTemporariesTest, OnlyThoseOfGoneProcessesAreRemoved) {
     WriteFile(dir.File("Quorvel.cnf.~" + dead + ".0"), "half a save");
     WriteFile(dir.File("Quorvel.cnf.~" + dead + ".12"), "another");
 
-    TBestTables tables;
+    BestTableSet tables;
     SaveBestTables(path, tables);
 
     std::vector<std::string> expected = kept;
@@ -217,7 +217,7 @@ TEST(StaleTemporariesTest, OnlyThoseOfGoneProcessesAreRemoved) {
 TEST(CrashDuringSaveTest, FileIsAlwaysOldOrNewAndNoTemporaryOutlivesTheNextSave) {
     TempDir dir;
     const std::string path = dir.File("Quorvel.cnf");
-    TBestTables start;
+    BestTableSet start;
     for (int i = 0; i < 10; ++i) start[smSmall].push_back({"first" + std::to_string(i), 1000000 + i});
     start[smMedium] = {{"Медиум", 42}};
 
@@ -227,7 +227,7 @@ TEST(CrashDuringSaveTest, FileIsAlwaysOldOrNewAndNoTemporaryOutlivesTheNextSave)
     const auto win = [](int k) { return Win{smSmall, 999999 - k, "save" + std::to_string(k)}; };
     std::unordered_map<std::string, int> states;
     {
-        TBestTables t = start;
+        BestTableSet t = start;
         states.emplace(BestTablesBytes(t), 0);
         for (int k = 0; k < kSaves; ++k) {
             Play(t, {win(k)});
@@ -243,7 +243,7 @@ TEST(CrashDuringSaveTest, FileIsAlwaysOldOrNewAndNoTemporaryOutlivesTheNextSave)
     WriteTables(path, start);
     const auto before = std::chrono::steady_clock::now();
     {
-        TBestTables t = LoadBestTables(path);
+        BestTableSet t = LoadBestTables(path);
         SaveBestTables(path, t);
     }
     const auto oneSave =
@@ -257,7 +257,7 @@ TEST(CrashDuringSaveTest, FileIsAlwaysOldOrNewAndNoTemporaryOutlivesTheNextSave)
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int k = 0; k < kSaves; ++k) {
-                TBestTables t = LoadBestTables(path);
+                BestTableSet t = LoadBestTables(path);
                 Play(t, {win(k)});
                 try {
                     SaveBestTables(path, t);
@@ -280,7 +280,7 @@ TEST(CrashDuringSaveTest, FileIsAlwaysOldOrNewAndNoTemporaryOutlivesTheNextSave)
         if (state->second > 0) ++newFiles;
         leftTemporaries += static_cast<int>(Temporaries(dir).size());
 
-        TBestTables next = LoadBestTables(path);
+        BestTableSet next = LoadBestTables(path);
         SaveBestTables(path, next);
         ASSERT_EQ(Temporaries(dir), std::vector<std::string>{}) << "round " << round;
         ASSERT_EQ(ReadFile(path), bytes);

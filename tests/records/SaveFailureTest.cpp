@@ -84,7 +84,7 @@ TEST_P(SaveFailureTest, SettingsKeepTheOldFileAndReportIt) {
 
 TEST_P(SaveFailureTest, RecordsKeepTheOldFileAndReportIt) {
     WriteFile(cnf_, oldCnf_);
-    TBestTables tables;
+    BestTableSet tables;
     tables.Won.push_back({0, "Новый", 10});
     FaultyFileSystem fs(GetParam());
     try {
@@ -100,7 +100,7 @@ TEST_P(SaveFailureTest, RecordsKeepTheOldFileAndReportIt) {
 
 TEST_P(SaveFailureTest, NoFileAppearsWhereThereWasNone) {
     FaultyFileSystem fs(GetParam());
-    TBestTables tables;
+    BestTableSet tables;
     EXPECT_THROW(SaveSettings(ini_, Settings{}, fs), SaveError);
     EXPECT_THROW(SaveBestTables(cnf_, tables, fs), SaveError);
     EXPECT_TRUE(dir_.Entries().empty());
@@ -120,14 +120,14 @@ TEST(SaveFailureTest, DiskFullReallyStopsAfterSomeBytes) {
     // Guards the fault above: a midway failure must have written part of the file.
     TempDir dir;
     FaultyFileSystem fs(Fault::DiskFullMidway);
-    TBestTables tables;
+    BestTableSet tables;
     EXPECT_THROW(SaveBestTables(dir.File("Quorvel.cnf"), tables, fs), SaveError);
     EXPECT_EQ(fs.written_, 7u);
 }
 
 TEST(SaveFailureTest, RealFailuresAreReportedToo) {
     TempDir dir;
-    TBestTables tables;
+    BestTableSet tables;
     const std::string missingDir = dir.File("gone");
     EXPECT_THROW(SaveSettings(missingDir + "/Quorvel.ini", Settings{}), SaveError);
     EXPECT_THROW(SaveBestTables(missingDir + "/Quorvel.cnf", tables), SaveError);
@@ -144,7 +144,7 @@ TEST(SaveFailureTest, RelativePathIsNamedInFull) {
     const auto cwd = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
     try {
-        TBestTables tables;
+        BestTableSet tables;
         SaveBestTables("gone/Quorvel.cnf", tables);
         ADD_FAILURE() << "no SaveError";
     } catch (const SaveError& e) {

@@ -46,7 +46,7 @@ TEST(Session, MissingFilesGiveDefaultsSilently) {
     EXPECT_TRUE(session.Load().empty());
     EXPECT_EQ(session.CurrentSettings().LibName, "");
     EXPECT_EQ(session.CurrentSettings().Width, 4);
-    for (const TBestTable& table : session.BestTables()) EXPECT_TRUE(table.empty());
+    for (const BestTable& table : session.BestTables()) EXPECT_TRUE(table.empty());
     EXPECT_TRUE(dir.Entries().empty()) << "loading writes nothing";
 }
 

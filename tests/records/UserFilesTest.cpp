@@ -66,12 +66,12 @@ std::vector<DataFile> DataFiles() {
          }},
         {"Quorvel.cnf", "Cannot create file ",
          [](const std::string& path, FileSystem& fs) {
-             TBestTables tables;
+             BestTableSet tables;
              tables.Won.push_back({smSmall, "Новый", 10, true});
              SaveBestTables(path, tables, fs);
          },
          [](const std::string& bytes) {
-             TBestTables expected;
+             BestTableSet expected;
              expected[smSmall] = {{"Новый", 10}};
              return bytes == BestTablesBytes(expected);
          }},
@@ -148,7 +148,7 @@ TEST(UserFilesTest, ALinkIsWrittenThroughAndStaysALink) {
 TEST(UserFilesTest, ADanglingLinkGetsItsTargetCreated) {
     TempDir dir;
     fs::create_symlink("saved.cnf", dir.File("Quorvel.cnf"));
-    TBestTables tables;
+    BestTableSet tables;
     SaveBestTables(dir.File("Quorvel.cnf"), tables);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.File("Quorvel.cnf"))));
     EXPECT_EQ(ReadFile(dir.File("saved.cnf")), std::string(12, '\0'));
@@ -159,7 +159,7 @@ TEST(UserFilesTest, AHardLinkedFileKeepsItsOtherNames) {
     const std::string path = dir.File("Quorvel.cnf");
     WriteFile(path, kOldCnf);
     fs::create_hard_link(path, dir.File("backup.cnf"));
-    TBestTables tables;
+    BestTableSet tables;
     tables.Won.push_back({smSmall, "Новый", 10, true});
     SaveBestTables(path, tables);
     EXPECT_EQ(ReadFile(dir.File("backup.cnf")).size(), 60u);
@@ -173,7 +173,7 @@ TEST(UserFilesTest, ReplacingKeepsTheOwner) {
     WriteFile(path, kOldCnf);
     ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0);
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    TBestTables tables;
+    BestTableSet tables;
     tables.Won.push_back({smSmall, "Новый", 10, true});
     SaveBestTables(path, tables);
     const struct stat st = Stat(path);
@@ -227,8 +227,8 @@ TEST(UserFilesTest, AFifoReadsAsAFileThatCannotBeOpened) {
     zt::testing::MakeFifo(cnf);
     zt::testing::MakeFifo(ini);
     EXPECT_TRUE(zt::testing::EndsWithoutHelp(cnf, [&] {
-        const TBestTables tables = LoadBestTables(cnf);
-        for (const TBestTable& t : tables) EXPECT_TRUE(t.empty());
+        const BestTableSet tables = LoadBestTables(cnf);
+        for (const BestTable& t : tables) EXPECT_TRUE(t.empty());
     }));
     EXPECT_TRUE(zt::testing::EndsWithoutHelp(ini, [&] {
         const LoadedSettings loaded = ReadSettingsFile(ini);
@@ -246,7 +246,7 @@ TEST(UserFilesTest, RecordsAreSavedWhenTheSettingsSaveFails) {
     const std::string ini = dir.File("Quorvel.ini");
     const std::string cnf = dir.File("Quorvel.cnf");
     fs::create_directory(ini);
-    TBestTables tables;
+    BestTableSet tables;
     tables.Won.push_back({smSmall, "Победитель", 12, true});
 
     std::vector<std::string> messages;
@@ -267,7 +267,7 @@ TEST(UserFilesTest, RecordsAreSavedWhenTheSettingsSaveFails) {
     // Both failing: both messages, each naming its file.
     fs::remove(cnf);
     fs::create_directory(cnf);
-    TBestTables more;
+    BestTableSet more;
     messages.clear();
     try {
         SaveSettings(ini, Settings{});

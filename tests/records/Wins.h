@@ -24,7 +24,7 @@ public:
     void ShowBest(const std::string&, const std::vector<std::string>&) override {}
 };
 
-inline void Play(records::TBestTables& tables, const std::vector<Win>& wins) {
+inline void Play(records::BestTableSet& tables, const std::vector<Win>& wins) {
     NamingDialogs dialogs;
     for (const Win& w : wins) {
         dialogs.name = w.name;

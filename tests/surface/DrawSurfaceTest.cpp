@@ -20,7 +20,7 @@ namespace {
 using game::SurfaceState;
 using pictures::TPictureCollection;
 using pictures::TPictureCollectionItem;
-using pictures::TRect;
+using pictures::Rect;
 using testing::FakeGraphic;
 
 constexpr Pixel kBack = 0xFF028242;  // BackColor as a surface pixel
@@ -50,7 +50,7 @@ protected:
     Pixel At(int x, int y) const { return surface.BackSurface().pixel(x, y); }
     // Pixels of the rectangle that are not `inside`, and pixels of its
     // one-pixel frame that are not `outside`.
-    void ExpectRect(const TRect& r, Pixel inside, Pixel outside) const {
+    void ExpectRect(const Rect& r, Pixel inside, Pixel outside) const {
         int wrongInside = 0, wrongOutside = 0;
         for (int y = r.Top - 1; y <= r.Bottom; ++y)
             for (int x = r.Left - 1; x <= r.Right; ++x) {
@@ -69,10 +69,10 @@ protected:
 
 TEST_F(DrawSurfaceTest, StretchDrawCoversTileAndTurnRectanglesOfTheSmallBoard) {
     // Column 1, row 1 of a 4 x 4 board: the tile, and the turn at phase 16.
-    const TRect rects[] = {{20, 10, 162, 113}, {41, 10, 141, 113}};
+    const Rect rects[] = {{20, 10, 162, 113}, {41, 10, 141, 113}};
     TPictureCollectionItem& back = Add(std::make_unique<FakeGraphic>(50, 40, 0xFFFF0000u));
     Prepare();
-    for (const TRect& r : rects) {
+    for (const Rect& r : rects) {
         surface.Fill(kBack);
         surface.StretchDraw(r, back, 0);
         ExpectRect(r, kRed, kBack);
@@ -82,9 +82,9 @@ TEST_F(DrawSurfaceTest, StretchDrawCoversTileAndTurnRectanglesOfTheSmallBoard) {
 TEST_F(DrawSurfaceTest, EmptyOrOffSurfaceRectanglesDrawNothing) {
     TPictureCollectionItem& item = Add(std::make_unique<FakeGraphic>(8, 8, 0xFFFF0000u));
     Prepare();
-    const TRect nothing[] = {{91, 10, 91, 113}, {91, 10, 92, 10}, {92, 10, 91, 113}, {700, 0, 800, 50},
+    const Rect nothing[] = {{91, 10, 91, 113}, {91, 10, 92, 10}, {92, 10, 91, 113}, {700, 0, 800, 50},
                              {-50, -50, 0, 0}};
-    for (const TRect& r : nothing) {
+    for (const Rect& r : nothing) {
         surface.StretchDraw(r, item, 0);
         surface.DrawAlpha(r, item, 0, 200);
     }
@@ -177,8 +177,8 @@ TEST_F(DrawSurfaceTest, BlendShareGrowsWithAlpha) {
 
 TEST_F(DrawSurfaceTest, FillRectIsClippedAndExcludesRightAndBottom) {
     struct Case {
-        TRect rect;
-        TRect filled;  // what must show; empty for nothing
+        Rect rect;
+        Rect filled;  // what must show; empty for nothing
     };
     const Case cases[] = {
         {{20, 10, 162, 113}, {20, 10, 162, 113}},
@@ -265,7 +265,7 @@ TEST_F(DrawSurfaceTest, UnpreparedItemsAndCellsOutOfRangeDrawNothing) {
     EXPECT_FALSE(surface.IsPrepared(noPicture));
     EXPECT_FALSE(surface.IsPrepared(emptyPicture));
 
-    const TRect r{0, 0, 50, 50};
+    const Rect r{0, 0, 50, 50};
     for (TPictureCollectionItem* item : {&noPicture, &replaced, &emptyPicture, &added}) {
         surface.Draw(0, 0, *item, 0);
         surface.StretchDraw(r, *item, 0);
@@ -312,7 +312,7 @@ TEST_F(DrawSurfaceTest, ScaledCopiesMatchSamplingTheWholePicture) {
     auto pixel = [](int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(x * 0x0301 + y * 0x010500); };
     TPictureCollectionItem& item = Add(std::make_unique<FakeGraphic>(77, 53, pixel));
     Prepare();
-    auto expectScaled = [&](const TRect& r) {
+    auto expectScaled = [&](const Rect& r) {
         int wrong = 0;
         for (int y = std::max(r.Top, 0); y < std::min(r.Bottom, 480); ++y)
             for (int x = std::max(r.Left, 0); x < std::min(r.Right, 640); ++x) {
@@ -324,12 +324,12 @@ TEST_F(DrawSurfaceTest, ScaledCopiesMatchSamplingTheWholePicture) {
     };
     // A turn: one height, widths narrowing and widening again.
     for (int width : {142, 140, 100, 37, 2, 1, 2, 37, 100, 142}) {
-        const TRect r{91 - width / 2, 10, 91 - width / 2 + width, 113};
+        const Rect r{91 - width / 2, 10, 91 - width / 2 + width, 113};
         surface.StretchDraw(r, item, 0);
         expectScaled(r);
     }
-    for (const TRect& r : {TRect{0, 0, 77, 53}, TRect{5, 5, 6, 6}, TRect{-1000, -700, 1000, 700},
-                           TRect{600, 400, 900, 650}, TRect{-3000, 0, 3000, 4000}}) {
+    for (const Rect& r : {Rect{0, 0, 77, 53}, Rect{5, 5, 6, 6}, Rect{-1000, -700, 1000, 700},
+                           Rect{600, 400, 900, 650}, Rect{-3000, 0, 3000, 4000}}) {
         surface.StretchDraw(r, item, 0);
         expectScaled(r);
     }
@@ -349,7 +349,7 @@ TEST_F(DrawSurfaceTest, LargeLibraryKeepsOnlyWhatIsDrawnAtItsDrawnSize) {
     EXPECT_EQ(surface.PreparedBytes(), 0u);
 
     for (int i = 0; i < 9; ++i) {
-        const TRect r{20 + 152 * (i % 3), 10 + 113 * (i / 3), 162 + 152 * (i % 3), 113 + 113 * (i / 3)};
+        const Rect r{20 + 152 * (i % 3), 10 + 113 * (i / 3), 162 + 152 * (i % 3), 113 + 113 * (i / 3)};
         surface.StretchDraw(r, list.Item(i), 0);
         surface.StretchDraw(r, list.Item(i), 0);
     }
@@ -425,7 +425,7 @@ TEST(DrawSurfaceReadyTest, ReadyOnlyWhileShownAndRestoredAfterTheBackSurfaceWasR
 void ReadLibrary(TPictureCollection& list, int n, bool damaged = false) {
     std::vector<pictures::LibraryItem> items(static_cast<std::size_t>(n));
     const std::vector<std::uint32_t> red(16, 0xFFFF0000u);
-    for (auto& item : items) item.pictureData = pictures::EncodeDibBlock(4, 4, red);
+    for (auto& item : items) item.PictureData = pictures::EncodeDibBlock(4, 4, red);
     std::vector<std::uint8_t> bytes = pictures::WriteLibrary(items);
     if (damaged) bytes.resize(bytes.size() - 8);
     try {

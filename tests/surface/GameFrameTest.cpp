@@ -14,7 +14,7 @@ namespace {
 
 using game::Game;
 using pictures::TPictureCollection;
-using pictures::TRect;
+using pictures::Rect;
 using testing::FakeGraphic;
 
 constexpr Pixel kBack = 0xFF028242;

@@ -21,7 +21,7 @@ namespace {
 using game::SurfaceState;
 using pictures::TPictureCollection;
 using pictures::TPictureCollectionItem;
-using pictures::TRect;
+using pictures::Rect;
 using testing::FakeGraphic;
 
 constexpr Pixel kBack = 0xFF028242;
@@ -127,7 +127,7 @@ TEST_P(HiDpiTest, PicturesAreSampledAndBlendedAtDevicePixels) {
     s.surface.PreparePictures(s.list);
 
     struct Case {
-        TRect rect;
+        Rect rect;
         int alpha;  // 256: stretched opaque
     };
     const Case cases[] = {

@@ -262,7 +262,7 @@ void FitTest::BestTextsFit() {
     best.lblNomination->setText(QString::fromUtf8(zt::records::NominationText(sizeMode)));
     // Ten rows as wide as the table makes them: the longest name with the
     // widest count that still lines up, and short ones.
-    zt::records::TBestTable table;
+    zt::records::BestTable table;
     std::string longest;
     for (int i = 0; i < 40; ++i) longest += "Ш";
     table.push_back({longest, 999});

@@ -173,9 +173,9 @@ void MainTest::WriteLibrary(const std::string& path, int count) const {
         std::vector<std::uint32_t> pixels(16 * 12, colour);
         pixels[0] = 0xFFFFFFFFu;
         pictures::LibraryItem item;
-        item.name = "tile" + std::to_string(i);
-        item.pictureData = pictures::EncodeDibBlock(16, 12, pixels);
-        item.transparent = false;
+        item.Name = "tile" + std::to_string(i);
+        item.PictureData = pictures::EncodeDibBlock(16, 12, pixels);
+        item.Transparent = false;
         items.push_back(std::move(item));
     }
     const std::vector<std::uint8_t> bytes = pictures::WriteLibrary(items);
@@ -592,7 +592,7 @@ void MainTest::WholeSmallGameReachesNameAndBestDialogs() {
     // Closing writes both files.
     Ui().mnuClose->trigger();
     Close();
-    const records::TBestTables saved = records::LoadBestTables(Path("Quorvel.cnf"));
+    const records::BestTableSet saved = records::LoadBestTables(Path("Quorvel.cnf"));
     QCOMPARE(saved[0].size(), std::size_t{1});
     QCOMPARE(saved[0][0].Name, std::string("Тестер"));
     QCOMPARE(saved[0][0].Moves, 16);

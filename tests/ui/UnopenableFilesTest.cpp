@@ -87,8 +87,8 @@ void UnopenableFilesTest::WriteLibrary(const std::string& path, int count) const
     std::vector<pictures::LibraryItem> items;
     for (int i = 0; i < count; ++i) {
         pictures::LibraryItem item;
-        item.name = "tile" + std::to_string(i);
-        item.pictureData =
+        item.Name = "tile" + std::to_string(i);
+        item.PictureData =
             pictures::EncodeDibBlock(8, 8, std::vector<std::uint32_t>(64, 0xFF000000u | (0x102030u * (i + 1))));
         items.push_back(std::move(item));
     }

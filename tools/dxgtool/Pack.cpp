@@ -442,11 +442,11 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     std::vector<pictures::LibraryItem> items(inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         pictures::LibraryItem& item = items[i];
-        item.name = text::Utf8ToCp1251(inputs[i].name);
-        item.transparent = key.has_value();
+        item.Name = text::Utf8ToCp1251(inputs[i].name);
+        item.Transparent = key.has_value();
         if (key)
-            item.transparentColor = static_cast<pictures::TColor>(qRed(*key) | (qGreen(*key) << 8) | (qBlue(*key) << 16));
-        item.pictureData = std::move(results[i].block);
+            item.TransparentColor = static_cast<pictures::TColor>(qRed(*key) | (qGreen(*key) << 8) | (qBlue(*key) << 16));
+        item.PictureData = std::move(results[i].block);
     }
     if (!file.Commit(pictures::WriteLibrary(items), writeError)) {
         err << "error: " << writeError << "\n";

@@ -313,7 +313,7 @@ std::int64_t DrawSurface::ToDevice(std::int64_t v) const {
     return static_cast<std::int64_t>(std::floor(static_cast<double>(v) * ratio_ + 0.5));
 }
 
-QRect DrawSurface::DeviceClip(const pictures::TRect& rect) const {
+QRect DrawSurface::DeviceClip(const pictures::Rect& rect) const {
     const std::int64_t left = std::max<std::int64_t>(ToDevice(rect.Left), 0);
     const std::int64_t top = std::max<std::int64_t>(ToDevice(rect.Top), 0);
     const std::int64_t right = std::min<std::int64_t>(ToDevice(rect.Right), back_.width());
@@ -369,7 +369,7 @@ void DrawSurface::Fill(std::uint32_t pixel) {
     FillRect({0, 0, game::kSurfaceWidth, game::kSurfaceHeight}, pixel);
 }
 
-void DrawSurface::FillRect(const pictures::TRect& rect, std::uint32_t pixel) {
+void DrawSurface::FillRect(const pictures::Rect& rect, std::uint32_t pixel) {
     if (back_.isNull()) return;
     const QRect v = DeviceClip(rect);
     if (v.isEmpty()) return;
@@ -407,25 +407,25 @@ SurfacePicture* DrawSurface::PreparedFor(const pictures::TPictureCollectionItem&
 void DrawSurface::Draw(int x, int y, const pictures::TPictureCollectionItem& item, int pattern) {
     const SurfacePicture* picture = PreparedFor(item);
     if (picture == nullptr) return;
-    const pictures::TRect dest{x, y, static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + picture->CellWidth(),
+    const pictures::Rect dest{x, y, static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + picture->CellWidth(),
                                                                             std::numeric_limits<int>::max())),
                                static_cast<int>(std::min<std::int64_t>(std::int64_t{y} + picture->CellHeight(),
                                                                        std::numeric_limits<int>::max()))};
     DrawScaled(dest, item, pattern, 256);
 }
 
-void DrawSurface::StretchDraw(const pictures::TRect& dest, const pictures::TPictureCollectionItem& item,
+void DrawSurface::StretchDraw(const pictures::Rect& dest, const pictures::TPictureCollectionItem& item,
                               int pattern) {
     DrawScaled(dest, item, pattern, 256);
 }
 
-void DrawSurface::DrawAlpha(const pictures::TRect& dest, const pictures::TPictureCollectionItem& item, int pattern,
+void DrawSurface::DrawAlpha(const pictures::Rect& dest, const pictures::TPictureCollectionItem& item, int pattern,
                             int alpha) {
     if (alpha <= 0) return;
     DrawScaled(dest, item, pattern, alpha >= 255 ? 256 : alpha);
 }
 
-void DrawSurface::DrawScaled(const pictures::TRect& dest, const pictures::TPictureCollectionItem& item, int pattern,
+void DrawSurface::DrawScaled(const pictures::Rect& dest, const pictures::TPictureCollectionItem& item, int pattern,
                              int alpha) {
     if (back_.isNull()) return;
     SurfacePicture* picture = PreparedFor(item);

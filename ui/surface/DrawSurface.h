@@ -41,14 +41,14 @@ public:
 
     std::uint32_t ColorMatch(pictures::TColor color) override;
     void Fill(std::uint32_t pixel) override;
-    void FillRect(const pictures::TRect& rect, std::uint32_t pixel) override;
+    void FillRect(const pictures::Rect& rect, std::uint32_t pixel) override;
 
     game::Canvas& GetCanvas() override;
     void ReleaseCanvas() override;
 
     void Draw(int x, int y, const pictures::TPictureCollectionItem& item, int pattern) override;
-    void StretchDraw(const pictures::TRect& dest, const pictures::TPictureCollectionItem& item, int pattern) override;
-    void DrawAlpha(const pictures::TRect& dest, const pictures::TPictureCollectionItem& item, int pattern,
+    void StretchDraw(const pictures::Rect& dest, const pictures::TPictureCollectionItem& item, int pattern) override;
+    void DrawAlpha(const pictures::Rect& dest, const pictures::TPictureCollectionItem& item, int pattern,
                    int alpha) override;
 
     // Binds a picture list to this surface: it is prepared now when the
@@ -106,12 +106,12 @@ private:
     // rectangles that meet in logical pixels meet in device pixels too.
     std::int64_t ToDevice(std::int64_t v) const;
     // The part of a logical rectangle on the back surface, in device pixels.
-    QRect DeviceClip(const pictures::TRect& rect) const;
+    QRect DeviceClip(const pictures::Rect& rect) const;
     void PrepareBound();
     // The picture prepared for item by this surface, or nullptr; a bound
     // list that finished a read since is prepared again first.
     SurfacePicture* PreparedFor(const pictures::TPictureCollectionItem& item);
-    void DrawScaled(const pictures::TRect& dest, const pictures::TPictureCollectionItem& item, int pattern,
+    void DrawScaled(const pictures::Rect& dest, const pictures::TPictureCollectionItem& item, int pattern,
                     int alpha);
     // rect in device pixels.
     void MarkDirty(const QRect& rect) { dirty_ |= rect; }

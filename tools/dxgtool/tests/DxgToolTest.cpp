@@ -145,13 +145,13 @@ TEST_F(DxgTool, InfoShowsEveryPictureStateAndEscapesNames) {
     bitmapBlock.ShortString("TBitmap").U32(static_cast<std::uint32_t>(bmp.Size())).Raw(bmp.bytes);
 
     std::vector<LibraryItem> items(4);
-    items[0].name = "say \"hi\"\\\x01";
-    items[1].pictureData = {4, 'T', 'D', 'I', 'B'};
-    items[2].pictureData = bitmapBlock.bytes;
-    items[2].patternWidth = -1;
-    items[2].skipHeight = 3;
-    items[2].systemMemory = true;
-    items[3].pictureData = {5, 'T', 'T', 'e', 'x', 't'};
+    items[0].Name = "say \"hi\"\\\x01";
+    items[1].PictureData = {4, 'T', 'D', 'I', 'B'};
+    items[2].PictureData = bitmapBlock.bytes;
+    items[2].PatternWidth = -1;
+    items[2].SkipHeight = 3;
+    items[2].SystemMemory = true;
+    items[3].PictureData = {5, 'T', 'T', 'e', 'x', 't'};
     const ToolRun info = Dxgtool({"info", WriteFile("states.dxg", WriteLibrary(items))});
     EXPECT_EQ(info.status, 0) << info.err;
     EXPECT_EQ(info.out,
