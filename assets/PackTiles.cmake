@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DDXGTOOL=... -DLIST=tiles.txt -DOUTPUT=lib.dxg -P PackTiles.cmake
 # Packs the pictures that LIST names (back first), from LIST's folder.
 file(STRINGS "${LIST}" names ENCODING UTF-8)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DINI=Quorvel.ini -DLIBRARY=Zantrope.dxg -P WriteSettings.cmake
 # A first start should find the bundled library; an existing settings file
 # belongs to the player and stays as it is.

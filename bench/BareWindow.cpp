@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: the least a Qt Widgets program
 // with the game's window shape does before its first frame (a main window,
 // one menu, a 640 x 480 central widget painted once).

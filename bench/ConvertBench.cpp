@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning one 640 x 480 picture into 32-bit pixels, beside a memcpy of the
 // output bytes and beside Qt's own BMP reader on the same bytes. Each
 // benchmark reports median_us, the median CPU time of one picture, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames of the game on the Qt drawing surface, each beside a memcpy of one
 // frame of the back surface (640 x 480 x 4 at ratio 1, 1280 x 960 x 4 at
 // ratio 2) measured in the same run: the counter x_memcpy is a frame's time

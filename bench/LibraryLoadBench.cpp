@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a library of 100 pictures of 640 x 480 at 8 bits (30 MB) against
 // the floor: reading the same file once into fresh memory. Both read from
 // the page cache; the goal is a load within 1.5 times the floor.

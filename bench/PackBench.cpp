@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dxgtool pack on 100 photos of 12 megapixels against decoding the same
 // files with QImageReader alone. Goal: pack takes at most 1.3 times as long.
 // The photos are generated on first use into a temporary folder (or into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the game against a bare Qt window program, and the parts of the
 // game's start measured one by one.
 //

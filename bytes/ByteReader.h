@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one cursor over untrusted bytes. Every read checks the bytes left first;
 // running out is always a Truncated "Stream read error".

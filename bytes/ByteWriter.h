@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Little-endian bytes written front to back: the mirror of ByteReader, for
 // the files we write and for the fixtures that tests build inline.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DFOLDER=<folder> -DSTAMP=<file> -DFILES=<list> -P CheckIncludes.cmake
 # Fails when a file includes by a path that leaves the include roots: a
 # relative path with a ".." step, or an absolute path. Writes STAMP otherwise.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Layers the build enforces. The repository root is never an include
 # directory: each library gets a root of its own in the build tree that holds
 # only its folder (a link to the sources), given PUBLIC to whoever links it.

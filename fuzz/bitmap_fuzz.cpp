@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap reader alone: the input is a BMP file, the target adds the
 // length in front as the picture stream stores it. Whatever decodes must
 // stay within the size limits, keep its rows inside the input, and give the

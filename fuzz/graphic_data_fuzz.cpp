@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture data blocks: every class reader, then the pixel conversion of
 // whatever decodes, so the row and RLE paths run too.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon reader alone: the input is an icon file, directory, BMP and PNG
 // images. Whatever decodes must stay within the size limits, and give the
 // same pixels when read from a copy that is gone before they are drawn.

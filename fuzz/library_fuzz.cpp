@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole library files: header, component stream and every picture block,
 // then the pixels of what decoded, so lazy RLE expansion runs too.
 #include <cstddef>

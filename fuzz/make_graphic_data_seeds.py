@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed blocks of graphic_data_fuzz: one small valid block per
 class and pixel layout."""
 import os

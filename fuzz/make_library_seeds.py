@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed libraries of library_fuzz: one library per seed block of
 graphic_data_fuzz, and one that uses every property and value form."""
 import os

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seeds of the single-reader targets: bitmap_fuzz (BMP files),
 icon_fuzz (icon files), metafile_fuzz (placeable and enhanced metafiles),
 rle_fuzz (mode, width, height, then RLE codes) and settings_fuzz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The metafile reader alone: the input is a placeable or enhanced metafile,
 // the target adds the length in front as the picture stream stores it (the
 // file's size plus four). A metafile is never drawn, so what must hold is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records file reader over arbitrary bytes; every table read must also
 // survive a write and read back unchanged in length.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-length walk alone. The first three bytes choose RLE8 or RLE4, the
 // width and the height; the target builds the TDIB header and a palette
 // around the rest, so every mutation lands in the codes (width up to 63,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings reader over arbitrary text: the initialization-file parser,
 // the number reader, and a write that must read back what it wrote while
 // leaving the other keys' values alone. Then the same text as a settings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game tells the window. The window derives its menu from the
 // game's state; these are the moments it cannot derive.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game state and its rules: board and deal, turns, frames and tile drawing.
 // Nothing here paints directly or reads the wall clock: every operation that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one pseudo-random generator. The window seeds it once from the
 // clock and hands it to the game as its RandomSource.

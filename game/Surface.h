@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the frame loop needs of the drawing surface. The Qt layer implements
 // it for the window; tests record the calls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The BMP info header and the colour table after it, read in one place for
 // the three containers that hold them: TDIB data, BMP files (TBitmap) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Device-independent bitmap pixels, kept in their stored format, and the
 // decoded TDIB picture built on them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Icons (class TIcon): an icon file with BMP or PNG images; the largest,
 // deepest image is the picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading picture library files: a one-entry resource header, then a
 // component stream whose root holds the picture list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing picture libraries and TDIB picture blocks: what dxgtool pack
 // produces, and what tests and benchmarks build their libraries with.

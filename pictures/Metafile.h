@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Metafiles (class TMetafile): placeable Windows metafiles and enhanced
 // metafiles. There is no record renderer, so a metafile is an empty picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Value tags of the component stream that picture libraries are written in;
 // the reader, the writer and the tests' fixtures all spell them from here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The best-players tables of the three preset board sizes and their records
 // file: per table a little-endian row count, then 48-byte rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An initialization file kept as its lines, so that a write changes one value
 // and every other byte of the file stays where it was. Conventions of the

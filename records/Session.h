@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data files of one run: read once before the windows exist, written once
 // after they are gone, so no window does file work or opens a box on its way

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1251 is the code page of every name and text stored in the game's
 // files; the program itself works in UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmBest: the best-players list of one board size.
 #include "ui/DialogKit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the five dialogs share: the fixed dialog frame, the modal results,
 // the 8-point face font and the OK and Cancel buttons.

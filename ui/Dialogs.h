@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five dialog forms, made together the first time one of them is wanted
 // and alive until after the main window; hidden between showings, they keep

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmMain: the game's one window. It owns the drawing surface, the frame
 // timer, the two picture lists, the open-file dialog and the menu; it reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PNG of the program's own resources, read without asking every image
 // format plugin whether it knows the data: that question loads all of them

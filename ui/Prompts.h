@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's message boxes and its open-file dialog, behind small
 // interfaces so tests can answer them without a modal loop.

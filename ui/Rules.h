@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmRules: the rules of the game.
 #include "ui/DialogKit.h"

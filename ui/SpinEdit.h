@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole-number edit with arrow buttons that leaves the typed text alone
 // while the user edits: a value outside the range stays visible until the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For start-up measurements only: with ZT_EXIT_AT_FIRST_FRAME set in the
 // environment, the program ends as soon as its first frame has reached the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the application, its title, the data files, the six forms,
 // the message loop.
 #include <QApplication>

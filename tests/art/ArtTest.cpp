@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated artwork as a player meets it: the bundled tile library, read
 // the way the game reads it, whose faces can be told apart at the smallest
 // preset tile size (66 x 46), in colour and without it; and the built-in

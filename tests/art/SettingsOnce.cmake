@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ctest script: the build writes a settings file naming the bundled library
 # when there is none, and leaves a player's own settings file alone.
 set(dir "${WORK}/settings-once")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test doubles for the game: a driven clock, a scripted random source, a
 // recording window and a recording drawing surface.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Library files written byte by byte, so that each test shows exactly what
 // the reader is given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copies of the program saving side by side, each in a process of its own,
 // and saves cut short by a kill: no result lost, the file always whole.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A FIFO with no writer, the file whose opening blocks for ever, and a
 // watchdog that frees a reader stuck on it so a failing test ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that fail part of the way: the old files must stay whole and the
 // user must get the message. Failures are injected through FileSystem, since
 // the tests run as root where permissions stop nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run's data files: read before the windows, written after them.
 #include <gtest/gtest.h>
 

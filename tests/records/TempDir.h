@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh directory per test, removed afterwards.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that respect the user's files: a file the user may not write is
 // never replaced, a link stays a link, a folder without room for a temporary
 // gets the file written in place, and nothing that is not a regular file is

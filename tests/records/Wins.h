@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Games won the way the window wins them: through AddBestResult, with the
 // winner's name typed into the name dialog, so the save's journal sees them.

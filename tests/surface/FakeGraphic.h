@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures with known pixels for the surface's tests and benchmarks.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's frames on the real surface: what reaches the pixels.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surface's tests need a QApplication; they always run offscreen.
 #include <gtest/gtest.h>
 

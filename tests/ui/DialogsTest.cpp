@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five dialogs, the size dialog's spin edits and the hyperlink label.
 #include <QAccessible>
 #include <QFileDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the dialogs and the status line fits its place with the face
 // Qt resolved: inside its control and its parent, clear of other controls
 // and of other texts. Run with --without-bundled-fonts to see what a machine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window started for real in a temporary folder, with a driven
 // clock, frames run by the test, and message boxes and the open-file dialog
 // answered by fakes; the game's own dialogs are answered on screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves pictures of the main window's screens and of every dialog for looking
 // at; not a test. Needs the bundled library; run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1024x768x24" ui_screenshots OUTDIR LIBRARY

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window with files that cannot be opened in its way: FIFOs named as the
 // picture library, as the records file and by the open-file dialog. Opening a
 // FIFO with no writer would wait for ever; the program must go on at once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour reduction for the bundled tiles: a picture of at most 256 colours is
 // stored with one byte a pixel and its own palette, about a third of the

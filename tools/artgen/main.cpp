@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // artgen OUTDIR [--previews]
 //
 // Draws the game's artwork into OUTDIR:

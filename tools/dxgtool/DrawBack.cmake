@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DARTGEN=... -DWORK=dir -DOUTPUT=Back.png -P DrawBack.cmake
 # Runs artgen and keeps the first picture of its tile list: the tile back.
 file(REMOVE_RECURSE "${WORK}")

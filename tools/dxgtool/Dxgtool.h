@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // dxgtool: inspect, extract and build picture libraries. Kept apart from
 // main() so that tests can run it with captured output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fitting a picture to the tile: crop to the tile's aspect around the centre,
 // or letter-box it, or keep it as it is.

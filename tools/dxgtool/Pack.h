@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // dxgtool pack: a tile set from the pictures people have.
 #include <QRgb>

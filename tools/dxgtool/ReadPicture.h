@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the pictures people have (JPEG, PNG, BMP, GIF, WebP, TIFF, SVG and,
 // with libheif, HEIC) into a picture fitted to the tile, with the reason when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The DXDraw of the main window: a 640 x 480 widget with a back surface that
 // keeps its contents between frames. The frame loop draws through

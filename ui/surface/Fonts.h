@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The faces the program carries: metric twins of the ones the dialog layouts
 // were made for, so every text fits and the status line looks the same on

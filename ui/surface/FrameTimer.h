@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The DXTimer: runs OnTimer from the event loop at most once per Interval by
 // the clock, not while the application is inactive (ActiveOnly), and also

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawable copies of picture cells, made lazily at the size they are drawn.
 // A prepared item keeps only a small description of its cells; the pixels in

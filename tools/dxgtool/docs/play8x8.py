@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays an 8 x 8 game of the running Zantrope on $DISPLAY through XTest: opens
 # every tile once to learn the pictures, then clears N pairs (argument) and
 # leaves a tile turning; saves the screen to the second argument.

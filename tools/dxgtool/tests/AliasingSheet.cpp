@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dxgtool_aliasing_sheet OUT.png
 // Draws docs/dxgtool-aliasing.png: a zone plate and fine stripes reduced to
 // the three board tile sizes by dxgtool's fitting, by Qt's smooth scaling and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dxgtool pack on pictures as people have them: photos with EXIF rotation,
 // clear PNGs, GIFs, WebPs, SVGs, folders, broken files.
 #include <gtest/gtest.h>
