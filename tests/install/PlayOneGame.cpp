@@ -22,6 +22,7 @@
 #include "game/Random.h"
 #include "records/Paths.h"
 #include "records/Session.h"
+#include "tests/ui/WindowFakes.h"
 #include "ui/Dialogs.h"
 #include "ui/Main.h"
 
@@ -29,11 +30,6 @@ using namespace zt;
 using namespace zt::ui;
 
 namespace {
-
-struct RecordedMessages : MessageBoxes {
-    QStringList boxes;
-    void ShowError(QWidget*, const QString& caption, const QString& text) override { boxes << caption + "|" + text; }
-};
 
 int Fail(const char* what) {
     std::fprintf(stderr, "play: %s\n", what);
@@ -49,7 +45,7 @@ int main(int argc, char** argv) {
                 records::CurrentDataLocations().portable ? "portable" : "installed", records::SettingsPath().c_str(),
                 records::RecordsPath().c_str(), records::BundledLibraryPath().c_str());
 
-    auto messages = std::make_shared<RecordedMessages>();
+    auto messages = std::make_shared<zt::testing::RecordedMessages>();
     std::uint32_t now = 1000;
     auto random = std::make_shared<game::Random>(13u);
     // The data paths stay the program's own, loaded and saved as main() does.

@@ -13,32 +13,11 @@
 #include "pictures/LibraryWriter.h"
 #include "records/Settings.h"
 #include "records/Session.h"
+#include "tests/ui/WindowFakes.h"
 #include "ui/Main.h"
 
 using namespace zt;
 using namespace zt::ui;
-
-namespace {
-
-struct FakeMessages : MessageBoxes {
-    QStringList boxes;
-    void ShowError(QWidget*, const QString& caption, const QString& text) override { boxes << caption + "|" + text; }
-};
-
-void WriteLibrary(const QString& path, int count) {
-    std::vector<pictures::LibraryItem> items;
-    for (int i = 0; i < count; ++i) {
-        pictures::LibraryItem item;
-        item.Name = "tile" + std::to_string(i);
-        item.PictureData = pictures::EncodeDibBlock(4, 4, std::vector<std::uint32_t>(16, 0xFF000000u + i));
-        items.push_back(std::move(item));
-    }
-    const std::vector<std::uint8_t> bytes = pictures::WriteLibrary(items);
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-}  // namespace
 
 class StartFilesTest : public QObject {
     Q_OBJECT
@@ -46,9 +25,9 @@ private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
-        messages_ = std::make_shared<FakeMessages>();
+        messages_ = std::make_shared<zt::testing::RecordedMessages>();
         for (const char* sub : {"game", "elsewhere", "bundled"}) QVERIFY(QDir(dir_->path()).mkpath(sub));
-        WriteLibrary(Path("bundled/Zantrope.dxg"), 20);
+        zt::testing::WriteTestLibrary(Path("bundled/Zantrope.dxg").toStdString(), 20);
         previous_ = QDir::currentPath();
         // Relative names must not be read from the folder the game was started in.
         QDir::setCurrent(Path("elsewhere"));
@@ -72,9 +51,9 @@ private slots:
         QFETCH(QString, libName);
         QFETCH(int, pictures);
         QVERIFY(QDir(dir_->path()).mkpath("game/sub"));
-        WriteLibrary(Path("game/tiles.dxg"), 12);
-        WriteLibrary(Path("game/sub/tiles.dxg"), 12);
-        WriteLibrary(Path("elsewhere/stray.dxg"), 30);
+        zt::testing::WriteTestLibrary(Path("game/tiles.dxg").toStdString(), 12);
+        zt::testing::WriteTestLibrary(Path("game/sub/tiles.dxg").toStdString(), 12);
+        zt::testing::WriteTestLibrary(Path("elsewhere/stray.dxg").toStdString(), 30);
         const std::string ini = Path("game/Quorvel.ini").toStdString();
         if (libName != "-") records::SaveSettings(ini, records::Settings{libName.toStdString(), 4, 4});
 
@@ -110,7 +89,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
-    std::shared_ptr<FakeMessages> messages_;
+    std::shared_ptr<zt::testing::RecordedMessages> messages_;
     QString previous_;
     std::unique_ptr<records::Session> session_;
     Forms forms_;

@@ -24,8 +24,9 @@
 #include "pictures/LibraryWriter.h"
 #include "records/BestTables.h"
 #include "records/Session.h"
-#include "tests/records/Wins.h"
 #include "records/Settings.h"
+#include "tests/records/Wins.h"
+#include "tests/ui/WindowFakes.h"
 #include "ui/Dialogs.h"
 #include "ui/Main.h"
 #include "ui/SpinEdit.h"
@@ -35,22 +36,6 @@ using namespace zt;
 using namespace zt::ui;
 
 namespace {
-
-struct FakeMessages : MessageBoxes {
-    QStringList boxes;  // "caption|text"
-    void ShowError(QWidget*, const QString& caption, const QString& text) override { boxes << caption + "|" + text; }
-};
-
-struct FakeOpenDialog : OpenFileDialog {
-    std::optional<QString> answer;
-    QString name;
-    bool Execute(QWidget*) override {
-        if (!answer) return false;
-        name = *answer;
-        return true;
-    }
-    QString FileName() const override { return name; }
-};
 
 // Answers the modal dialogs that come up, in order, from the event loop.
 class ModalAnswerer {
@@ -116,7 +101,6 @@ private slots:
 
 private:
     std::string Path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)).toStdString(); }
-    void WriteLibrary(const std::string& path, int pictures) const;
     void WriteSettings(const std::string& libName, int width, int height) const;
     TfrmMain& Start(MainOptions options = {}, std::string settingsPath = {});
     // What the program does after its message loop: the forms go, then the files are written.
@@ -142,8 +126,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::uint32_t now_ = 0;
-    std::shared_ptr<FakeMessages> messages_;
-    std::shared_ptr<FakeOpenDialog> open_;
+    std::shared_ptr<zt::testing::RecordedMessages> messages_;
+    std::shared_ptr<zt::testing::AnsweringOpenDialog> open_;
     std::unique_ptr<records::Session> session_;
     ui::Forms forms_;
 };
@@ -152,8 +136,8 @@ void MainTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     now_ = 0xFFFFF000u;  // the clock wraps during the test
-    messages_ = std::make_shared<FakeMessages>();
-    open_ = std::make_shared<FakeOpenDialog>();
+    messages_ = std::make_shared<zt::testing::RecordedMessages>();
+    open_ = std::make_shared<zt::testing::AnsweringOpenDialog>();
 }
 
 void MainTest::cleanup() {
@@ -165,23 +149,6 @@ void MainTest::cleanup() {
 void MainTest::Close() {
     forms_.Destroy();
     if (session_) ShowApplicationErrors(*messages_, nullptr, session_->Save());
-}
-
-void MainTest::WriteLibrary(const std::string& path, int count) const {
-    std::vector<pictures::LibraryItem> items;
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t colour = 0xFF000000u | static_cast<std::uint32_t>(0x203040 + i * 0x1F0B07);
-        std::vector<std::uint32_t> pixels(16 * 12, colour);
-        pixels[0] = 0xFFFFFFFFu;
-        pictures::LibraryItem item;
-        item.Name = "tile" + std::to_string(i);
-        item.PictureData = pictures::EncodeDibBlock(16, 12, pixels);
-        item.Transparent = false;
-        items.push_back(std::move(item));
-    }
-    const std::vector<std::uint8_t> bytes = pictures::WriteLibrary(items);
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void MainTest::WriteSettings(const std::string& libName, int width, int height) const {
@@ -316,7 +283,7 @@ void MainTest::StartSelectsSizeModeFromSettings() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, mode);
-    WriteLibrary(Path("tiles.dxg"), 40);
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 40);
     WriteSettings(Path("tiles.dxg"), width, height);
     TfrmMain& main = Start();
     QVERIFY(messages_->boxes.isEmpty());
@@ -357,7 +324,7 @@ void MainTest::MenuHasItsCaptionsAndOnlyTheF2Shortcut() {
 }
 
 void MainTest::PresetItemsCheckAndEnableBest() {
-    WriteLibrary(Path("tiles.dxg"), 40);
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 40);
     WriteSettings(Path("tiles.dxg"), 5, 4);
     TfrmMain& main = Start();
     CHECK_MENU(true, false, false, true, true, Ui().mnuCustom);
@@ -420,8 +387,8 @@ void MainTest::CustomDialogOkAndCancel() {
 }
 
 void MainTest::LoadTilesOutcomes() {
-    WriteLibrary(Path("tiles.dxg"), 10);
-    WriteLibrary(Path("one.dxg"), 1);
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 10);
+    zt::testing::WriteTestLibrary(Path("one.dxg"), 1);
     {
         std::ofstream(Path("bad.dxg")) << "not a library";
     }
@@ -468,7 +435,7 @@ void MainTest::LoadTilesOutcomes() {
 }
 
 void MainTest::DealStopAndRefusal() {
-    WriteLibrary(Path("tiles.dxg"), 10);  // enough for 4 x 4, not for 6 x 6
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 10);  // enough for 4 x 4, not for 6 x 6
     WriteSettings(Path("tiles.dxg"), 6, 6);
     TfrmMain& main = Start();
     CHECK_MENU(true, false, true, true, true, Ui().mnuMedium);
@@ -495,7 +462,7 @@ void MainTest::DealStopAndRefusal() {
 }
 
 void MainTest::F2DuringGameAndOnGameOver() {
-    WriteLibrary(Path("tiles.dxg"), 3);
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 3);
     WriteSettings(Path("tiles.dxg"), 2, 2);
     TfrmMain& main = Start();
     Deal();
@@ -516,7 +483,7 @@ void MainTest::F2DuringGameAndOnGameOver() {
 }
 
 void MainTest::CustomGameEndSwitchesMenuInTwoSteps() {
-    WriteLibrary(Path("tiles.dxg"), 3);
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 3);
     WriteSettings(Path("tiles.dxg"), 2, 2);
     TfrmMain& main = Start();
     CHECK_MENU(true, false, false, true, true, Ui().mnuCustom);
@@ -538,7 +505,7 @@ void MainTest::CustomGameEndSwitchesMenuInTwoSteps() {
 }
 
 void MainTest::WholeSmallGameReachesNameAndBestDialogs() {
-    WriteLibrary(Path("tiles.dxg"), 12);
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
     WriteSettings(Path("tiles.dxg"), 4, 4);
     TfrmMain& main = Start();
     Deal();
@@ -604,7 +571,7 @@ void MainTest::WholeSmallGameReachesNameAndBestDialogs() {
 }
 
 void MainTest::StopDuringWinFadeRecordsNothing() {
-    WriteLibrary(Path("tiles.dxg"), 12);
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
     WriteSettings(Path("tiles.dxg"), 4, 4);
     TfrmMain& main = Start();
     ModalAnswerer answers;  // any dialog coming up is a failure
@@ -707,7 +674,7 @@ QString MainTest::States() const {
 // The same game twice from the same deal: once with arrows, Home, End and
 // Space alone, once with the mouse. Every press counts alike.
 void MainTest::WholeSmallGameByKeyboardCountsAsByMouse() {
-    WriteLibrary(Path("tiles.dxg"), 12);
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
     WriteSettings(Path("tiles.dxg"), 4, 4);
     struct Step {
         int moves;
@@ -807,7 +774,7 @@ struct Listening {
 }  // namespace
 
 void MainTest::BoardReadsThroughAccessibility() {
-    WriteLibrary(Path("tiles.dxg"), 12);
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
     WriteSettings(Path("tiles.dxg"), 4, 4);
     TfrmMain& main = Start();
     const game::Game& g = main.GameState();

@@ -14,9 +14,10 @@
 #include "game/Random.h"
 #include "pictures/LibraryWriter.h"
 #include "records/Session.h"
+#include "tests/records/Fifo.h"
+#include "tests/ui/WindowFakes.h"
 #include "ui/Main.h"
 #include "ui/surface/DrawSurface.h"
-#include "tests/records/Fifo.h"
 
 using namespace zt;
 using namespace zt::ui;
@@ -24,17 +25,6 @@ using zt::testing::EndsWithoutHelp;
 using zt::testing::MakeFifo;
 
 namespace {
-
-struct FakeMessages : MessageBoxes {
-    QStringList boxes;  // "caption|text"
-    void ShowError(QWidget*, const QString& caption, const QString& text) override { boxes << caption + "|" + text; }
-};
-
-struct FakeOpenDialog : OpenFileDialog {
-    std::optional<QString> answer;
-    bool Execute(QWidget*) override { return answer.has_value(); }
-    QString FileName() const override { return answer.value_or(QString()); }
-};
 
 const QString kNotFound = QStringLiteral("Ощибка загрузки картинок|Файл с картинками не найден !");
 
@@ -52,7 +42,6 @@ private slots:
 
 private:
     std::string Path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)).toStdString(); }
-    void WriteLibrary(const std::string& path, int count) const;
     void WriteSettings(const std::string& libName) const;
     // Starts the window; false when it needed the watchdog's help with a FIFO.
     bool StartWithout(const std::vector<std::string>& fifos);
@@ -65,8 +54,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::uint32_t now_ = 1000;
-    std::shared_ptr<FakeMessages> messages_;
-    std::shared_ptr<FakeOpenDialog> open_;
+    std::shared_ptr<zt::testing::RecordedMessages> messages_;
+    std::shared_ptr<zt::testing::AnsweringOpenDialog> open_;
     std::unique_ptr<records::Session> session_;
     Forms forms_;
 };
@@ -74,28 +63,14 @@ private:
 void UnopenableFilesTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    messages_ = std::make_shared<FakeMessages>();
-    open_ = std::make_shared<FakeOpenDialog>();
+    messages_ = std::make_shared<zt::testing::RecordedMessages>();
+    open_ = std::make_shared<zt::testing::AnsweringOpenDialog>();
 }
 
 void UnopenableFilesTest::cleanup() {
     forms_.Destroy();
     session_.reset();
     dir_.reset();
-}
-
-void UnopenableFilesTest::WriteLibrary(const std::string& path, int count) const {
-    std::vector<pictures::LibraryItem> items;
-    for (int i = 0; i < count; ++i) {
-        pictures::LibraryItem item;
-        item.Name = "tile" + std::to_string(i);
-        item.PictureData =
-            pictures::EncodeDibBlock(8, 8, std::vector<std::uint32_t>(64, 0xFF000000u | (0x102030u * (i + 1))));
-        items.push_back(std::move(item));
-    }
-    const std::vector<std::uint8_t> bytes = pictures::WriteLibrary(items);
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void UnopenableFilesTest::WriteSettings(const std::string& libName) const {
@@ -147,7 +122,7 @@ void UnopenableFilesTest::FifosAsLibraryAndRecordsAtStart() {
     for (const auto& table : session_->BestTables()) QVERIFY(table.empty());
 
     // The game plays once a real library is chosen.
-    WriteLibrary(Path("real.dxg"), 10);
+    zt::testing::WriteTestLibrary(Path("real.dxg"), 10);
     open_->answer = QString::fromStdString(Path("real.dxg"));
     main.Controls().mnuPictures->trigger();
     QCOMPARE(main.Controls().TileImages->Count(), 10);
@@ -166,7 +141,7 @@ void UnopenableFilesTest::FifosAsLibraryAndRecordsAtStart() {
 }
 
 void UnopenableFilesTest::FifoChosenInTheOpenDialog() {
-    WriteLibrary(Path("real.dxg"), 10);
+    zt::testing::WriteTestLibrary(Path("real.dxg"), 10);
     WriteSettings(Path("real.dxg"));
     QVERIFY(StartWithout({}));
     TfrmMain& main = *forms_.main;

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the window tests put in place of the user: message boxes that are
+// recorded instead of shown, an open-file dialog that answers by itself, and
+// small picture libraries written on the spot.
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pictures/LibraryWriter.h"
+#include "ui/Prompts.h"
+
+namespace zt::testing {
+
+struct RecordedMessages : ui::MessageBoxes {
+    QStringList boxes;  // "caption|text"
+    void ShowError(QWidget*, const QString& caption, const QString& text) override { boxes << caption + "|" + text; }
+};
+
+// Answers with `answer`, or is cancelled when there is none; FileName() is
+// the answer of the last showing, as the real dialog keeps its file name.
+struct AnsweringOpenDialog : ui::OpenFileDialog {
+    std::optional<QString> answer;
+    QString name;
+    bool Execute(QWidget*) override {
+        if (!answer) return false;
+        name = *answer;
+        return true;
+    }
+    QString FileName() const override { return name; }
+};
+
+// A library of `count` opaque 16 x 12 pictures, each its own colour with a
+// white top-left pixel, so that drawn tiles can be told apart.
+inline void WriteTestLibrary(const std::string& path, int count) {
+    std::vector<pictures::LibraryItem> items;
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t colour = 0xFF000000u | static_cast<std::uint32_t>(0x203040 + i * 0x1F0B07);
+        std::vector<std::uint32_t> pixels(16 * 12, colour);
+        pixels[0] = 0xFFFFFFFFu;
+        pictures::LibraryItem item;
+        item.Name = "tile" + std::to_string(i);
+        item.PictureData = pictures::EncodeDibBlock(16, 12, pixels);
+        item.Transparent = false;
+        items.push_back(std::move(item));
+    }
+    const std::vector<std::uint8_t> bytes = pictures::WriteLibrary(items);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace zt::testing
