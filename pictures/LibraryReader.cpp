@@ -2,6 +2,7 @@
 #include "pictures/LibraryReader.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -355,6 +356,25 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A buffer for size bytes that read() fills. Every fresh page costs a fault
+// on first touch; for a large file, asking the system for all of them at once
+// is about half as dear as faulting them in one by one.
+std::shared_ptr<std::uint8_t[]> FreshBuffer(std::size_t size) {
+    constexpr std::size_t kPrefaultFrom = 256u << 10;
+    if (size >= kPrefaultFrom) {
+        void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (p != MAP_FAILED) {
+            return std::shared_ptr<std::uint8_t[]>(static_cast<std::uint8_t*>(p),
+                                                   [size](std::uint8_t* q) { ::munmap(q, size); });
+        }
+    }
+    return std::shared_ptr<std::uint8_t[]>(new std::uint8_t[size]);
+}
+
+}  // namespace
+
 ByteBlock ReadWholeFile(const std::string& path) {
     auto fail = [&](int err) -> FileOpenError {
         return FileOpenError("Cannot open file \"" + path + "\". " + std::strerror(err));
@@ -377,8 +397,8 @@ ByteBlock ReadWholeFile(const std::string& path) {
 
     std::size_t size = static_cast<std::size_t>(st.st_size);
     if (size > kMaxLibraryFileBytes) size = kMaxLibraryFileBytes;
-    // Fresh memory left uninitialised: read() is the first to touch it.
-    std::shared_ptr<std::uint8_t[]> buffer(new std::uint8_t[size]);
+    // Left uninitialised: read() is the first to write it.
+    std::shared_ptr<std::uint8_t[]> buffer = FreshBuffer(size);
     std::size_t done = 0;
     while (done < size) {
         const ssize_t got = ::read(fd, buffer.get() + done, size - done);

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPalette>
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -291,11 +293,38 @@ qreal DrawSurface::WantedRatio() const {
     return std::min(r, kMaxRatio);
 }
 
+namespace {
+
+// The back surface's pixels, all faulted in at once: cheaper than one fault
+// per page as the first frame touches them (about half, here).
+QImage FreshImage(int width, int height) {
+    const qsizetype bytesPerLine = qsizetype{width} * 4;
+    const std::size_t size = static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(height);
+    void* p = size == 0 ? MAP_FAILED
+                        : ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (p == MAP_FAILED) return QImage(width, height, QImage::Format_RGB32);
+    struct Mapping {
+        void* address;
+        std::size_t size;
+    };
+    auto* mapping = new Mapping{p, size};
+    return QImage(
+        static_cast<uchar*>(p), width, height, bytesPerLine, QImage::Format_RGB32,
+        [](void* info) {
+            const auto* m = static_cast<Mapping*>(info);
+            ::munmap(m->address, m->size);
+            delete m;
+        },
+        mapping);
+}
+
+}  // namespace
+
 bool DrawSurface::MakeBackSurface() {
     const qreal r = WantedRatio();
     const int width = static_cast<int>(std::lround(game::kSurfaceWidth * r));
     const int height = static_cast<int>(std::lround(game::kSurfaceHeight * r));
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = FreshImage(width, height);
     if (image.isNull()) return false;
     // The dots per inch stay 96 at any ratio: the painter scales by the ratio.
     image.setDotsPerMeterX(kDotsPerMeter);
