@@ -18,8 +18,12 @@
 // memory: FreshPages shows what each MB of that costs here), the five dialogs
 // 5 to 7 ms (now made when first wanted; ColdPhases p8 shows what that costs
 // then), the title picture's drawable copy 4 to 6 ms (640 x 480 x 4 bytes of
-// fresh memory), the window icon and the fonts under 2 ms each: fontconfig
-// starts in both programs alike.
+// fresh memory; it is now converted straight onto the back surface), the
+// window icon and the fonts under 2 ms each: fontconfig starts in both
+// programs alike, and the faces are now registered at first need. The
+// library buffer and the back surface are faulted in at once (about half
+// the cost of page by page). Quiet machine, offscreen, medians of 21: the
+// game 69 ms of CPU against the bare window's 55 ms, 1.25.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -368,8 +372,7 @@ int PhasesChild(int argc, char** argv) {
     std::unique_ptr<QMainWindow> bare;
     std::function<bool()> shown = [] { return true; };
     if (game) {
-        zt::ui::LoadBundledFonts();
-        mark("p2_fonts");
+        // As the program: the faces wait for their first need.
         zt::ui::InitApplication();
         mark("p3_icon");
         const std::string ini = dir.filePath(QStringLiteral("Quorvel.ini")).toStdString();
