@@ -58,7 +58,13 @@ void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vect
 }
 
 void InitApplication() {
-    QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    InitApplicationTitle();
+    InitApplicationIcon();
+}
+
+void InitApplicationTitle() { QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle)); }
+
+void InitApplicationIcon() {
     QIcon icon;
     // Up to 64 pixels: the window system converts every size given at start,
     // and the larger ones cost more than all the rest (desktop menus take

@@ -165,6 +165,11 @@ void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vect
 
 // Application-wide settings made once at program start: title and icon.
 void InitApplication();
+// The same in two steps, as the program takes them: the title at start, the
+// icon once the first frame is on screen (its sizes cost about 2 ms that the
+// first frame need not wait for).
+void InitApplicationTitle();
+void InitApplicationIcon();
 
 // The six forms: frmMain (its creation runs FormCreate) and the five dialogs,
 // made when first wanted (dialogs->Get()). Destroying the set destroys

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// For start-up measurements only: with ZT_EXIT_AT_FIRST_FRAME set in the
-// environment, the program ends as soon as its first frame has reached the
-// screen, so a caller can time the whole process from exec to that frame.
-// Without the variable nothing is installed and nothing changes.
+// What waits for the first frame on screen: the window icon, and, for
+// start-up measurements only, the end of the program. With
+// ZT_EXIT_AT_FIRST_FRAME set in the environment the program ends as soon as
+// its first frame has reached the screen, so a caller can time the whole
+// process from exec to that frame; without it nothing of that is installed.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -16,10 +17,12 @@
 
 namespace zt::ui {
 
-class StartProbe : public QObject {
+// Runs `then` once, right after the first paint of surface that shows the
+// frame waited for (`shown`), when that paint has gone to the window.
+class FirstFrameWatch : public QObject {
 public:
-    // shown: whether a paint of surface now shows the frame being waited for.
-    StartProbe(QWidget* surface, std::function<bool()> shown) : QObject(surface), shown_(std::move(shown)) {
+    FirstFrameWatch(QWidget* surface, std::function<bool()> shown, std::function<void()> then)
+        : QObject(surface), shown_(std::move(shown)), then_(std::move(then)) {
         surface->installEventFilter(this);
     }
 
@@ -28,25 +31,27 @@ protected:
         if (event->type() == QEvent::Paint && !done_ && shown_()) {
             done_ = true;
             // Queued: the paint and the flush to the window go first.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [] {
-                    std::fflush(stdout);
-                    _exit(0);  // no tear-down: only the way to the frame is timed
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), then_, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
     std::function<bool()> shown_;
+    std::function<void()> then_;
     bool done_ = false;
 };
 
+inline void AfterFirstFrame(QWidget* surface, std::function<bool()> shown, std::function<void()> then) {
+    new FirstFrameWatch(surface, std::move(shown), std::move(then));
+}
+
 inline void ExitAtFirstFrameIfAsked(QWidget* surface, std::function<bool()> shown) {
     if (std::getenv("ZT_EXIT_AT_FIRST_FRAME") == nullptr) return;
-    new StartProbe(surface, std::move(shown));
+    AfterFirstFrame(surface, std::move(shown), [] {
+        std::fflush(stdout);
+        _exit(0);  // no tear-down: only the way to the frame is timed
+    });
 }
 
 }  // namespace zt::ui

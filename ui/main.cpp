@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = zt::ui::HandleCommandLine(argc, argv)) return *exitCode;
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zt::ui::kApplicationId));
-    zt::ui::InitApplication();
+    zt::ui::InitApplicationTitle();
     zt::ui::QtMessageBoxes boxes;
     zt::records::Session session(zt::records::SettingsPath(), zt::records::RecordsPath());
     zt::ui::ShowApplicationErrors(boxes, nullptr, session.Load());
@@ -23,7 +23,10 @@ int main(int argc, char** argv) {
         zt::ui::Forms forms = zt::ui::CreateForms(session);
         forms.main->CentreOnScreen();
         zt::ui::DrawSurface* surface = forms.main->Controls().DXDraw;
-        zt::ui::ExitAtFirstFrameIfAsked(surface, [surface] { return !surface->BackSurface().isNull(); });
+        const auto drawn = [surface] { return !surface->BackSurface().isNull(); };
+        // The icon's watch goes first, so it runs after the exit of a measurement.
+        zt::ui::AfterFirstFrame(surface, drawn, [] { zt::ui::InitApplicationIcon(); });
+        zt::ui::ExitAtFirstFrameIfAsked(surface, drawn);
         forms.main->show();
         // Frames run only while the program is active; ask for the focus at once.
         forms.main->activateWindow();
