@@ -7,28 +7,14 @@ import struct
 import sys
 import zlib
 
+from seedbytes import info, pal, rows
+
 out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "corpus", "graphic_data_fuzz")
 os.makedirs(out, exist_ok=True)
 
 
 def name(s):
     return bytes([len(s)]) + s.encode()
-
-
-def info(w, h, bits, comp=0, image=0, used=0):
-    return struct.pack("<IiiHHIIiiII", 40, w, h, 1, bits, comp, image, 0, 0, used, 0)
-
-
-def stride(w, bits):
-    return (w * bits + 31) // 32 * 4
-
-
-def pal(n):
-    return b"".join(bytes([i * 7 & 255, i * 13 & 255, i * 29 & 255, 0]) for i in range(n))
-
-
-def rows(w, h, bits):
-    return bytes((i * 37) & 255 for i in range(stride(w, bits) * h))
 
 
 seeds = {}

@@ -10,6 +10,8 @@ import struct
 import sys
 import zlib
 
+from seedbytes import info, pal, rows, stride
+
 root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
 
 
@@ -18,23 +20,6 @@ def write(target, name, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
         f.write(data)
-
-
-def info(w, h, bits, comp=0, image=0, used=0, size=40):
-    head = struct.pack("<IiiHHIIiiII", size, w, h, 1, bits, comp, image, 0, 0, used, 0)
-    return head + bytes(size - 40)
-
-
-def stride(w, bits):
-    return (w * bits + 31) // 32 * 4
-
-
-def pal(n):
-    return b"".join(bytes([i * 7 & 255, i * 13 & 255, i * 29 & 255, 0]) for i in range(n))
-
-
-def rows(w, h, bits):
-    return bytes((i * 37) & 255 for i in range(stride(w, bits) * h))
 
 
 def bmp(head, pixels):
