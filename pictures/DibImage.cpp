@@ -269,10 +269,23 @@ void DibPixels::ConvertRow(const std::uint8_t* row, int x, int w, std::uint32_t*
         break;
     }
     case 24: {
+        // Blue, green, red in memory: four pixels are three little-endian
+        // words, read without going past the fourth pixel's last byte.
         const std::uint8_t* s = row + static_cast<std::ptrdiff_t>(x) * 3;
-        for (int i = 0; i < w; ++i, s += 3) {
-            dst[i] = 0xFF000000u | (std::uint32_t{s[2]} << 16) | (std::uint32_t{s[1]} << 8) | s[0];
+        int i = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; i + 4 <= w; i += 4, s += 12) {
+                std::uint32_t a, b, c;
+                std::memcpy(&a, s, 4);
+                std::memcpy(&b, s + 4, 4);
+                std::memcpy(&c, s + 8, 4);
+                dst[i] = a | 0xFF000000u;
+                dst[i + 1] = (a >> 24) | (b << 8) | 0xFF000000u;
+                dst[i + 2] = (b >> 16) | (c << 16) | 0xFF000000u;
+                dst[i + 3] = (c >> 8) | 0xFF000000u;
+            }
         }
+        for (; i < w; ++i, s += 3) dst[i] = 0xFF000000u | (std::uint32_t{s[2]} << 16) | (std::uint32_t{s[1]} << 8) | s[0];
         break;
     }
     case 16:

@@ -214,6 +214,29 @@ TEST(Dib, TwentyFourBitRowsArePadded) {
               (Pixels{0xFF0C0B0A, 0xFF0F0E0D, 0xFF121110, 0xFF030201, 0xFF060504, 0xFF090807}));
 }
 
+TEST(Dib, TwentyFourBitSpansOfEveryStartAndWidth) {
+    // Rows of 4 (no padding, so the row ends the data) and 9 pixels; pixel i
+    // is bytes 3i+1, 3i+2, 3i+3 (blue, green, red).
+    for (const int width : {4, 9}) {
+        ByteWriter w = DibBlock({.width = width, .height = 1, .bitCount = 24});
+        std::vector<std::uint8_t> row;
+        for (int b = 1; b <= 3 * width; ++b) row.push_back(static_cast<std::uint8_t>(b));
+        while (row.size() % 4 != 0) row.push_back(0xEE);
+        for (std::uint8_t b : row) w.U8(b);
+        const auto g = Decode(w.bytes);
+        for (int x = 0; x < width; ++x)
+            for (int n = 1; x + n <= width; ++n) {
+                Pixels got(static_cast<std::size_t>(n));
+                g->ToArgb32(x, 0, n, 1, got.data(), n);
+                Pixels want;
+                for (int i = x; i < x + n; ++i)
+                    want.push_back(0xFF000000u | static_cast<std::uint32_t>(3 * i + 3) << 16 |
+                                   static_cast<std::uint32_t>(3 * i + 2) << 8 | static_cast<std::uint32_t>(3 * i + 1));
+                EXPECT_EQ(got, want) << "width " << width << ", from " << x << ", " << n << " pixels";
+            }
+    }
+}
+
 TEST(Dib, NegativeHeightStoresTheTopRowFirst) {
     auto rows = [](std::int32_t height) {
         ByteWriter w = DibBlock({.width = 1, .height = height, .bitCount = 32});

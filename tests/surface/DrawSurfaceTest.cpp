@@ -329,7 +329,9 @@ TEST_F(DrawSurfaceTest, ScaledCopiesMatchSamplingTheWholePicture) {
         surface.StretchDraw(r, item, 0);
         expectScaled(r);
     }
-    for (const Rect& r : {Rect{0, 0, 77, 53}, Rect{5, 5, 6, 6}, Rect{-1000, -700, 1000, 700},
+    // At its own size, whole and cut by each edge, as well as scaled.
+    for (const Rect& r : {Rect{0, 0, 77, 53}, Rect{-10, -7, 67, 46}, Rect{600, 440, 677, 493}, Rect{5, 5, 6, 6},
+                           Rect{-1000, -700, 1000, 700},
                            Rect{600, 400, 900, 650}, Rect{-3000, 0, 3000, 4000}}) {
         surface.StretchDraw(r, item, 0);
         expectScaled(r);

@@ -477,6 +477,7 @@ void DrawSurface::DrawScaled(const pictures::Rect& dest, const pictures::TPictur
         Pixel* dst = reinterpret_cast<Pixel*>(back_.bits() + v.top() * back_.bytesPerLine()) + v.left();
         cache_->RenderInto(*picture, pattern, place->Width, place->Height, sx, sy, v.width(), v.height(), dst,
                            static_cast<std::size_t>(back_.bytesPerLine()) / sizeof(Pixel));
+        MarkDirty(v);
         return;
     }
     if (const ScaledCell* cell = cache_->Get(*picture, pattern, place->Width, place->Height)) {

@@ -81,6 +81,19 @@ void PictureCache::RenderInto(const SurfacePicture& picture, int pattern, int wi
     if (w <= 0 || h <= 0) return;
     const std::int64_t cellLeft = picture.CellLeft(pattern);
     const std::int64_t cellTop = picture.CellTop(pattern);
+    if (width == picture.CellWidth() && height == picture.CellHeight()) {
+        // At its own size every pixel is its own sample: the rows are
+        // converted straight into place, and only pixels with alpha change.
+        picture.Source->ToArgb32(static_cast<int>(cellLeft + left), static_cast<int>(cellTop + top), w, h, dst,
+                                 static_cast<std::ptrdiff_t>(stride));
+        for (int y = 0; y < h; ++y, dst += stride) {
+            std::uint32_t all = kOpaque;
+            for (int x = 0; x < w; ++x) all &= dst[x];
+            if ((all & kOpaque) == kOpaque) continue;
+            for (int x = 0; x < w; ++x) dst[x] = OverKey(dst[x], picture.Key);
+        }
+        return;
+    }
     std::vector<int> columns(static_cast<std::size_t>(w));
     for (int x = 0; x < w; ++x)
         columns[static_cast<std::size_t>(x)] =
