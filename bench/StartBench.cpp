@@ -22,8 +22,12 @@
 // window icon and the fonts under 2 ms each: fontconfig starts in both
 // programs alike, and the faces are now registered at first need. The
 // library buffer and the back surface are faulted in at once (about half
-// the cost of page by page). Quiet machine, offscreen, medians of 21: the
-// game 69 ms of CPU against the bare window's 55 ms, 1.25.
+// the cost of page by page). The title, drawn twice at start (once for each
+// pass of a frame), was converted through a row buffer with a look-up per
+// pixel, 27 million instructions of the game's 93 million to its first
+// frame (callgrind); at its own size it is now converted straight into
+// place, 24-bit rows four pixels from three words, 4.7 million. Offscreen,
+// medians of 31 and 41, alternating runs: the ratio went from 1.25 to 1.15.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -372,9 +376,10 @@ int PhasesChild(int argc, char** argv) {
     std::unique_ptr<QMainWindow> bare;
     std::function<bool()> shown = [] { return true; };
     if (game) {
-        // As the program: the faces wait for their first need.
-        zt::ui::InitApplication();
-        mark("p3_icon");
+        // As the program: the faces wait for their first need, the icon for
+        // the first frame.
+        zt::ui::InitApplicationTitle();
+        mark("p3_title");
         const std::string ini = dir.filePath(QStringLiteral("Quorvel.ini")).toStdString();
         std::ofstream(ini) << "[Main]\nLibName=" << ZT_TILE_LIBRARY << "\nWidth=4\nHeight=4\n";
         session = std::make_unique<zt::records::Session>(ini, dir.filePath(QStringLiteral("Quorvel.cnf")).toStdString());
