@@ -491,5 +491,46 @@ TEST_F(DrawSurfaceTest, PresentShowsTheBackSurfaceAndPressesArriveInSurfacePixel
                                                 std::make_tuple(Qt::RightButton, 639, 479)));
 }
 
+// The first frame reaches the screen inside Present, later ones at the next
+// update pass; the focus coming and going repaints nothing.
+TEST(DrawSurfacePaintTest, FirstPresentPaintsAtOnceAndFocusChangesRepaintNothing) {
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } count;
+    QWidget window;
+    auto* surface = new DrawSurface(&window);
+    surface->setFocusPolicy(Qt::StrongFocus);
+    auto* other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->setGeometry(0, 480, 10, 10);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    surface->setFocus();
+    QCoreApplication::processEvents();
+    surface->installEventFilter(&count);
+
+    ASSERT_EQ(surface->CheckReady(), SurfaceState::Ready);
+    surface->FillRect({0, 0, 10, 10}, kRed);
+    surface->Present();
+    EXPECT_EQ(count.paints, 1) << "the first frame is painted inside Present";
+    surface->FillRect({0, 0, 10, 10}, kGreen);
+    surface->Present();
+    EXPECT_EQ(count.paints, 1) << "later frames wait for the update pass";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count.paints, 2);
+
+    other->setFocus();
+    QCoreApplication::processEvents();
+    surface->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(surface->hasFocus());
+    EXPECT_EQ(count.paints, 2) << "focus changes";
+}
+
 }  // namespace
 }  // namespace zt::ui

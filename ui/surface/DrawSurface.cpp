@@ -366,17 +366,24 @@ void DrawSurface::ReleaseBackSurface() {
 void DrawSurface::Present() {
     if (back_.isNull() || !isVisible()) return;
     if (dirty_.isEmpty()) return;
-    if (ratio_ == 1.0) {
-        update(dirty_);
-    } else {
+    QRect changed = dirty_;
+    if (ratio_ != 1.0) {
         // The logical pixels that cover the changed device pixels.
         const int left = static_cast<int>(std::floor(dirty_.left() / ratio_));
         const int top = static_cast<int>(std::floor(dirty_.top() / ratio_));
         const int right = static_cast<int>(std::ceil((dirty_.right() + 1) / ratio_));
         const int bottom = static_cast<int>(std::ceil((dirty_.bottom() + 1) / ratio_));
-        update(QRect(left, top, right - left, bottom - top));
+        changed = QRect(left, top, right - left, bottom - top);
     }
     dirty_ = QRect();
+    if (presented_) {
+        update(changed);
+    } else {
+        // The first frame goes to the screen at once, not at the next
+        // update pass a few milliseconds on.
+        presented_ = true;
+        repaint(changed);
+    }
 }
 
 std::uint32_t DrawSurface::ColorMatch(pictures::TColor color) {
@@ -530,6 +537,10 @@ void DrawSurface::paintEvent(QPaintEvent* event) {
         painter.drawImage(QPointF(0, 0), back_);
     }
 }
+
+void DrawSurface::focusInEvent(QFocusEvent* event) { event->accept(); }
+
+void DrawSurface::focusOutEvent(QFocusEvent* event) { event->accept(); }
 
 void DrawSurface::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();

@@ -87,6 +87,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The surface shows the focus in its own frames; a change of focus needs
+    // no repaint of the whole 640 x 480.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class SurfaceCanvas;
@@ -120,6 +124,7 @@ private:
     QImage back_;
     qreal ratio_ = 1.0;
     bool hadBackSurface_ = false;
+    bool presented_ = false;
     QRect dirty_;
     std::shared_ptr<PictureCache> cache_;
     std::unordered_map<const pictures::TPictureCollection*, PreparedList> lists_;
