@@ -28,6 +28,14 @@
 // frame (callgrind); at its own size it is now converted straight into
 // place, 24-bit rows four pixels from three words, 4.7 million. Offscreen,
 // medians of 31 and 41, alternating runs: the ratio went from 1.25 to 1.15.
+// Under an X server the game's first frame waits for the window to become
+// active (no frame runs before); meanwhile the board is painted black once.
+// The activation then repainted it black a second time (the focus arriving
+// on the board), and the title waited for the next update pass: the focus
+// now repaints nothing and the first frame is painted at once. What remains
+// there beyond the bare window is mostly the server's: the round trip of the
+// activation and the flush of the black board, which the title's paint must
+// wait for (1.19 to 1.21 in wall time, 1.05 to 1.11 in CPU).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
