@@ -4,7 +4,8 @@
 //
 // StartRatio runs the two programs in turn, each ended by its first frame
 // (ZT_EXIT_AT_FIRST_FRAME), and reports the medians of the whole-process
-// times and their ratio; the goal is a ratio of at most 1.2. The other cases
+// times, their ratio and the median of the ratios pair by pair; the goal is a
+// ratio of at most 1.2. The other cases
 // show where the game's start goes: the picture library read, the built-in
 // pictures' decoding, the font registration, the preparation of the pictures
 // for the surface, the forms, warm (in this process, again and again) and
@@ -117,7 +118,7 @@ double Median(std::vector<double> v) {
 
 void StartRatio(benchmark::State& state) {
     const int pairs = static_cast<int>(state.range(0));
-    std::vector<double> bare, game, bareCpu, gameCpu;
+    std::vector<double> bare, game, bareCpu, gameCpu, pairRatio, pairCpuRatio;
     for (auto _ : state) {
         // One start of each first, unmeasured: the page cache holds both.
         RunToFirstFrame(ZT_BARE_WINDOW);
@@ -133,17 +134,23 @@ void StartRatio(benchmark::State& state) {
             game.push_back(g.wallMs);
             bareCpu.push_back(b.cpuMs);
             gameCpu.push_back(g.cpuMs);
+            pairRatio.push_back(g.wallMs / b.wallMs);
+            pairCpuRatio.push_back(g.cpuMs / b.cpuMs);
         }
         state.SetIterationTime(Median(game) / 1000);
     }
     state.counters["bare_ms"] = Median(bare);
     state.counters["game_ms"] = Median(game);
     state.counters["ratio"] = Median(game) / Median(bare);
+    // The ratio pair by pair holds when the machine's speed drifts during
+    // the run, which moves whole runs of samples by 10 ms and more here.
+    state.counters["pair_ratio"] = Median(pairRatio);
+    state.counters["pair_cpu_ratio"] = Median(pairCpuRatio);
     state.counters["bare_cpu_ms"] = Median(bareCpu);
     state.counters["game_cpu_ms"] = Median(gameCpu);
     state.counters["cpu_ratio"] = Median(gameCpu) / Median(bareCpu);
 }
-BENCHMARK(StartRatio)->Arg(15)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartRatio)->Arg(31)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void ProcessToFirstFrame(benchmark::State& state, const char* program) {
     for (auto _ : state) {
