@@ -23,7 +23,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "game/Game.h"
+#include "game/Board.h"
+#include "game/FrameLoop.h"
 #include "tests/surface/FakeGraphic.h"
 #include "ui/surface/DrawSurface.h"
 
@@ -99,11 +100,6 @@ struct Scene {
         return false;
     }
 
-    static Rect TileRect(int col, int row, int tileWidth, int tileHeight) {
-        const int x = (col - 1) * (tileWidth + 10) + 20 + tileWidth / 2;
-        const int y = (row - 1) * (tileHeight + 10) + 10;
-        return {x - tileWidth / 2, y, x + tileWidth / 2, y + tileHeight};
-    }
 
     TPictureCollection imageList;
     TPictureCollection tileImages;
@@ -112,14 +108,18 @@ struct Scene {
 
 // A game of the 8 x 8 board dealt on the scene, with a clock the benchmark sets.
 struct GameScene : Scene {
-    explicit GameScene(double ratio = 1.0) : Scene(33, ratio), game(tileImages, imageList, [this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }, {}) {
-        game.PrepareBoard(tick);
-        game.SelectSizeMode(zt::game::smLarge);
-        game.NewGame(tick);
+    explicit GameScene(double ratio = 1.0)
+        : Scene(33, ratio),
+          board([this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }, {}),
+          frames(board, tileImages, imageList, {}) {
+        board.PrepareBoard(tick);
+        board.SelectSizeMode(zt::game::smLarge);
+        board.NewGame(tileImages.Count(), tick);
     }
     std::uint32_t tick = 100000;
     std::mt19937 random{2024};
-    zt::game::Game game;
+    zt::game::Board board;
+    zt::game::FrameLoop frames;
 };
 
 void ReportAgainstMemcpy(benchmark::State& state, double totalNs, double ratio = 1.0) {
@@ -148,21 +148,21 @@ void BM_Memcpy1280x960x4(benchmark::State& state) {
 }
 BENCHMARK(BM_Memcpy1280x960x4);
 
-// Game::Frame in gmTitleToBoard on the 8 x 8 board: fill, the logo blended
+// FrameLoop::Frame in gmTitleToBoard on the 8 x 8 board: fill, the logo blended
 // over the whole surface, 64 tile backs blended into 66 x 46 (132 x 92 device
 // pixels at ratio 2), with the fade's alpha moving through its range.
 void BM_FadeFrame8x8(benchmark::State& state, double ratio) {
     GameScene scene(ratio);
     if (!scene.AtRatio(state, ratio)) return;
-    const std::uint32_t fadeStart = scene.game.FadeStart();
+    const std::uint32_t fadeStart = scene.board.FadeStart();
     std::uint32_t step = 0;
     const double start = CpuNs();
     for (auto _ : state) {
         scene.tick = fadeStart + 16 + (step++ % 254) * 16;  // alpha 255 down to 2
-        scene.game.Frame(scene.surface, scene.tick);
+        scene.frames.Frame(scene.surface, scene.tick);
     }
     ReportAgainstMemcpy(state, CpuNs() - start, ratio);
-    if (scene.game.GameMode() != zt::game::gmTitleToBoard) state.SkipWithError("the fade ended");
+    if (scene.board.GameMode() != zt::game::gmTitleToBoard) state.SkipWithError("the fade ended");
 }
 BENCHMARK_CAPTURE(BM_FadeFrame8x8, 1x, 1.0);
 BENCHMARK_CAPTURE(BM_FadeFrame8x8, 2x, 2.0);
@@ -187,30 +187,31 @@ void BM_FadeTileBacksOnly(benchmark::State& state, double ratio) {
     if (!scene.AtRatio(state, ratio)) return;
     DrawSurface& s = scene.surface;
     const auto& back = scene.tileImages.Item(0);
+    const zt::game::Layout layout(8, 8);
     const double start = CpuNs();
     for (auto _ : state) {
         for (int row = 1; row <= 8; ++row)
-            for (int col = 1; col <= 8; ++col) s.DrawAlpha(Scene::TileRect(col, row, 66, 46), back, 0, 100);
+            for (int col = 1; col <= 8; ++col) s.DrawAlpha(layout.TileRect(col, row), back, 0, 100);
     }
     ReportAgainstMemcpy(state, CpuNs() - start, ratio);
 }
 BENCHMARK_CAPTURE(BM_FadeTileBacksOnly, 1x, 1.0);
 BENCHMARK_CAPTURE(BM_FadeTileBacksOnly, 2x, 2.0);
 
-// Game::Frame in gmPlaying with every tile at rest and the count shown:
+// FrameLoop::Frame in gmPlaying with every tile at rest and the count shown:
 // nothing is drawn.
 void BM_PlayFrameAtRest8x8(benchmark::State& state, double ratio) {
     GameScene scene(ratio);
     if (!scene.AtRatio(state, ratio)) return;
     scene.tick += 5000;
-    for (int i = 0; i < 3; ++i) scene.game.Frame(scene.surface, scene.tick);  // the fade ends, the board is drawn
+    for (int i = 0; i < 3; ++i) scene.frames.Frame(scene.surface, scene.tick);  // the fade ends, the board is drawn
     const double start = CpuNs();
     for (auto _ : state) {
         scene.tick += 33;
-        scene.game.Frame(scene.surface, scene.tick);
+        scene.frames.Frame(scene.surface, scene.tick);
     }
     ReportAgainstMemcpy(state, CpuNs() - start, ratio);
-    if (scene.game.GameMode() != zt::game::gmPlaying) state.SkipWithError("not in play");
+    if (scene.board.GameMode() != zt::game::gmPlaying) state.SkipWithError("not in play");
 }
 BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8, 1x, 1.0);
 BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8, 2x, 2.0);
@@ -219,16 +220,16 @@ BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8, 2x, 2.0);
 void BM_PlayFrameAtRest8x8FocusShown(benchmark::State& state) {
     GameScene scene;
     scene.tick += 5000;
-    scene.game.MoveFocus(zt::game::FocusMove::Down);
-    scene.game.MoveFocus(zt::game::FocusMove::Down);
-    for (int i = 0; i < 3; ++i) scene.game.Frame(scene.surface, scene.tick);
+    scene.board.MoveFocus(zt::game::FocusMove::Down);
+    scene.board.MoveFocus(zt::game::FocusMove::Down);
+    for (int i = 0; i < 3; ++i) scene.frames.Frame(scene.surface, scene.tick);
     const double start = CpuNs();
     for (auto _ : state) {
         scene.tick += 33;
-        scene.game.Frame(scene.surface, scene.tick);
+        scene.frames.Frame(scene.surface, scene.tick);
     }
     ReportAgainstMemcpy(state, CpuNs() - start);
-    if (!scene.game.FocusShown()) state.SkipWithError("no focus frame");
+    if (!scene.board.FocusShown()) state.SkipWithError("no focus frame");
 }
 BENCHMARK(BM_PlayFrameAtRest8x8FocusShown);
 
@@ -245,7 +246,7 @@ void BM_PrepareLibrary100(benchmark::State& state) {
         s.PreparePictures(scene.tileImages);
         const std::size_t afterPrepare = s.PreparedBytes();
         s.Draw(0, 0, scene.imageList.FindItem("Game logo"), 0);
-        for (int i = 0; i < 9; ++i) s.StretchDraw(Scene::TileRect(1 + i % 4, 1 + i / 4, 142, 103), scene.tileImages.Item(i), 0);
+        for (int i = 0; i < 9; ++i) s.StretchDraw(zt::game::Layout(4, 4).TileRect(1 + i % 4, 1 + i / 4), scene.tileImages.Item(i), 0);
         for (int phase = 0; phase <= 64; ++phase) {
             const int turnWidth = 142 * std::abs(32 - phase) / 32;
             s.StretchDraw({91 - turnWidth / 2, 10, 91 + turnWidth / 2, 113}, scene.tileImages.Item(phase < 32 ? 0 : 1), 0);

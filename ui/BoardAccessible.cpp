@@ -27,8 +27,8 @@ void Tell(QAccessibleEvent* event) {
 }
 
 // Tiles are on screen, in play or fading in or out.
-bool BoardOnScreen(const game::Game& game) {
-    const game::TGameMode mode = game.GameMode();
+bool BoardOnScreen(const game::Board& board) {
+    const game::TGameMode mode = board.GameMode();
     return mode != game::gmTitle && mode != game::gmGameOver;
 }
 
@@ -104,10 +104,10 @@ public:
         for (const auto& [cell, id] : cells_) QAccessible::deleteAccessibleInterface(id);
     }
 
-    // The game while its board is on screen; nullptr otherwise.
-    const game::Game* ShownGame() const {
-        const game::Game* game = source_->BoardGame();
-        return game != nullptr && BoardOnScreen(*game) ? game : nullptr;
+    // The board while it is on screen; nullptr otherwise.
+    const game::Board* ShownBoard() const {
+        const game::Board* board = source_->CurrentBoard();
+        return board != nullptr && BoardOnScreen(*board) ? board : nullptr;
     }
     DrawSurface* Board() const { return board_; }
     BoardSource* Source() const { return source_; }
@@ -137,23 +137,23 @@ public:
         return cell->rowIndex() * columnCount() + cell->columnIndex();
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const game::Game* game = ShownGame();
-        if (game == nullptr) return nullptr;
+        const game::Board* board = ShownBoard();
+        if (board == nullptr) return nullptr;
         const QPoint at = board_->mapFromGlobal(QPoint(x, y));
         if (at.x() < 0 || at.y() < 0) return nullptr;
         // The hit grid, as a press there would find the cell.
-        return Cell(at.x() / (game::kSurfaceWidth / game->BoardWidth()) + 1,
-                    at.y() / (game::kSurfaceHeight / game->BoardHeight()) + 1);
+        const auto cell = board->Layout().CellAt(at.x(), at.y());
+        return cell ? Cell(cell->Col, cell->Row) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        const game::Game* game = ShownGame();
-        if (game == nullptr || !game->FocusShown()) return nullptr;
-        return Cell(game->FocusCol(), game->FocusRow());
+        const game::Board* board = ShownBoard();
+        if (board == nullptr || !board->FocusShown()) return nullptr;
+        return Cell(board->FocusCol(), board->FocusRow());
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description) {
-            const game::Game* game = source_->BoardGame();
-            return game != nullptr ? BoardDescription(*game) : QString();
+            const game::Board* board = source_->CurrentBoard();
+            return board != nullptr ? BoardDescription(*board) : QString();
         }
         return QAccessibleWidget::text(t);
     }
@@ -174,12 +174,12 @@ public:
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override {
-        const game::Game* game = ShownGame();
-        return game != nullptr ? std::clamp(game->BoardWidth(), 0, game::kGridSize) : 0;
+        const game::Board* board = ShownBoard();
+        return board != nullptr ? board->Columns() : 0;
     }
     int rowCount() const override {
-        const game::Game* game = ShownGame();
-        return game != nullptr ? std::clamp(game->BoardHeight(), 0, game::kGridSize) : 0;
+        const game::Board* board = ShownBoard();
+        return board != nullptr ? board->Rows() : 0;
     }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
@@ -203,13 +203,13 @@ public:
         now.Columns = columnCount();
         now.Rows = rowCount();
         now.Description = text(QAccessible::Description);
-        const game::Game* game = ShownGame();
-        if (game == nullptr) return now;
+        const game::Board* board = ShownBoard();
+        if (board == nullptr) return now;
         for (int row = 1; row <= now.Rows; ++row)
-            for (int col = 1; col <= now.Columns; ++col) now.Cells.push_back(SeenAs(game->Tile(col, row)));
-        if (game->FocusShown()) {
-            now.FocusCol = game->FocusCol();
-            now.FocusRow = game->FocusRow();
+            for (int col = 1; col <= now.Columns; ++col) now.Cells.push_back(SeenAs(board->Tile(col, row)));
+        if (board->FocusShown()) {
+            now.FocusCol = board->FocusCol();
+            now.FocusRow = board->FocusRow();
         }
         return now;
     }
@@ -259,18 +259,18 @@ QAccessibleInterface* BoardCell::table() const { return table_; }
 
 QString BoardCell::text(QAccessible::Text t) const {
     if (t != QAccessible::Name) return {};
-    const game::Game* game = table_->ShownGame();
-    if (game == nullptr || !table_->HasCell(col_, row_)) return {};
-    const game::TTile& tile = game->Tile(col_, row_);
+    const game::Board* board = table_->ShownBoard();
+    if (board == nullptr || !table_->HasCell(col_, row_)) return {};
+    const game::TTile& tile = board->Tile(col_, row_);
     // A closed face's name stays unknown, as its picture does.
     const QString face = SeenAs(tile) == Seen::Closed ? QString() : table_->Source()->FaceName(tile.PictureIndex);
-    return CellName(*game, col_, row_, face);
+    return CellName(*board, col_, row_, face);
 }
 
 QRect BoardCell::rect() const {
-    const game::Game* game = table_->ShownGame();
-    if (game == nullptr || !table_->HasCell(col_, row_)) return {};
-    const pictures::Rect r = game->TileRect(game->Tile(col_, row_));
+    const game::Board* board = table_->ShownBoard();
+    if (board == nullptr || !table_->HasCell(col_, row_)) return {};
+    const pictures::Rect r = board->Layout().TileRect(col_, row_);
     return QRect(table_->Board()->mapToGlobal(QPoint(r.Left, r.Top)), QSize(r.Right - r.Left, r.Bottom - r.Top));
 }
 
@@ -281,8 +281,8 @@ QAccessible::State BoardCell::state() const {
         return state;
     }
     state.focusable = true;
-    const game::Game* game = table_->ShownGame();
-    state.focused = game->FocusShown() && game->FocusCol() == col_ && game->FocusRow() == row_ &&
+    const game::Board* board = table_->ShownBoard();
+    state.focused = board->FocusShown() && board->FocusCol() == col_ && board->FocusRow() == row_ &&
                     table_->Board()->hasFocus();
     return state;
 }
@@ -301,9 +301,9 @@ QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-QString CellName(const game::Game& game, int col, int row, const QString& faceName) {
+QString CellName(const game::Board& board, int col, int row, const QString& faceName) {
     QString state;
-    switch (SeenAs(game.Tile(col, row))) {
+    switch (SeenAs(board.Tile(col, row))) {
     case Seen::Closed:
         state = QStringLiteral("закрыта");
         break;
@@ -317,9 +317,9 @@ QString CellName(const game::Game& game, int col, int row, const QString& faceNa
     return QStringLiteral("ряд %1, колонка %2: ").arg(row).arg(col) + state;
 }
 
-QString BoardDescription(const game::Game& game) {
-    const QString moves = kMovesText + QString::number(game.Moves());
-    switch (game.GameMode()) {
+QString BoardDescription(const game::Board& board) {
+    const QString moves = kMovesText + QString::number(board.Moves());
+    switch (board.GameMode()) {
     case game::gmTitle:
         return QStringLiteral("Пробел или Enter: начать игру");
     case game::gmGameOver:

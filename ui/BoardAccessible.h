@@ -8,7 +8,7 @@
 #include <QAccessibleWidget>
 #include <QString>
 
-#include "game/Game.h"
+#include "game/Board.h"
 
 namespace zt::ui {
 
@@ -18,8 +18,8 @@ class DrawSurface;
 class BoardSource {
 public:
     virtual ~BoardSource() = default;
-    // nullptr before the game exists.
-    virtual const game::Game* BoardGame() const = 0;
+    // nullptr before the board exists.
+    virtual const game::Board* CurrentBoard() const = 0;
     // The name of the tile picture at index; empty when there is none.
     virtual QString FaceName(int pictureIndex) const = 0;
     // A press on the tile at (col, row), the keyboard's press.
@@ -31,11 +31,11 @@ inline constexpr const char* kBoardName = "Игровое поле";
 // "ряд 2, колонка 3: закрыта", "…: открыта: звезда", "…: угадана: звезда".
 // A tile turning up already reads as open and one turning back as closed:
 // the press has decided it.
-QString CellName(const game::Game& game, int col, int row, const QString& faceName);
+QString CellName(const game::Board& board, int col, int row, const QString& faceName);
 
 // The board's text for a screen reader between tiles: the move count in
 // play, what Space does on the title and game-over screens.
-QString BoardDescription(const game::Game& game);
+QString BoardDescription(const game::Board& board);
 
 // Makes every DrawSurface whose window is a BoardSource read as the table;
 // once per program, before the first query.

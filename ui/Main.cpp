@@ -205,9 +205,10 @@ void TfrmMain::CentreOnScreen() {
 
 void TfrmMain::FormCreate() {
     // A fresh game is gmTitle with nothing drawn yet.
-    game_ = std::make_unique<game::Game>(TileImages, ImageList, options_.Random ? options_.Random : ClockSeededRandom(),
-                                         [this](const game::GameEvent& event) { GameEventHappened(event); });
-    game::Game& g = *game_;
+    auto events = [this](const game::GameEvent& event) { GameEventHappened(event); };
+    board_ = std::make_unique<game::Board>(options_.Random ? options_.Random : ClockSeededRandom(), events);
+    frames_ = std::make_unique<game::FrameLoop>(*board_, TileImages, ImageList, events);
+    game::Board& g = *board_;
     // smSmall, OpenCount 0 and every cell of the grid.
     g.PrepareBoard(options_.Now());
     UpdateMenu();
@@ -226,10 +227,10 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormDestroy() {
-    if (destroyed_ || !game_) return;
+    if (destroyed_ || !board_) return;
     destroyed_ = true;
-    session_.CurrentSettings().Width = game_->BoardWidth();
-    session_.CurrentSettings().Height = game_->BoardHeight();
+    session_.CurrentSettings().Width = board_->BoardWidth();
+    session_.CurrentSettings().Height = board_->BoardHeight();
 }
 
 void TfrmMain::ShowApplicationError(const QString& message) {
@@ -259,34 +260,34 @@ void TfrmMain::LoadTiles(const std::string& path) {
 }
 
 void TfrmMain::DXTimerTimer(int /*lagCount*/) {
-    if (!game_) return;
-    game_->Frame(*DXDraw, options_.Now());
+    if (!frames_) return;
+    frames_->Frame(*DXDraw, options_.Now());
     UpdateMenu();
     AnnounceBoard(DXDraw);
 }
 
 void TfrmMain::DXDrawMouseDown(Qt::MouseButton /*button*/, int x, int y) {
-    if (!game_) return;
-    game_->MouseDown(x, y, options_.Now());
+    if (!board_) return;
+    board_->MouseDown(board_->Layout().CellAt(x, y), TileImages.Count(), options_.Now());
     UpdateMenu();
     AnnounceBoard(DXDraw);
 }
 
 bool TfrmMain::DXDrawKeyDown(int key, bool autoRepeat) {
-    if (!game_) return false;
+    if (!board_) return false;
     switch (key) {
-    case Qt::Key_Left: game_->MoveFocus(game::FocusMove::Left); break;
-    case Qt::Key_Right: game_->MoveFocus(game::FocusMove::Right); break;
-    case Qt::Key_Up: game_->MoveFocus(game::FocusMove::Up); break;
-    case Qt::Key_Down: game_->MoveFocus(game::FocusMove::Down); break;
-    case Qt::Key_Home: game_->MoveFocus(game::FocusMove::RowStart); break;
-    case Qt::Key_End: game_->MoveFocus(game::FocusMove::RowEnd); break;
+    case Qt::Key_Left: board_->MoveFocus(game::FocusMove::Left); break;
+    case Qt::Key_Right: board_->MoveFocus(game::FocusMove::Right); break;
+    case Qt::Key_Up: board_->MoveFocus(game::FocusMove::Up); break;
+    case Qt::Key_Down: board_->MoveFocus(game::FocusMove::Down); break;
+    case Qt::Key_Home: board_->MoveFocus(game::FocusMove::RowStart); break;
+    case Qt::Key_End: board_->MoveFocus(game::FocusMove::RowEnd); break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // A held key presses once, as a held mouse button does.
         if (autoRepeat) return true;
-        game_->PressFocused(options_.Now());
+        board_->PressFocused(TileImages.Count(), options_.Now());
         break;
     default:
         return false;
@@ -307,8 +308,8 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfrmMain::PressCell(int col, int row) {
-    if (!game_) return;
-    game_->PressTile(col, row, options_.Now());
+    if (!board_) return;
+    board_->PressTile(col, row, options_.Now());
     UpdateMenu();
     AnnounceBoard(DXDraw);
 }
@@ -319,41 +320,41 @@ QString TfrmMain::FaceName(int pictureIndex) const {
 }
 
 void TfrmMain::mnuNewClick() {
-    game_->NewGame(options_.Now());
+    board_->NewGame(TileImages.Count(), options_.Now());
     UpdateMenu();
     AnnounceBoard(DXDraw);
 }
 
 void TfrmMain::mnuStopClick() {
-    game_->Stop();
+    board_->Stop();
     UpdateMenu();
     AnnounceBoard(DXDraw);
 }
 
-void TfrmMain::mnuBestClick() { records::ShowBestTable(session_.BestTables(), game_->SizeMode(), *bestDialogs_); }
+void TfrmMain::mnuBestClick() { records::ShowBestTable(session_.BestTables(), board_->SizeMode(), *bestDialogs_); }
 
 void TfrmMain::mnuCloseClick() { close(); }
 
 void TfrmMain::mnuEasyClick() {
-    game_->SelectSizeMode(game::smSmall);
+    board_->SelectSizeMode(game::smSmall);
     UpdateMenu();
 }
 void TfrmMain::mnuMediumClick() {
-    game_->SelectSizeMode(game::smMedium);
+    board_->SelectSizeMode(game::smMedium);
     UpdateMenu();
 }
 void TfrmMain::mnuHardClick() {
-    game_->SelectSizeMode(game::smLarge);
+    board_->SelectSizeMode(game::smLarge);
     UpdateMenu();
 }
 
 void TfrmMain::mnuCustomClick() {
     TfrmSetup& form = dialogs_.Get().frmSetup;
-    form.edtWidth->SetValue(game_->BoardWidth());
-    form.edtHeight->SetValue(game_->BoardHeight());
+    form.edtWidth->SetValue(board_->BoardWidth());
+    form.edtHeight->SetValue(board_->BoardHeight());
     if (form.ShowModal() == mrOk) {
-        game_->SetBoardSize(form.ChosenWidth(), form.ChosenHeight());
-        game_->SelectMatchingSizeMode();
+        board_->SetBoardSize(form.ChosenWidth(), form.ChosenHeight());
+        board_->SelectMatchingSizeMode();
     }
     // On any other answer the size mode stays, though the menu checked the item on its own.
     UpdateMenu();
@@ -395,17 +396,17 @@ void TfrmMain::GameEventHappened(const game::GameEvent& event) {
 }
 
 void TfrmMain::UpdateMenu() {
-    if (!game_) return;
-    const game::TGameMode mode = game_->GameMode();
+    if (!board_) return;
+    const game::TGameMode mode = board_->GameMode();
     const bool inGame = (mode != game::gmTitle && mode != game::gmGameOver) || ranking_;
     // After a win the size items come back with the first game-over frame.
-    const bool atRest = mode == game::gmTitle || (mode == game::gmGameOver && game_->GameOverShown());
+    const bool atRest = mode == game::gmTitle || (mode == game::gmGameOver && frames_->GameOverShown());
     mnuNew->setEnabled(!inGame && newAllowed_);
     mnuStop->setEnabled(inGame);
     for (QAction* item : {mnuEasy, mnuMedium, mnuHard, mnuCustom}) item->setEnabled(atRest);
     mnuPictures->setEnabled(atRest);
 
-    const game::TSizeMode sizeMode = game_->SizeMode();
+    const game::TSizeMode sizeMode = board_->SizeMode();
     QAction* items[] = {mnuEasy, mnuMedium, mnuHard, mnuCustom};
     items[sizeMode <= game::smCustom ? sizeMode : game::smCustom]->setChecked(true);
     mnuBest->setEnabled(sizeMode != game::smCustom);

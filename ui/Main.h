@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Game.h"
+#include "game/Board.h"
+#include "game/FrameLoop.h"
 #include "pictures/PictureCollection.h"
 #include "records/Session.h"
 #include "ui/BoardAccessible.h"
@@ -70,7 +71,8 @@ public:
     // Destroying it runs FormDestroy.
     ~TfrmMain() override;
 
-    const game::Game& GameState() const { return *game_; }
+    const game::Board& BoardState() const { return *board_; }
+    const game::FrameLoop& Frames() const { return *frames_; }
     MainControls Controls() const;
 
     void FormCreate();
@@ -101,8 +103,8 @@ public:
     // Centres the window on the screen.
     void CentreOnScreen();
 
-    // The board's readers: the game, the faces' names, a press on a tile.
-    const game::Game* BoardGame() const override { return game_.get(); }
+    // The board's readers: the board, the faces' names, a press on a tile.
+    const game::Board* CurrentBoard() const override { return board_.get(); }
     QString FaceName(int pictureIndex) const override;
     void PressCell(int col, int row) override;
 
@@ -147,7 +149,8 @@ private:
     DialogSet& dialogs_;
     std::unique_ptr<BestDialogsOnForms> bestDialogs_;
     MainOptions options_;
-    std::unique_ptr<game::Game> game_;
+    std::unique_ptr<game::Board> board_;
+    std::unique_ptr<game::FrameLoop> frames_;
     QActionGroup* sizeGroup_;
     // "Начать" at rest: off after a library load that left too few pictures.
     bool newAllowed_ = true;

@@ -10,23 +10,23 @@
 namespace zt::game {
 namespace {
 
-using testing::GameFixture;
+using testing::BoardFixture;
+using testing::FrameFixture;
 
 TEST(StartUp, PreparesSmallBoardAndStampsEveryCell) {
-    GameFixture f;
-    f.game.SelectSizeMode(smLarge);
-    f.game.SetBoardSize(8, 5);
-    f.game.PrepareBoard(777);
+    BoardFixture f;
+    f.board.SelectSizeMode(smLarge);
+    f.board.SetBoardSize(8, 5);
+    f.board.PrepareBoard(777);
 
-    EXPECT_EQ(f.game.SizeMode(), smSmall);
-    EXPECT_EQ(f.game.BoardWidth(), 4);
-    EXPECT_EQ(f.game.BoardHeight(), 4);
-    EXPECT_EQ(f.game.OpenCount(), 0);
-    EXPECT_EQ(f.game.GameMode(), gmTitle);
-    EXPECT_EQ(f.game.DrawnMode(), std::nullopt);
+    EXPECT_EQ(f.board.SizeMode(), smSmall);
+    EXPECT_EQ(f.board.BoardWidth(), 4);
+    EXPECT_EQ(f.board.BoardHeight(), 4);
+    EXPECT_EQ(f.board.OpenCount(), 0);
+    EXPECT_EQ(f.board.GameMode(), gmTitle);
     for (int col = 1; col <= kGridSize; ++col) {
         for (int row = 1; row <= kGridSize; ++row) {
-            const TTile& tile = f.game.Board()[col][row];
+            const TTile& tile = f.board.Grid()[col][row];
             EXPECT_EQ(tile.LastDrawn, tsUndrawn);
             EXPECT_EQ(tile.StartTick, 777u);
             EXPECT_EQ(tile.State, tsClosed);
@@ -36,13 +36,13 @@ TEST(StartUp, PreparesSmallBoardAndStampsEveryCell) {
 }
 
 TEST(SizeMode, PresetsSetTheSizeCustomKeepsIt) {
-    GameFixture f;
-    f.game.SelectSizeMode(smMedium);
-    EXPECT_EQ(std::make_tuple(f.game.BoardWidth(), f.game.BoardHeight()), std::make_tuple(6, 6));
-    f.game.SetBoardSize(3, 5);
-    f.game.SelectSizeMode(smCustom);
-    EXPECT_EQ(std::make_tuple(f.game.BoardWidth(), f.game.BoardHeight()), std::make_tuple(3, 5));
-    EXPECT_EQ(f.game.SizeMode(), smCustom);
+    BoardFixture f;
+    f.board.SelectSizeMode(smMedium);
+    EXPECT_EQ(std::make_tuple(f.board.BoardWidth(), f.board.BoardHeight()), std::make_tuple(6, 6));
+    f.board.SetBoardSize(3, 5);
+    f.board.SelectSizeMode(smCustom);
+    EXPECT_EQ(std::make_tuple(f.board.BoardWidth(), f.board.BoardHeight()), std::make_tuple(3, 5));
+    EXPECT_EQ(f.board.SizeMode(), smCustom);
 }
 
 TEST(SizeMode, MatchingFindsThePresetOrCustom) {
@@ -51,11 +51,11 @@ TEST(SizeMode, MatchingFindsThePresetOrCustom) {
         TSizeMode mode;
     } cases[] = {{4, 4, smSmall}, {6, 6, smMedium}, {8, 8, smLarge}, {4, 6, smCustom}, {2, 2, smCustom}, {8, 6, smCustom}};
     for (const auto& c : cases) {
-        GameFixture f;
-        f.game.SetBoardSize(c.w, c.h);
-        f.game.SelectMatchingSizeMode();
-        EXPECT_EQ(f.game.SizeMode(), c.mode) << c.w << "x" << c.h;
-        EXPECT_EQ(std::make_tuple(f.game.BoardWidth(), f.game.BoardHeight()), std::tie(c.w, c.h));
+        BoardFixture f;
+        f.board.SetBoardSize(c.w, c.h);
+        f.board.SelectMatchingSizeMode();
+        EXPECT_EQ(f.board.SizeMode(), c.mode) << c.w << "x" << c.h;
+        EXPECT_EQ(std::make_tuple(f.board.BoardWidth(), f.board.BoardHeight()), std::tie(c.w, c.h));
     }
 }
 
@@ -68,24 +68,24 @@ TEST(Deal, PresetLayoutsExactly) {
         {8, 66, 46, 53, 76, 10, 56},
     };
     for (const auto& c : cases) {
-        GameFixture f;
+        BoardFixture f;
         f.StartPlaying(c.size, c.size);
-        EXPECT_EQ(f.game.TileWidth(), c.tileWidth) << c.size;
-        EXPECT_EQ(f.game.TileHeight(), c.tileHeight) << c.size;
+        EXPECT_EQ(f.board.TileWidth(), c.tileWidth) << c.size;
+        EXPECT_EQ(f.board.TileHeight(), c.tileHeight) << c.size;
         for (int row = 1; row <= c.size; ++row) {
             for (int col = 1; col <= c.size; ++col) {
-                EXPECT_EQ(f.game.Board()[col][row].X, c.firstX + (col - 1) * c.stepX) << c.size << " col " << col;
-                EXPECT_EQ(f.game.Board()[col][row].Y, c.firstY + (row - 1) * c.stepY) << c.size << " row " << row;
+                EXPECT_EQ(f.board.Grid()[col][row].X, c.firstX + (col - 1) * c.stepX) << c.size << " col " << col;
+                EXPECT_EQ(f.board.Grid()[col][row].Y, c.firstY + (row - 1) * c.stepY) << c.size << " row " << row;
             }
         }
     }
-    GameFixture f;
+    BoardFixture f;
     f.StartPlaying(4, 4);
-    EXPECT_EQ(f.game.Board()[2][1].X, 243);
-    EXPECT_EQ(f.game.Board()[4][1].X, 547);
-    EXPECT_EQ(f.game.Board()[1][4].Y, 349);
+    EXPECT_EQ(f.board.Grid()[2][1].X, 243);
+    EXPECT_EQ(f.board.Grid()[4][1].X, 547);
+    EXPECT_EQ(f.board.Grid()[1][4].Y, 349);
     // The last tile covers 476..617 across and 349..451 down.
-    EXPECT_EQ(f.game.TileRect(f.game.Board()[4][4]), (Rect{476, 349, 618, 452}));
+    EXPECT_EQ(f.board.Layout().TileRect(4, 4), (Rect{476, 349, 618, 452}));
 }
 
 TEST(Deal, SettlesTheSizeBeforeDealing) {
@@ -113,24 +113,24 @@ TEST(Deal, SettlesTheSizeBeforeDealing) {
         {INT32_MIN, INT32_MAX, 2, 16, smCustom},
     };
     for (const auto& c : cases) {
-        GameFixture f(200);
+        BoardFixture f(200);
         f.Deal(c.w, c.h);
-        EXPECT_EQ(f.game.BoardWidth(), c.dealtW) << c.w << "x" << c.h;
-        EXPECT_EQ(f.game.BoardHeight(), c.dealtH) << c.w << "x" << c.h;
-        EXPECT_EQ(f.game.SizeMode(), c.mode) << c.w << "x" << c.h;
+        EXPECT_EQ(f.board.BoardWidth(), c.dealtW) << c.w << "x" << c.h;
+        EXPECT_EQ(f.board.BoardHeight(), c.dealtH) << c.w << "x" << c.h;
+        EXPECT_EQ(f.board.SizeMode(), c.mode) << c.w << "x" << c.h;
         EXPECT_EQ(f.host.sizeModes, std::vector<TSizeMode>{c.mode}) << c.w << "x" << c.h;
-        EXPECT_EQ(f.game.PairsLeft(), c.dealtW * c.dealtH / 2) << c.w << "x" << c.h;
+        EXPECT_EQ(f.board.PairsLeft(), c.dealtW * c.dealtH / 2) << c.w << "x" << c.h;
         EXPECT_EQ(f.host.gameStarted, 1);
     }
 }
 
 // Every face of the deal lies on exactly two cells of the board; the back
 // never does, nor any picture outside the list.
-void ExpectPairs(const Game& game, int pictureCount) {
+void ExpectPairs(const Board& board, int pictureCount) {
     std::map<int, int> cellsOf;
-    for (int row = 1; row <= game.BoardHeight(); ++row)
-        for (int col = 1; col <= game.BoardWidth(); ++col) ++cellsOf[game.Board()[col][row].PictureIndex];
-    EXPECT_EQ(static_cast<int>(cellsOf.size()), game.BoardWidth() * game.BoardHeight() / 2);
+    for (int row = 1; row <= board.BoardHeight(); ++row)
+        for (int col = 1; col <= board.BoardWidth(); ++col) ++cellsOf[board.Grid()[col][row].PictureIndex];
+    EXPECT_EQ(static_cast<int>(cellsOf.size()), board.BoardWidth() * board.BoardHeight() / 2);
     for (auto [face, cells] : cellsOf) {
         EXPECT_GE(face, 1);
         EXPECT_LT(face, pictureCount);
@@ -141,10 +141,10 @@ void ExpectPairs(const Game& game, int pictureCount) {
 TEST(Deal, EveryFaceOnTwoCellsNeverTheBack) {
     for (int seed = 0; seed < 20; ++seed) {
         for (auto [w, h, count] : {std::tuple{2, 2, 3}, {4, 4, 9}, {6, 6, 40}, {8, 8, 33}, {7, 8, 29}, {16, 16, 129}}) {
-            GameFixture f(count);
+            BoardFixture f(count);
             f.random.fallback.seed(static_cast<unsigned>(seed));
             f.StartPlaying(w, h);
-            ExpectPairs(f.game, count);
+            ExpectPairs(f.board, count);
         }
     }
 }
@@ -158,36 +158,36 @@ TEST(Deal, PictureCheckNeedsOneFacePerPairAndTheBack) {
         {2, 2, 3, true},   {4, 4, 1, false}, {4, 4, 0, false},  {16, 16, 128, false}, {16, 16, 129, true},
     };
     for (const auto& c : cases) {
-        GameFixture f(c.count);
+        BoardFixture f(c.count);
         f.Deal(c.w, c.h);
         EXPECT_EQ(f.host.notEnoughPictures, c.deals ? 0 : 1) << c.w << "x" << c.h << " with " << c.count;
         EXPECT_EQ(f.host.gameStarted, c.deals ? 1 : 0) << c.w << "x" << c.h << " with " << c.count;
-        EXPECT_EQ(f.game.GameMode(), c.deals ? gmTitleToBoard : gmTitle);
+        EXPECT_EQ(f.board.GameMode(), c.deals ? gmTitleToBoard : gmTitle);
     }
 }
 
 TEST(Deal, ExactlyEnoughPicturesUsesEveryFaceOnce) {
-    GameFixture f(33);
+    BoardFixture f(33);
     f.StartPlaying(8, 8);
     std::set<int> faces;
     for (int row = 1; row <= 8; ++row)
-        for (int col = 1; col <= 8; ++col) faces.insert(f.game.Board()[col][row].PictureIndex);
+        for (int col = 1; col <= 8; ++col) faces.insert(f.board.Grid()[col][row].PictureIndex);
     EXPECT_EQ(faces.size(), 32u);
     EXPECT_EQ(*faces.begin(), 1);
     EXPECT_EQ(*faces.rbegin(), 32);
 }
 
 TEST(Deal, LargeLibrariesDealPicturesAbove100) {
-    GameFixture f(300);
+    BoardFixture f(300);
     f.random.script = {249, 0, 0, 1, 0};  // picture 250 on (1,1) and (2,1)
     f.StartPlaying(4, 4);
-    EXPECT_EQ(f.game.Board()[1][1].PictureIndex, 250);
-    EXPECT_EQ(f.game.Board()[2][1].PictureIndex, 250);
-    ExpectPairs(f.game, 300);
+    EXPECT_EQ(f.board.Grid()[1][1].PictureIndex, 250);
+    EXPECT_EQ(f.board.Grid()[2][1].PictureIndex, 250);
+    ExpectPairs(f.board, 300);
 }
 
 TEST(Deal, DrawsInStepOrderAndRedrawsTakenPicturesAndCells) {
-    GameFixture f(5);
+    BoardFixture f(5);
     f.random.script = {
         0, 0, 0, 1, 1,  // picture 1 on (1,1) and (2,2)
         0,              // picture 1 again: taken
@@ -200,46 +200,48 @@ TEST(Deal, DrawsInStepOrderAndRedrawsTakenPicturesAndCells) {
     EXPECT_TRUE(f.random.script.empty());
 }
 
+// The deal starts the screen afresh too: the fade from full, every tile and
+// the status line to be drawn.
 TEST(Deal, ResetsTilesCountersAndMode) {
-    GameFixture f;
+    FrameFixture f;
     f.ReachGameOver();  // FadeAlpha 0, every tile matched and drawn
     f.ScriptLayout("1 1 2 2/3 3 4 4/5 5 6 6/7 7 8 8");
     f.StartPlaying(4, 4);  // the game-over fade leaves FadeAlpha at 0
     f.Click(1, 1);
     f.Wait(700);
-    f.AdvanceAll();
+    f.RunFrame();
     f.Click(3, 1);
-    f.AdvanceAll();
-    ASSERT_EQ(f.game.Tile(1, 1).LastDrawn, tsOpen);
-    ASSERT_EQ(f.game.FadeAlpha(), 0);
-    ASSERT_EQ(f.game.ShownMoves(), 2);
-    ASSERT_EQ(f.game.OpenCount(), 2);
+    f.RunFrame();
+    ASSERT_EQ(f.board.Tile(1, 1).LastDrawn, tsOpen);
+    ASSERT_EQ(f.frames.FadeAlpha(), 0);
+    ASSERT_EQ(f.frames.ShownMoves(), 2);
+    ASSERT_EQ(f.board.OpenCount(), 2);
     f.clock.tick = 50000;
 
-    f.game.NewGame(f.clock.tick);
-    EXPECT_EQ(f.game.GameMode(), gmGameOverToBoard);
-    EXPECT_EQ(f.game.FadeStart(), 50000u);
-    EXPECT_EQ(f.game.FadeAlpha(), 256);
-    EXPECT_EQ(f.game.Moves(), 0);
-    EXPECT_EQ(f.game.ShownMoves(), -1);
-    EXPECT_EQ(f.game.OpenCount(), 0);
-    EXPECT_EQ(f.game.PairsLeft(), 8);
+    f.board.NewGame(f.Pictures(), f.clock.tick);
+    EXPECT_EQ(f.board.GameMode(), gmGameOverToBoard);
+    EXPECT_EQ(f.board.FadeStart(), 50000u);
+    EXPECT_EQ(f.frames.FadeAlpha(), 256);
+    EXPECT_EQ(f.board.Moves(), 0);
+    EXPECT_EQ(f.frames.ShownMoves(), -1);
+    EXPECT_EQ(f.board.OpenCount(), 0);
+    EXPECT_EQ(f.board.PairsLeft(), 8);
     EXPECT_EQ(f.States(), "CCCC/CCCC/CCCC/CCCC");
     for (int row = 1; row <= 4; ++row) {
         for (int col = 1; col <= 4; ++col) {
-            EXPECT_EQ(f.game.Board()[col][row].LastDrawn, tsUndrawn);
-            EXPECT_EQ(f.game.Board()[col][row].StartTick, 50000u);
+            EXPECT_EQ(f.board.Grid()[col][row].LastDrawn, tsUndrawn);
+            EXPECT_EQ(f.board.Grid()[col][row].StartTick, 50000u);
         }
     }
     EXPECT_EQ(f.host.gameStarted, 3);
 
-    f.game.Stop();
-    f.game.NewGame(f.clock.tick);
-    EXPECT_EQ(f.game.GameMode(), gmTitleToBoard);
+    f.board.Stop();
+    f.board.NewGame(f.Pictures(), f.clock.tick);
+    EXPECT_EQ(f.board.GameMode(), gmTitleToBoard);
 }
 
 TEST(Deal, FailedPictureCheckKeepsTheGameButSettlesTheSize) {
-    GameFixture f(9);
+    BoardFixture f(9);
     f.PlayLayout(4, 4, "1 1 2 2/3 3 4 4/5 5 6 6/7 7 8 8");
     f.Click(1, 1);
     const std::string faces = f.Faces();
@@ -248,33 +250,33 @@ TEST(Deal, FailedPictureCheckKeepsTheGameButSettlesTheSize) {
     f.Deal(5, 5);
     EXPECT_EQ(f.host.notEnoughPictures, 1);
     EXPECT_EQ(f.host.gameStarted, 1);
-    EXPECT_EQ(f.game.BoardHeight(), 6);
-    EXPECT_EQ(f.game.SizeMode(), smCustom);
+    EXPECT_EQ(f.board.BoardHeight(), 6);
+    EXPECT_EQ(f.board.SizeMode(), smCustom);
     EXPECT_EQ(f.host.sizeModes, std::vector<TSizeMode>{smCustom});
-    EXPECT_EQ(f.game.GameMode(), gmPlaying);
-    EXPECT_EQ(f.game.Moves(), 1);
-    EXPECT_EQ(f.game.PairsLeft(), 8);
-    EXPECT_EQ(f.game.Board()[1][1].State, tsOpening);
-    f.game.SetBoardSize(4, 4);
+    EXPECT_EQ(f.board.GameMode(), gmPlaying);
+    EXPECT_EQ(f.board.Moves(), 1);
+    EXPECT_EQ(f.board.PairsLeft(), 8);
+    EXPECT_EQ(f.board.Grid()[1][1].State, tsOpening);
+    f.board.SetBoardSize(4, 4);
     EXPECT_EQ(f.Faces(), faces);
 
     // A larger library lets the next deal through.
-    testing::FillPictures(f.tiles, 16);
+    f.pictureCount = 16;
     f.Deal(5, 6);
     EXPECT_EQ(f.host.gameStarted, 2);
-    EXPECT_EQ(f.game.GameMode(), gmGameOverToBoard);
+    EXPECT_EQ(f.board.GameMode(), gmGameOverToBoard);
 }
 
 TEST(Deal, LeavesCellsOutsideTheBoardAlone) {
-    GameFixture f(129);
+    BoardFixture f(129);
     f.StartPlaying(16, 16);  // every cell of the grid dealt and laid out
-    const BoardGrid before = f.game.Board();
-    f.game.Stop();
+    const BoardGrid before = f.board.Grid();
+    f.board.Stop();
     f.StartPlaying(3, 4);
     for (int col = 0; col <= kGridSize; ++col) {
         for (int row = 0; row <= kGridSize; ++row) {
             const bool inside = col >= 1 && col <= 3 && row >= 1 && row <= 4;
-            const TTile& tile = f.game.Board()[col][row];
+            const TTile& tile = f.board.Grid()[col][row];
             if (inside) {
                 EXPECT_NE(tile.X, before[col][row].X) << col << "," << row;
             } else {

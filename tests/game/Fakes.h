@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test doubles for the game: a driven clock, a scripted random source, a
-// recording window and a recording drawing surface.
+// recording window and a recording drawing surface; a board fixture with no
+// surface, and a frame fixture that draws it.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -13,7 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/Game.h"
+#include "game/Board.h"
+#include "game/FrameLoop.h"
 #include "pictures/Graphic.h"
 
 namespace zt::game::testing {
@@ -86,15 +88,15 @@ struct RecordingHost {
     std::vector<TSizeMode> sizeModes;
     // Runs after recording, inside the game's operation.
     std::function<void(const GameEvent&)> also;
-    const Game* game = nullptr;
+    const Board* board = nullptr;
 
     void operator()(const GameEvent& event) {
-        if (game) sizeModes.push_back(game->SizeMode());
+        if (board) sizeModes.push_back(board->SizeMode());
         switch (event.Kind) {
             case GameEventKind::Started: ++gameStarted; break;
             case GameEventKind::NotEnoughPictures: ++notEnoughPictures; break;
             case GameEventKind::Won:
-                bestResults.push_back({event.SizeMode, event.Moves, game ? game->GameMode() : gmTitle});
+                bestResults.push_back({event.SizeMode, event.Moves, board ? board->GameMode() : gmTitle});
                 break;
         }
         if (also) also(event);
@@ -210,87 +212,91 @@ private:
     std::unique_ptr<RecordingCanvas> canvas_;
 };
 
-// A game over a driven clock, a scripted random source and recording fakes.
-struct GameFixture {
+// A board over a driven clock, a scripted random source and recorded events.
+struct BoardFixture {
     Clock clock;
     ScriptedRandom random;
     RecordingHost host;
-    RecordingSurface surface;
-    pictures::TPictureCollection tiles;
-    pictures::TPictureCollection builtIns;
-    Game game{tiles, builtIns, [this](int n) { return random(n); }, [this](const GameEvent& e) { host(e); }};
+    int pictureCount;
+    Board board{[this](int n) { return random(n); }, [this](const GameEvent& e) { host(e); }};
 
-    explicit GameFixture(int pictureCount = 101) {
-        FillPictures(tiles, pictureCount);
-        FillBuiltIns(builtIns);
-        host.game = &game;
-        game.PrepareBoard(clock.tick);
+    explicit BoardFixture(int pictures = 101) : pictureCount(pictures) {
+        host.board = &board;
+        board.PrepareBoard(clock.tick);
     }
+    virtual ~BoardFixture() = default;
+    BoardFixture(const BoardFixture&) = delete;
+    BoardFixture& operator=(const BoardFixture&) = delete;
 
-    // One frame now; in play its first pass advances the turning tiles in
-    // board order.
-    void RunFrame() {
-        surface.calls.clear();
-        game.Frame(surface, clock.tick);
-    }
-    void AdvanceAll() { RunFrame(); }
+    // The pictures a deal finds in the tile list.
+    virtual int Pictures() const { return pictureCount; }
 
     void Deal(int w, int h) {
-        game.SetBoardSize(w, h);
-        game.NewGame(clock.tick);
+        board.SetBoardSize(w, h);
+        board.NewGame(Pictures(), clock.tick);
     }
 
     // Deals and lets the fade into the board run out.
     void StartPlaying(int w, int h) {
         Deal(w, h);
-        if (game.GameMode() != gmTitleToBoard && game.GameMode() != gmGameOverToBoard) return;
+        if (board.GameMode() != gmTitleToBoard && board.GameMode() != gmGameOverToBoard) return;
         Wait(4096);
-        RunFrame();
+        EndFadeNow();
     }
+    // What the frame that finds the fade run out does to the board.
+    virtual void EndFadeNow() { board.EndFade(); }
 
-    // A press in the middle of the hit-grid cell of (col, row).
-    void Click(int col, int row) {
-        const int cw = kSurfaceWidth / game.BoardWidth();
-        const int ch = kSurfaceHeight / game.BoardHeight();
-        game.MouseDown((col - 1) * cw + cw / 2, (row - 1) * ch + ch / 2, clock.tick);
+    // A mouse press on the cell (col, row).
+    void Click(int col, int row) { board.MouseDown(Cell{col, row}, Pictures(), clock.tick); }
+    // A mouse press at a point of the surface, found as the window finds it.
+    void ClickAt(int x, int y) { board.MouseDown(board.Layout().CellAt(x, y), Pictures(), clock.tick); }
+
+    // What a play frame's first pass does to the board: every turning tile
+    // advanced to now, in board order.
+    void AdvanceTurns() {
+        if (board.GameMode() != gmPlaying) return;
+        for (int row = 1; row <= board.Rows(); ++row)
+            for (int col = 1; col <= board.Columns(); ++col) board.AdvanceTurn(col, row, clock.tick);
     }
 
     void Wait(std::uint32_t ms) { clock.tick += ms; }
 
-    // Plays a 2 x 2 game in four moves, frame by frame, up to the frame that
-    // finds the last pair: the win fade starts with the next frame.
+    // One frame's worth of progress: here the turns; the frame fixture draws.
+    virtual void Step() { AdvanceTurns(); }
+
+    // Deal, the fade run out, then one step at rest.
+    virtual void EnterPlay(int w, int h, const std::string& layout) {
+        ScriptLayout(layout);
+        Deal(w, h);
+        Wait(4096);
+        EndFadeNow();
+        Wait(33);
+        Step();
+    }
+
+    // Plays a 2 x 2 game in four moves, step by step, up to the step that
+    // finds the last pair: the win fade starts then.
     void WinTwoByTwo() {
         EnterPlay(2, 2, "1 2/2 1");
         Click(1, 1);
         Click(2, 2);
         for (int i = 0; i < 20; ++i) {
             Wait(33);
-            RunFrame();
+            Step();
         }
         Click(2, 1);
         Click(1, 2);
-        for (int i = 0; i < 20 && game.GameMode() == gmPlaying; ++i) {
+        for (int i = 0; i < 20 && board.GameMode() == gmPlaying; ++i) {
             Wait(33);
-            RunFrame();
+            Step();
         }
-    }
-
-    // Title frame, deal, the fade's last frame, then one frame at rest.
-    void EnterPlay(int w, int h, const std::string& layout) {
-        RunFrame();
-        ScriptLayout(layout);
-        Deal(w, h);
-        Wait(4096);
-        RunFrame();
-        Wait(33);
-        RunFrame();
     }
 
     // A won game's fade run out: the game-over screen, not yet drawn.
     void ReachGameOver() {
         WinTwoByTwo();
         Wait(4096);
-        RunFrame();
+        EndFadeNow();
     }
 
     // Scripts the random source so that the deal lays out the given faces,
@@ -327,11 +333,11 @@ struct GameFixture {
 
     std::string Faces() const {
         std::string out;
-        for (int row = 1; row <= game.BoardHeight(); ++row) {
+        for (int row = 1; row <= board.BoardHeight(); ++row) {
             if (row > 1) out += '/';
-            for (int col = 1; col <= game.BoardWidth(); ++col) {
+            for (int col = 1; col <= board.BoardWidth(); ++col) {
                 if (col > 1) out += ' ';
-                out += std::to_string(game.Tile(col, row).PictureIndex);
+                out += std::to_string(board.Tile(col, row).PictureIndex);
             }
         }
         return out;
@@ -340,10 +346,10 @@ struct GameFixture {
     // C closed, M matched, O open, o opening, c closing.
     std::string States() const {
         std::string out;
-        for (int row = 1; row <= game.BoardHeight(); ++row) {
+        for (int row = 1; row <= board.BoardHeight(); ++row) {
             if (row > 1) out += '/';
-            for (int col = 1; col <= game.BoardWidth(); ++col) {
-                switch (game.Tile(col, row).State) {
+            for (int col = 1; col <= board.BoardWidth(); ++col) {
+                switch (board.Tile(col, row).State) {
                     case tsClosed: out += 'C'; break;
                     case tsMatched: out += 'M'; break;
                     case tsOpen: out += 'O'; break;
@@ -357,9 +363,35 @@ struct GameFixture {
     }
 };
 
-// A game drawn onto a recording surface, one frame at a time.
-struct FrameFixture : GameFixture {
-    using GameFixture::GameFixture;
+// The board drawn onto a recording surface by the frame loop, one frame at
+// a time.
+struct FrameFixture : BoardFixture {
+    RecordingSurface surface;
+    pictures::TPictureCollection tiles;
+    pictures::TPictureCollection builtIns;
+    FrameLoop frames{board, tiles, builtIns, [this](const GameEvent& e) { host(e); }};
+
+    explicit FrameFixture(int pictures = 101) : BoardFixture(pictures) {
+        FillPictures(tiles, pictures);
+        FillBuiltIns(builtIns);
+    }
+
+    int Pictures() const override { return tiles.Count(); }
+    void EndFadeNow() override { RunFrame(); }
+
+    // One frame now; in play its first pass advances the turning tiles in
+    // board order.
+    void RunFrame() {
+        surface.calls.clear();
+        frames.Frame(surface, clock.tick);
+    }
+
+    // Title frame, deal, the fade's last frame, then one frame at rest.
+    void EnterPlay(int w, int h, const std::string& layout) override {
+        RunFrame();
+        BoardFixture::EnterPlay(w, h, layout);
+    }
+    void Step() override { RunFrame(); }
 
     // The calls of pass 0 (before the present) or 1 of the last frame, as text.
     std::vector<std::string> Drawn(int pass) const {

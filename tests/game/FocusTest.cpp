@@ -12,17 +12,17 @@ namespace zt::game {
 namespace {
 
 using testing::FrameFixture;
-using testing::GameFixture;
+using testing::BoardFixture;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kPairsInRows = "1 1 2 2/3 3 4 4/5 5 6 6/7 7 8 8";
 
-std::pair<int, int> Focus(const GameFixture& f) { return {f.game.FocusCol(), f.game.FocusRow()}; }
+std::pair<int, int> Focus(const BoardFixture& f) { return {f.board.FocusCol(), f.board.FocusRow()}; }
 
 TEST(Focus, KeysMoveTheFrameWithinTheBoard) {
-    GameFixture f;
+    BoardFixture f;
     f.PlayLayout(4, 4, kPairsInRows);
-    EXPECT_FALSE(f.game.FocusShown());
+    EXPECT_FALSE(f.board.FocusShown());
     EXPECT_EQ(Focus(f), std::pair(1, 1));
 
     const struct {
@@ -37,40 +37,40 @@ TEST(Focus, KeysMoveTheFrameWithinTheBoard) {
         {FocusMove::Up, 1, 1},
     };
     for (const auto& s : steps) {
-        f.game.MoveFocus(s.move);
-        EXPECT_TRUE(f.game.FocusShown());
+        f.board.MoveFocus(s.move);
+        EXPECT_TRUE(f.board.FocusShown());
         EXPECT_EQ(Focus(f), std::pair(s.col, s.row)) << int(s.move);
     }
 
     // A mouse press hides the frame and leaves the focus where it pressed.
     f.Click(3, 2);
-    EXPECT_FALSE(f.game.FocusShown());
+    EXPECT_FALSE(f.board.FocusShown());
     EXPECT_EQ(Focus(f), std::pair(3, 2));
-    f.game.MoveFocus(FocusMove::Left);
+    f.board.MoveFocus(FocusMove::Left);
     EXPECT_EQ(Focus(f), std::pair(3, 2));
 }
 
 TEST(Focus, KeysActOnlyWhileABoardIsOnScreenOrFadingIn) {
-    GameFixture f;
-    f.game.MoveFocus(FocusMove::Down);  // the title
-    EXPECT_FALSE(f.game.FocusShown());
+    BoardFixture f;
+    f.board.MoveFocus(FocusMove::Down);  // the title
+    EXPECT_FALSE(f.board.FocusShown());
 
     f.ScriptLayout(kPairsInRows);
     f.Deal(4, 4);
-    f.game.MoveFocus(FocusMove::Down);  // shown once play begins
-    f.game.MoveFocus(FocusMove::Down);
-    EXPECT_TRUE(f.game.FocusShown());
+    f.board.MoveFocus(FocusMove::Down);  // shown once play begins
+    f.board.MoveFocus(FocusMove::Down);
+    EXPECT_TRUE(f.board.FocusShown());
     EXPECT_EQ(Focus(f), std::pair(1, 2));
 
-    f.game.Stop();
-    f.game.NewGame(f.clock.tick);  // a new deal hides the frame and puts it back top-left
-    EXPECT_FALSE(f.game.FocusShown());
+    f.board.Stop();
+    f.board.NewGame(f.Pictures(), f.clock.tick);  // a new deal hides the frame and puts it back top-left
+    EXPECT_FALSE(f.board.FocusShown());
     EXPECT_EQ(Focus(f), std::pair(1, 1));
 
     f.WinTwoByTwo();
-    ASSERT_EQ(f.game.GameMode(), gmBoardToGameOver);
-    f.game.MoveFocus(FocusMove::Right);
-    EXPECT_FALSE(f.game.FocusShown());
+    ASSERT_EQ(f.board.GameMode(), gmBoardToGameOver);
+    f.board.MoveFocus(FocusMove::Right);
+    EXPECT_FALSE(f.board.FocusShown());
 }
 
 // The same presses by mouse and by keyboard: the same states and moves after
@@ -85,88 +85,88 @@ TEST(Focus, SpaceOrEnterPressesAsTheMouseAtTheTilesCentre) {
         {0, 0}, {1, 2}, {0, 0},  // the pair of 3s
         {1, 2},                  // a matched tile: ignored
     };
-    GameFixture mouse, keys;
+    BoardFixture mouse, keys;
     mouse.PlayLayout(4, 4, kPairsInRows);
     keys.PlayLayout(4, 4, kPairsInRows);
-    keys.game.MoveFocus(FocusMove::Left);
+    keys.board.MoveFocus(FocusMove::Left);
     for (std::size_t i = 0; i < presses.size(); ++i) {
         const auto [col, row] = presses[i];
         if (col == 0) {
-            for (GameFixture* f : {&mouse, &keys}) {
+            for (BoardFixture* f : {&mouse, &keys}) {
                 f->Wait(700);
-                f->RunFrame();
+                f->Step();
             }
         } else {
             mouse.Click(col, row);
-            while (keys.game.FocusCol() > col) keys.game.MoveFocus(FocusMove::Left);
-            while (keys.game.FocusCol() < col) keys.game.MoveFocus(FocusMove::Right);
-            while (keys.game.FocusRow() > row) keys.game.MoveFocus(FocusMove::Up);
-            while (keys.game.FocusRow() < row) keys.game.MoveFocus(FocusMove::Down);
-            keys.game.PressFocused(keys.clock.tick);
-            EXPECT_TRUE(keys.game.FocusShown());
+            while (keys.board.FocusCol() > col) keys.board.MoveFocus(FocusMove::Left);
+            while (keys.board.FocusCol() < col) keys.board.MoveFocus(FocusMove::Right);
+            while (keys.board.FocusRow() > row) keys.board.MoveFocus(FocusMove::Up);
+            while (keys.board.FocusRow() < row) keys.board.MoveFocus(FocusMove::Down);
+            keys.board.PressFocused(keys.Pictures(), keys.clock.tick);
+            EXPECT_TRUE(keys.board.FocusShown());
         }
         EXPECT_EQ(keys.States(), mouse.States()) << "press " << i;
-        EXPECT_EQ(keys.game.Moves(), mouse.game.Moves()) << "press " << i;
-        EXPECT_EQ(keys.game.OpenCount(), mouse.game.OpenCount()) << "press " << i;
+        EXPECT_EQ(keys.board.Moves(), mouse.board.Moves()) << "press " << i;
+        EXPECT_EQ(keys.board.OpenCount(), mouse.board.OpenCount()) << "press " << i;
     }
-    EXPECT_EQ(mouse.game.Moves(), 6);
+    EXPECT_EQ(mouse.board.Moves(), 6);
 }
 
 TEST(Focus, SpaceShowsAHiddenFrameAndDealsOnTitleAndGameOver) {
-    GameFixture f;
+    BoardFixture f;
     f.ScriptLayout("1 2/2 1");
-    f.game.SetBoardSize(2, 2);
-    f.game.PressFocused(f.clock.tick);  // the title: a deal
-    EXPECT_EQ(f.game.GameMode(), gmTitleToBoard);
+    f.board.SetBoardSize(2, 2);
+    f.board.PressFocused(f.Pictures(), f.clock.tick);  // the title: a deal
+    EXPECT_EQ(f.board.GameMode(), gmTitleToBoard);
     EXPECT_EQ(f.host.gameStarted, 1);
-    f.game.PressFocused(f.clock.tick);  // fading in: shows the frame only
-    EXPECT_TRUE(f.game.FocusShown());
-    f.game.PressFocused(f.clock.tick);
+    f.board.PressFocused(f.Pictures(), f.clock.tick);  // fading in: shows the frame only
+    EXPECT_TRUE(f.board.FocusShown());
+    f.board.PressFocused(f.Pictures(), f.clock.tick);
     EXPECT_EQ(f.States(), "CC/CC");
     EXPECT_EQ(Focus(f), std::pair(1, 1));
 
     f.Wait(4096);
-    f.RunFrame();
+    f.EndFadeNow();
     f.Click(2, 2);  // hides the frame
-    f.game.PressFocused(f.clock.tick);
-    EXPECT_TRUE(f.game.FocusShown());
-    EXPECT_EQ(f.game.Moves(), 1);
+    f.board.PressFocused(f.Pictures(), f.clock.tick);
+    EXPECT_TRUE(f.board.FocusShown());
+    EXPECT_EQ(f.board.Moves(), 1);
     EXPECT_EQ(f.States(), "CC/Co");
 
-    GameFixture over;
+    BoardFixture over;
     over.ReachGameOver();
-    ASSERT_EQ(over.game.GameMode(), gmGameOver);
-    over.game.PressFocused(over.clock.tick);
-    EXPECT_EQ(over.game.GameMode(), gmGameOverToBoard);
+    ASSERT_EQ(over.board.GameMode(), gmGameOver);
+    over.board.PressFocused(over.Pictures(), over.clock.tick);
+    EXPECT_EQ(over.board.GameMode(), gmGameOverToBoard);
 }
 
 TEST(Focus, PressTileHitsItsOwnTileOnTallBoards) {
     // Twelve rows, from a settings file edited by hand: the centres of the
     // lower tiles lie in the hit grid's row above.
     for (const auto& [w, h] : {std::pair(2, 12), std::pair(16, 16), std::pair(8, 8), std::pair(3, 2)}) {
-        GameFixture f(200);
+        BoardFixture f(200);
         f.StartPlaying(w, h);
-        ASSERT_EQ(f.game.GameMode(), gmPlaying);
+        ASSERT_EQ(f.board.GameMode(), gmPlaying);
         for (int row = 1; row <= h; ++row) {
             for (int col = 1; col <= w; ++col) {
-                f.game.PressTile(col, row, f.clock.tick);
-                ASSERT_EQ(f.game.Tile(col, row).State, tsOpening) << w << "x" << h << " " << col << "," << row;
+                f.board.PressTile(col, row, f.clock.tick);
+                ASSERT_EQ(f.board.Tile(col, row).State, tsOpening) << w << "x" << h << " " << col << "," << row;
                 EXPECT_EQ(Focus(f), std::pair(col, row));
-                f.game.PressTile(col, row, f.clock.tick);  // ignored while it opens
+                f.board.PressTile(col, row, f.clock.tick);  // ignored while it opens
                 f.Wait(700);
-                f.RunFrame();
-                f.game.PressTile(col, row, f.clock.tick);  // closes it again
+                f.Step();
+                f.board.PressTile(col, row, f.clock.tick);  // closes it again
                 f.Wait(700);
-                f.RunFrame();
+                f.Step();
             }
         }
-        EXPECT_EQ(f.game.Moves(), 2 * w * h);
+        EXPECT_EQ(f.board.Moves(), 2 * w * h);
     }
-    GameFixture f;
+    BoardFixture f;
     f.PlayLayout(2, 2, "1 2/2 1");
-    f.game.PressTile(3, 1, f.clock.tick);  // off the board
-    f.game.PressTile(0, 1, f.clock.tick);
-    EXPECT_EQ(f.game.Moves(), 0);
+    f.board.PressTile(3, 1, f.clock.tick);  // off the board
+    f.board.PressTile(0, 1, f.clock.tick);
+    EXPECT_EQ(f.board.Moves(), 0);
 }
 
 std::string Corners(const Rect& r) {
@@ -197,9 +197,9 @@ Lines operator+(Lines a, const Lines& b) {
 TEST(FocusFrame, DrawnOnceAndRedrawnOnlyWhereItMoves) {
     FrameFixture f;
     f.EnterPlay(4, 4, kPairsInRows);
-    EXPECT_EQ(f.game.FocusRect(1, 1), (Rect{18, 8, 164, 115}));
+    EXPECT_EQ(f.board.Layout().FocusRect(1, 1), (Rect{18, 8, 164, 115}));
 
-    f.game.MoveFocus(FocusMove::Down);
+    f.board.MoveFocus(FocusMove::Down);
     f.Wait(33);
     f.RunFrame();
     const Lines at11 = FrameAround(20, 10, 162, 113);
@@ -214,7 +214,7 @@ TEST(FocusFrame, DrawnOnceAndRedrawnOnlyWhereItMoves) {
     EXPECT_EQ(f.Drawn(1), Lines{});
 
     // Moving: the board and the back where it was, the frame where it is.
-    f.game.MoveFocus(FocusMove::Right);
+    f.board.MoveFocus(FocusMove::Right);
     f.Wait(33);
     f.RunFrame();
     const Lines moved = Lines{"FillRect 18,8,164,115", "Stretch pic0 20,10,162,113"} + FrameAround(172, 10, 314, 113);
@@ -233,7 +233,7 @@ TEST(FocusFrame, DrawnOnceAndRedrawnOnlyWhereItMoves) {
     const Lines after = f.Drawn(1);
     ASSERT_GE(after.size(), 2u);
     EXPECT_EQ(Lines(after.begin(), after.begin() + 2), erased);
-    EXPECT_EQ(f.game.Board()[2][1].LastDrawn, tsClosed);
+    EXPECT_EQ(f.board.Grid()[2][1].LastDrawn, tsClosed);
     for (int pass = 0; pass < 2; ++pass)
         for (const std::string& line : f.Drawn(pass)) EXPECT_EQ(line.find(" other"), std::string::npos) << line;
 }
@@ -241,15 +241,15 @@ TEST(FocusFrame, DrawnOnceAndRedrawnOnlyWhereItMoves) {
 TEST(FocusFrame, FollowsATurningTileAndAnOpenFace) {
     FrameFixture f;
     f.EnterPlay(4, 4, kPairsInRows);
-    f.game.MoveFocus(FocusMove::Down);
-    f.game.PressFocused(f.clock.tick);
+    f.board.MoveFocus(FocusMove::Down);
+    f.board.PressFocused(f.Pictures(), f.clock.tick);
     f.Wait(33);
     f.RunFrame();
     const Lines status{"FillRect 0,456,640,480", "Text 21,457 black Сделано ходов : 1",
                        "Text 20,456 white Сделано ходов : 1"};
     const Lines narrowing{"FillRect 20,10,162,113", "Stretch pic0 21,10,161,113"};
     EXPECT_EQ(f.Drawn(0), narrowing + FrameAround(20, 10, 162, 113) + status);
-    EXPECT_EQ(f.game.Board()[1][1].State, tsOpening);
+    EXPECT_EQ(f.board.Grid()[1][1].State, tsOpening);
 
     // Every turning frame covers the frame's inner half: it is drawn again.
     f.Wait(400);
@@ -269,8 +269,8 @@ TEST(FocusFrame, FollowsATurningTileAndAnOpenFace) {
 TEST(FocusFrame, ComesBackAfterTheSurfaceLostItsContents) {
     FrameFixture f;
     f.EnterPlay(2, 2, "1 2/2 1");
-    f.game.MoveFocus(FocusMove::Down);
-    f.game.MoveFocus(FocusMove::Down);
+    f.board.MoveFocus(FocusMove::Down);
+    f.board.MoveFocus(FocusMove::Down);
     f.Wait(33);
     f.RunFrame();
     f.surface.state = SurfaceState::Restored;
@@ -279,11 +279,11 @@ TEST(FocusFrame, ComesBackAfterTheSurfaceLostItsContents) {
     const Lines pass = f.Drawn(1);
     ASSERT_GE(pass.size(), 8u);
     // Background, four backs, the frame around (1, 2), the status line.
-    const Rect tile = f.game.TileRect(f.game.Tile(1, 2));
+    const Rect tile = f.board.Layout().TileRect(1, 2);
     const Lines frame = FrameAround(tile.Left, tile.Top, tile.Right, tile.Bottom);
     EXPECT_EQ(Lines(pass.begin() + 5, pass.begin() + 13), frame);
     // The frame stays clear of the status line on the tallest tiles.
-    EXPECT_LE(f.game.FocusRect(1, 2).Bottom, 456);
+    EXPECT_LE(f.board.Layout().FocusRect(1, 2).Bottom, 456);
 }
 
 TEST(FocusFrame, MouseOnlyPlayDrawsNoFrame) {

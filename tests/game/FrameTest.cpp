@@ -43,7 +43,7 @@ TEST(Frame, FirstTitleFrameDrawsOnBothPassesLaterOnesNothing) {
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), Lines{"Draw Game logo 0,0"});
     EXPECT_EQ(f.Drawn(1), Lines{"Draw Game logo 0,0"});
-    EXPECT_EQ(f.game.DrawnMode(), std::optional{gmTitle});
+    EXPECT_EQ(f.frames.DrawnMode(), std::optional{gmTitle});
     for (int i = 0; i < 3; ++i) {
         f.Wait(33);
         f.RunFrame();
@@ -72,14 +72,14 @@ TEST(Frame, NotReadySurfaceSkipsTheWholeFrame) {
     f.surface.state = SurfaceState::NotReady;
     f.RunFrame();
     EXPECT_TRUE(f.surface.calls.empty());
-    EXPECT_EQ(f.game.Board()[1][1].Phase, 0);
-    EXPECT_EQ(f.game.ShownMoves(), 0);
+    EXPECT_EQ(f.board.Grid()[1][1].Phase, 0);
+    EXPECT_EQ(f.frames.ShownMoves(), 0);
 
     // The next ready frame goes on from the clock.
     f.Wait(1000);
     f.surface.state = SurfaceState::Ready;
     f.RunFrame();
-    EXPECT_EQ(f.game.Board()[1][1].State, tsOpen);
+    EXPECT_EQ(f.board.Grid()[1][1].State, tsOpen);
     EXPECT_EQ(f.Drawn(1), Lines{"Stretch pic1 20,10,162,113"} + Status(1));
 }
 
@@ -90,7 +90,7 @@ TEST(Frame, TitleFadeRunsFourSecondsFromTheDeal) {
     f.RunFrame();
     f.ScriptLayout(kPairsInRows);
     f.clock.tick = 0xFFFFF800u;  // the fade runs across the tick wrap-around
-    f.game.NewGame(f.clock.tick);
+    f.board.NewGame(f.Pictures(), f.clock.tick);
     const std::uint32_t start = f.clock.tick;
 
     auto fadeFrame = [&](int alpha) {
@@ -107,18 +107,18 @@ TEST(Frame, TitleFadeRunsFourSecondsFromTheDeal) {
         f.RunFrame();
         EXPECT_EQ(f.Drawn(0), fadeFrame(fr.alpha)) << fr.at;
         EXPECT_EQ(f.Drawn(1), Lines{}) << fr.at;
-        EXPECT_EQ(f.game.GameMode(), gmTitleToBoard) << fr.at;
+        EXPECT_EQ(f.board.GameMode(), gmTitleToBoard) << fr.at;
     }
 
     f.clock.tick = start + 4096;
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), fadeFrame(0));
-    EXPECT_EQ(f.game.GameMode(), gmPlaying);
-    EXPECT_EQ(f.game.FadeAlpha(), 256);
+    EXPECT_EQ(f.board.GameMode(), gmPlaying);
+    EXPECT_EQ(f.frames.FadeAlpha(), 256);
     Lines board{"Fill"};
     for (const auto& rect : TileRects4x4()) board.push_back("Stretch pic0 " + rect);
     EXPECT_EQ(f.Drawn(1), board + Status(0));
-    EXPECT_EQ(f.game.DrawnMode(), std::optional{gmPlaying});
+    EXPECT_EQ(f.frames.DrawnMode(), std::optional{gmPlaying});
 
     // At rest: nothing more to draw.
     f.Wait(33);
@@ -130,10 +130,10 @@ TEST(Frame, TitleFadeRunsFourSecondsFromTheDeal) {
 TEST(Frame, LateFrameEndsTheFadeAtOnce) {
     FrameFixture f;
     f.RunFrame();
-    f.game.NewGame(f.clock.tick);
+    f.board.NewGame(f.Pictures(), f.clock.tick);
     f.Wait(60000);
     f.RunFrame();
-    EXPECT_EQ(f.game.GameMode(), gmPlaying);
+    EXPECT_EQ(f.board.GameMode(), gmPlaying);
 }
 
 TEST(Frame, StatusLineOnlyWhenTheCountChanges) {
@@ -145,7 +145,7 @@ TEST(Frame, StatusLineOnlyWhenTheCountChanges) {
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), Lines{"Stretch pic1 20,10,162,113"} + Status(1));
     EXPECT_EQ(f.Drawn(1), Lines{"Stretch pic1 20,10,162,113"} + Status(1));
-    EXPECT_EQ(f.game.ShownMoves(), 1);
+    EXPECT_EQ(f.frames.ShownMoves(), 1);
     f.Wait(33);
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), Lines{});
@@ -175,12 +175,12 @@ TEST(TileDrawing, OpeningTileTurnsAboutItsCentreLine) {
         {673, {}, {}},
     };
     for (const auto& fr : frames) {
-        f.clock.tick = f.game.Board()[1][1].StartTick + fr.at;
+        f.clock.tick = f.board.Grid()[1][1].StartTick + fr.at;
         f.RunFrame();
         EXPECT_EQ(f.Drawn(0), fr.pass0) << fr.at;
         EXPECT_EQ(f.Drawn(1), fr.pass1) << fr.at;
     }
-    EXPECT_EQ(f.game.Board()[1][1].LastDrawn, tsOpen);
+    EXPECT_EQ(f.board.Grid()[1][1].LastDrawn, tsOpen);
 }
 
 TEST(TileDrawing, ClosingTileShowsTheFaceFirst) {
@@ -207,8 +207,8 @@ TEST(TileDrawing, ClosingTileShowsTheFaceFirst) {
         EXPECT_EQ(f.Drawn(0), fr.drawn) << fr.at;
         EXPECT_EQ(f.Drawn(1), fr.drawn) << fr.at;
     }
-    EXPECT_EQ(f.game.Board()[4][1].State, tsClosed);
-    EXPECT_EQ(f.game.Board()[4][1].LastDrawn, tsClosed);
+    EXPECT_EQ(f.board.Grid()[4][1].State, tsClosed);
+    EXPECT_EQ(f.board.Grid()[4][1].LastDrawn, tsClosed);
 }
 
 TEST(TileDrawing, FoundPairIsDrawnOnceMoreAndThenLeftAlone) {
@@ -224,7 +224,7 @@ TEST(TileDrawing, FoundPairIsDrawnOnceMoreAndThenLeftAlone) {
     // draws both as matched.
     EXPECT_EQ(f.Drawn(0), Lines{"Stretch pic3 172,123,314,226"} + Status(2));
     EXPECT_EQ(f.Drawn(1), (Lines{"Stretch pic3 20,123,162,226", "Stretch pic3 172,123,314,226"} + Status(2)));
-    EXPECT_EQ(f.game.Board()[1][2].LastDrawn, tsMatched);
+    EXPECT_EQ(f.board.Grid()[1][2].LastDrawn, tsMatched);
     f.Wait(33);
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), Lines{});
@@ -234,8 +234,8 @@ TEST(TileDrawing, FoundPairIsDrawnOnceMoreAndThenLeftAlone) {
 TEST(Frame, WinFadeStartsOnTheFrameAfterTheLastPair) {
     FrameFixture f;
     f.WinTwoByTwo();
-    ASSERT_EQ(f.game.GameMode(), gmBoardToGameOver);
-    const std::uint32_t fadeStart = f.game.FadeStart();
+    ASSERT_EQ(f.board.GameMode(), gmBoardToGameOver);
+    const std::uint32_t fadeStart = f.board.FadeStart();
     EXPECT_EQ(fadeStart, f.clock.tick);
     EXPECT_EQ(f.Drawn(0), (Lines{"Stretch pic2 325,10,619,227", "Stretch pic2 20,237,314,454"}));
     EXPECT_EQ(f.Drawn(1), Lines{});
@@ -257,14 +257,14 @@ TEST(Frame, WinFadeStartsOnTheFrameAfterTheLastPair) {
     EXPECT_EQ(f.host.bestResults[0].mode, smCustom);
     EXPECT_EQ(f.host.bestResults[0].moves, 4);
     EXPECT_EQ(f.host.bestResults[0].modeOfGame, gmGameOver);
-    EXPECT_FALSE(f.game.GameOverShown());
+    EXPECT_FALSE(f.frames.GameOverShown());
 
     for (int i = 1; i <= 2; ++i) {
         f.Wait(33);
         f.RunFrame();
         EXPECT_EQ(f.Drawn(0), Lines{"Draw Game over 0,0"});
         EXPECT_EQ(f.Drawn(1), Lines{});
-        EXPECT_TRUE(f.game.GameOverShown());
+        EXPECT_TRUE(f.frames.GameOverShown());
     }
     EXPECT_EQ(f.host.bestResults.size(), 1u);
 }
@@ -274,8 +274,8 @@ TEST(Frame, StopDuringTheWinFadeRanksNothing) {
     f.WinTwoByTwo();
     f.Wait(1000);
     f.RunFrame();
-    f.game.Stop();
-    EXPECT_EQ(f.game.GameMode(), gmTitle);
+    f.board.Stop();
+    EXPECT_EQ(f.board.GameMode(), gmTitle);
     f.Wait(5000);
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), Lines{"Draw Game logo 0,0"});
@@ -290,7 +290,7 @@ TEST(Frame, StopShowsTheTitleAgainFromEveryMode) {
         FrameFixture f;
         if (stopIn == gmGameOverToBoard) f.ReachGameOver();
         f.RunFrame();
-        f.game.NewGame(f.clock.tick);
+        f.board.NewGame(f.Pictures(), f.clock.tick);
         f.Wait(100);
         f.RunFrame();
         if (stopIn == gmPlaying) {
@@ -299,8 +299,8 @@ TEST(Frame, StopShowsTheTitleAgainFromEveryMode) {
             f.Wait(33);
             f.RunFrame();
         }
-        ASSERT_EQ(f.game.GameMode(), stopIn);
-        f.game.Stop();
+        ASSERT_EQ(f.board.GameMode(), stopIn);
+        f.board.Stop();
         f.Wait(33);
         f.RunFrame();
         EXPECT_EQ(f.Drawn(0), Lines{"Draw Game logo 0,0"}) << int(stopIn);
@@ -316,10 +316,10 @@ TEST(Frame, GameOverFadeBringsTheBoardBackWithoutAFill) {
     f.WinTwoByTwo();
     f.Wait(5000);
     f.RunFrame();
-    ASSERT_EQ(f.game.GameMode(), gmGameOver);
+    ASSERT_EQ(f.board.GameMode(), gmGameOver);
     f.ScriptLayout("1 1/2 2");
-    f.game.NewGame(f.clock.tick);
-    EXPECT_EQ(f.game.GameMode(), gmGameOverToBoard);
+    f.board.NewGame(f.Pictures(), f.clock.tick);
+    EXPECT_EQ(f.board.GameMode(), gmGameOverToBoard);
     const std::uint32_t start = f.clock.tick;
 
     f.clock.tick = start + 1024;
@@ -331,7 +331,7 @@ TEST(Frame, GameOverFadeBringsTheBoardBackWithoutAFill) {
 
     f.clock.tick = start + 4096;
     f.RunFrame();
-    EXPECT_EQ(f.game.GameMode(), gmPlaying);
+    EXPECT_EQ(f.board.GameMode(), gmPlaying);
     EXPECT_EQ(f.Drawn(1), (Lines{"Stretch pic0 20,10,314,227", "Stretch pic0 325,10,619,227",
                                  "Stretch pic0 20,237,314,454", "Stretch pic0 325,237,619,454"} +
                            Status(0)));
@@ -365,20 +365,20 @@ TEST(Frame, RestoredSurfaceIsDrawnAgainInFull) {
 TEST(Frame, FramesRunInsideTheDialogsAtTheEndOfAWin) {
     FrameFixture f(3);
     f.WinTwoByTwo();
-    ASSERT_EQ(f.game.GameMode(), gmBoardToGameOver);
+    ASSERT_EQ(f.board.GameMode(), gmBoardToGameOver);
     std::vector<std::string> events;
     f.host.also = [&](const GameEvent& event) {
         if (event.Kind != GameEventKind::Won) return;
-        events.push_back(f.game.GameMode() == gmGameOver ? "best in game over" : "best too early");
+        events.push_back(f.board.GameMode() == gmGameOver ? "best in game over" : "best too early");
         for (int i = 0; i < 3; ++i) {
             f.Wait(33);
-            f.game.Frame(f.surface, f.clock.tick);
-            events.push_back(f.game.GameOverShown() ? "game over frame" : "no game over frame");
+            f.frames.Frame(f.surface, f.clock.tick);
+            events.push_back(f.frames.GameOverShown() ? "game over frame" : "no game over frame");
         }
     };
     f.surface.calls.clear();
     f.Wait(4096);
-    f.game.Frame(f.surface, f.clock.tick);
+    f.frames.Frame(f.surface, f.clock.tick);
     EXPECT_EQ(events, (std::vector<std::string>{"best in game over", "game over frame", "game over frame",
                                                 "game over frame"}));
     std::vector<std::string> order;
@@ -389,7 +389,7 @@ TEST(Frame, FramesRunInsideTheDialogsAtTheEndOfAWin) {
     EXPECT_EQ(order, (std::vector<std::string>{"draw Game over", "present", "draw Game over", "present",
                                                "draw Game over", "present", "present"}));
     EXPECT_EQ(f.surface.calls.back().kind, Call::ReleaseCanvas);
-    EXPECT_EQ(f.game.GameMode(), gmGameOver);
+    EXPECT_EQ(f.board.GameMode(), gmGameOver);
     EXPECT_EQ(f.host.bestResults.size(), 1u);
 }
 
@@ -402,10 +402,10 @@ TEST(Frame, MissingPicturesDrawNothing) {
     f.Wait(100);
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), Lines{"FillRect 20,10,162,113"} + Status(1));
-    f.game.Stop();
+    f.board.Stop();
     f.RunFrame();
     EXPECT_EQ(f.Drawn(0), Lines{});
-    EXPECT_EQ(f.game.DrawnMode(), std::optional{gmTitle});
+    EXPECT_EQ(f.frames.DrawnMode(), std::optional{gmTitle});
 }
 
 }  // namespace

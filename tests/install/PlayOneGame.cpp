@@ -90,16 +90,16 @@ int main(int argc, char** argv) {
     if (!ui.mnuNew->isEnabled()) return Fail("\"Начать\" is disabled at start");
     ui.mnuNew->trigger();
     advance(4100);
-    const game::Game& g = main.GameState();
+    const game::Board& g = main.BoardState();
     if (g.GameMode() != game::gmPlaying) return Fail("the board did not come up");
-    const int cellWidth = game::kSurfaceWidth / g.BoardWidth(), cellHeight = game::kSurfaceHeight / g.BoardHeight();
     for (int picture = 1; picture < ui.TileImages->Count(); ++picture) {
         std::vector<std::pair<int, int>> cells;
         for (int row = 1; row <= g.BoardHeight(); ++row)
             for (int col = 1; col <= g.BoardWidth(); ++col)
                 if (g.Tile(col, row).PictureIndex == picture) cells.emplace_back(col, row);
         for (const auto& [col, row] : cells) {
-            main.DXDrawMouseDown(Qt::LeftButton, (col - 1) * cellWidth + 5, (row - 1) * cellHeight + 5);
+            const game::Point at = g.Layout().CellCentre(col, row);
+            main.DXDrawMouseDown(Qt::LeftButton, at.X, at.Y);
             advance(700);
         }
     }

@@ -6,14 +6,14 @@
 #include <memory>
 #include <random>
 
-#include "game/Game.h"
+#include "game/Board.h"
+#include "game/FrameLoop.h"
 #include "tests/surface/FakeGraphic.h"
 #include "ui/surface/DrawSurface.h"
 
 namespace zt::ui {
 namespace {
 
-using game::Game;
 using pictures::TPictureCollection;
 using pictures::Rect;
 using testing::FakeGraphic;
@@ -41,7 +41,7 @@ protected:
         surface.BindPictureList(imageList);
         surface.BindPictureList(tileImages);
         surface.show();
-        game.PrepareBoard(tick);
+        board.PrepareBoard(tick);
     }
 
     Pixel At(int x, int y) const { return surface.BackSurface().pixel(x, y); }
@@ -61,25 +61,26 @@ protected:
     DrawSurface surface;
     std::uint32_t tick = 1000;
     std::mt19937 random{7};
-    Game game{tileImages, imageList, [this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }, {}};
+    game::Board board{[this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }, {}};
+    game::FrameLoop frames{board, tileImages, imageList, {}};
 };
 
 TEST_F(GameFrameTest, TitleFadeBoardAndTurnReachThePixels) {
-    game.Frame(surface, tick);
+    frames.Frame(surface, tick);
     EXPECT_EQ(At(0, 0), LogoPixel(0, 0));
     EXPECT_EQ(At(639, 479), LogoPixel(639, 479));
 
-    game.NewGame(tick);
+    board.NewGame(tileImages.Count(), tick);
     tick += 2048;  // FadeAlpha 128
-    game.Frame(surface, tick);
+    frames.Frame(surface, tick);
     Save("fade.png");
     const Pixel mid = At(5, 300);  // half the logo over the background, no tile there
     EXPECT_NEAR(qRed(mid), (qRed(LogoPixel(5, 300)) + 0x02) / 2, 1);
     EXPECT_NEAR(qBlue(mid), (qBlue(LogoPixel(5, 300)) + 0x42) / 2, 1);
 
     tick += 2048;  // the fade ends; the board comes on the same frame
-    game.Frame(surface, tick);
-    ASSERT_EQ(game.GameMode(), game::gmPlaying);
+    frames.Frame(surface, tick);
+    ASSERT_EQ(board.GameMode(), game::gmPlaying);
     const int xs[] = {91, 243, 395, 547};
     const int ys[] = {10, 123, 236, 349};
     for (int x : xs)
@@ -92,9 +93,9 @@ TEST_F(GameFrameTest, TitleFadeBoardAndTurnReachThePixels) {
     EXPECT_GT(CountIn(QRect(20, 456, 200, 24), kWhite), 100) << "the status line";
     Save("board.png");
 
-    game.MouseDown(91, 60, tick);
+    board.MouseDown(board.Layout().CellAt(91, 60), tileImages.Count(), tick);
     tick += 160;  // phase 16: the back narrows to 100 pixels
-    game.Frame(surface, tick);
+    frames.Frame(surface, tick);
     EXPECT_EQ(CountIn(QRect(41, 10, 100, 103), kTileBack), 100 * 103 - 10 * 10);
     EXPECT_EQ(CountIn(QRect(20, 10, 21, 103), kBack), 21 * 103);
     EXPECT_EQ(CountIn(QRect(141, 10, 21, 103), kBack), 21 * 103);
@@ -103,7 +104,7 @@ TEST_F(GameFrameTest, TitleFadeBoardAndTurnReachThePixels) {
     // A remade back surface is drawn again in full.
     surface.ReleaseBackSurface();
     tick += 1000;
-    game.Frame(surface, tick);
+    frames.Frame(surface, tick);
     EXPECT_EQ(CountIn(QRect(243 - 71, 10, 142, 103), kTileBack), 142 * 103 - 14 * 10);
     EXPECT_GT(CountIn(QRect(20, 456, 200, 24), kWhite), 100);
 }

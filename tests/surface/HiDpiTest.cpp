@@ -10,8 +10,10 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
-#include "game/Game.h"
+#include "game/Board.h"
+#include "game/FrameLoop.h"
 #include "tests/surface/FakeGraphic.h"
 #include "ui/surface/DrawSurface.h"
 
@@ -279,16 +281,19 @@ struct TwoGames {
             s->surface.BindPictureList(images);
             s->surface.PreparePictures(s->list);
             auto random = std::make_shared<std::mt19937>(11);
-            games_.push_back(std::make_unique<game::Game>(
-                s->list, images, [random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(*random); },
-                game::GameEvents{}));
-            games_.back()->PrepareBoard(tick);
+            games_.push_back(std::make_unique<OneGame>(
+                s->list, images, [random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(*random); }));
+            games_.back()->board.PrepareBoard(tick);
         }
     }
     void Frame() {
-        for (std::size_t i = 0; i < 2; ++i) games_[i]->Frame(i == 0 ? one.surface : scaled.surface, tick);
+        for (std::size_t i = 0; i < 2; ++i) games_[i]->frames.Frame(i == 0 ? one.surface : scaled.surface, tick);
     }
-    game::Game& Game(int i) { return *games_[static_cast<std::size_t>(i)]; }
+    game::Board& Board(int i) { return games_[static_cast<std::size_t>(i)]->board; }
+    int Pictures(int i) const { return games_[static_cast<std::size_t>(i)]->tiles.Count(); }
+    void NewGame(int i) { Board(i).NewGame(Pictures(i), tick); }
+    // A press at a logical point, as the window passes it on.
+    void Press(int i, int x, int y) { Board(i).MouseDown(Board(i).Layout().CellAt(x, y), Pictures(i), tick); }
 
     // Logical pixels above the status strip whose device pixels are not all
     // the colour of the same pixel at ratio 1.
@@ -314,40 +319,47 @@ struct TwoGames {
     Scaled scaled;
 
 private:
+    struct OneGame {
+        OneGame(const TPictureCollection& list, const TPictureCollection& images, game::RandomSource random)
+            : tiles(list), board(std::move(random), {}), frames(board, list, images, {}) {}
+        const TPictureCollection& tiles;
+        game::Board board;
+        game::FrameLoop frames;
+    };
     std::vector<std::unique_ptr<TPictureCollection>> images_;
-    std::vector<std::unique_ptr<game::Game>> games_;
+    std::vector<std::unique_ptr<OneGame>> games_;
 };
 
 TEST(HiDpiGame, BoardTurnAndPressesKeepTheLogicalLayout) {
     for (qreal r : {2.0, 1.5}) {
         SCOPED_TRACE(r);
         TwoGames g(r);
-        for (int i = 0; i < 2; ++i) g.Game(i).NewGame(g.tick);
+        for (int i = 0; i < 2; ++i) g.NewGame(i);
         g.tick += 4200;
         g.Frame();
-        ASSERT_EQ(g.Game(1).GameMode(), game::gmPlaying);
+        ASSERT_EQ(g.Board(1).GameMode(), game::gmPlaying);
         EXPECT_EQ(g.Differences(), 0) << "the board";
 
         // A press on the scaled surface arrives in logical pixels and hits
         // the same tile; the turn is drawn in the same logical rectangles.
-        g.scaled.surface.OnMouseDown = [&](Qt::MouseButton, int x, int y) { g.Game(1).MouseDown(x, y, g.tick); };
+        g.scaled.surface.OnMouseDown = [&](Qt::MouseButton, int x, int y) { g.Press(1, x, y); };
         QTest::mousePress(&g.scaled.surface, Qt::LeftButton, {}, QPoint(91, 60));
-        g.Game(0).MouseDown(91, 60, g.tick);
-        EXPECT_EQ(g.Game(1).Moves(), 1);
-        EXPECT_EQ(g.Game(1).Tile(1, 1).State, game::tsOpening);
+        g.Press(0, 91, 60);
+        EXPECT_EQ(g.Board(1).Moves(), 1);
+        EXPECT_EQ(g.Board(1).Tile(1, 1).State, game::tsOpening);
         for (std::uint32_t step : {160u, 200u, 400u}) {  // narrowing, widening, open
             g.tick += step;
             g.Frame();
             EXPECT_EQ(g.Differences(), 0) << "after " << step << " ms";
         }
-        EXPECT_EQ(g.Game(1).Tile(1, 1).State, game::tsOpen);
+        EXPECT_EQ(g.Board(1).Tile(1, 1).State, game::tsOpen);
     }
 }
 
 TEST(HiDpiGame, MovingToAScreenOfAnotherRatioRedrawsEverythingThere) {
     TwoGames g(1.0);
     DrawSurface& surface = g.scaled.surface;
-    for (int i = 0; i < 2; ++i) g.Game(i).NewGame(g.tick);
+    for (int i = 0; i < 2; ++i) g.NewGame(i);
     g.tick += 4200;
     g.Frame();
     ASSERT_EQ(surface.BackSurface().size(), QSize(640, 480));

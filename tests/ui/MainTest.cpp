@@ -207,21 +207,21 @@ MenuState MainTest::Menu() const {
     } while (false)
 
 void MainTest::ClickCell(int col, int row, Qt::MouseButton button) {
-    const game::Game& g = forms_.main->GameState();
-    const QPoint at((col - 1) * (640 / g.BoardWidth()) + 3, (row - 1) * (480 / g.BoardHeight()) + 3);
-    QTest::mouseClick(Ui().DXDraw, button, Qt::NoModifier, at);
+    const game::Board& g = forms_.main->BoardState();
+    const game::Point at = g.Layout().CellCentre(col, row);
+    QTest::mouseClick(Ui().DXDraw, button, Qt::NoModifier, QPoint(at.X, at.Y));
 }
 
 void MainTest::Deal() {
     QTest::keyClick(forms_.main.get(), Qt::Key_F2);
-    QVERIFY(forms_.main->GameState().GameMode() == game::gmTitleToBoard ||
-            forms_.main->GameState().GameMode() == game::gmGameOverToBoard);
+    QVERIFY(forms_.main->BoardState().GameMode() == game::gmTitleToBoard ||
+            forms_.main->BoardState().GameMode() == game::gmGameOverToBoard);
     Advance(4100);
-    QCOMPARE(forms_.main->GameState().GameMode(), game::gmPlaying);
+    QCOMPARE(forms_.main->BoardState().GameMode(), game::gmPlaying);
 }
 
 void MainTest::PlayAllPairs() {
-    const game::Game& g = forms_.main->GameState();
+    const game::Board& g = forms_.main->BoardState();
     for (int picture = 1; picture < Ui().TileImages->Count(); ++picture) {
         std::vector<std::pair<int, int>> cells;
         for (int row = 1; row <= g.BoardHeight(); ++row)
@@ -241,9 +241,9 @@ void MainTest::FirstStartWithoutSettings() {
     TfrmMain& main = Start();
     QCOMPARE(messages_->boxes, QStringList{"Ощибка загрузки картинок|Файл с картинками не найден !"});
     CHECK_MENU(false, false, true, true, true, Ui().mnuEasy);
-    QCOMPARE(main.GameState().BoardWidth(), 4);
-    QCOMPARE(main.GameState().BoardHeight(), 4);
-    QCOMPARE(main.GameState().SizeMode(), game::smSmall);
+    QCOMPARE(main.BoardState().BoardWidth(), 4);
+    QCOMPARE(main.BoardState().BoardHeight(), 4);
+    QCOMPARE(main.BoardState().SizeMode(), game::smSmall);
     QCOMPARE(session_->CurrentSettings().LibName, std::string());
     QCOMPARE(main.windowTitle(), QStringLiteral("Zantrope by Velmora team"));
     QCOMPARE(Ui().DXDraw->size(), QSize(640, 480));
@@ -256,7 +256,7 @@ void MainTest::FirstStartWithoutSettings() {
     messages_->boxes.clear();
     ClickCell(1, 1);
     QCOMPARE(messages_->boxes, QStringList{"Извините, игры не будет !|Нет такого количества картинок !"});
-    QCOMPARE(main.GameState().GameMode(), game::gmTitle);
+    QCOMPARE(main.BoardState().GameMode(), game::gmTitle);
     CHECK_MENU(false, false, true, true, true, Ui().mnuEasy);
 
     Close();
@@ -289,8 +289,8 @@ void MainTest::StartSelectsSizeModeFromSettings() {
     QVERIFY(messages_->boxes.isEmpty());
     QAction* items[] = {Ui().mnuEasy, Ui().mnuMedium, Ui().mnuHard, Ui().mnuCustom};
     CHECK_MENU(true, false, mode != game::smCustom, true, true, items[mode]);
-    QCOMPARE(main.GameState().BoardWidth(), width);
-    QCOMPARE(main.GameState().BoardHeight(), height);
+    QCOMPARE(main.BoardState().BoardWidth(), width);
+    QCOMPARE(main.BoardState().BoardHeight(), height);
     QCOMPARE(session_->CurrentSettings().LibName, Path("tiles.dxg"));
     QCOMPARE(Ui().TileImages->Count(), 40);
 }
@@ -335,8 +335,8 @@ void MainTest::PresetItemsCheckAndEnableBest() {
     for (const Row& row : {Row{Ui().mnuHard, 8}, Row{Ui().mnuMedium, 6}, Row{Ui().mnuEasy, 4}}) {
         row.item->trigger();
         CHECK_MENU(true, false, true, true, true, row.item);
-        QCOMPARE(main.GameState().BoardWidth(), row.side);
-        QCOMPARE(main.GameState().BoardHeight(), row.side);
+        QCOMPARE(main.BoardState().BoardWidth(), row.side);
+        QCOMPARE(main.BoardState().BoardHeight(), row.side);
     }
 }
 
@@ -382,8 +382,8 @@ void MainTest::CustomDialogOkAndCancel() {
     QVERIFY(preloaded);
     QAction* items[] = {Ui().mnuEasy, Ui().mnuMedium, Ui().mnuHard, Ui().mnuCustom};
     CHECK_MENU(false, false, mode != game::smCustom, true, true, items[mode]);
-    QCOMPARE(main.GameState().BoardWidth(), boardWidth);
-    QCOMPARE(main.GameState().BoardHeight(), boardHeight);
+    QCOMPARE(main.BoardState().BoardWidth(), boardWidth);
+    QCOMPARE(main.BoardState().BoardHeight(), boardHeight);
 }
 
 void MainTest::LoadTilesOutcomes() {
@@ -441,23 +441,23 @@ void MainTest::DealStopAndRefusal() {
     CHECK_MENU(true, false, true, true, true, Ui().mnuMedium);
     Ui().mnuNew->trigger();
     QCOMPARE(messages_->boxes, QStringList{"Извините, игры не будет !|Нет такого количества картинок !"});
-    QCOMPARE(main.GameState().GameMode(), game::gmTitle);
+    QCOMPARE(main.BoardState().GameMode(), game::gmTitle);
     CHECK_MENU(true, false, true, true, true, Ui().mnuMedium);
 
     Ui().mnuEasy->trigger();
     Ui().mnuNew->trigger();
-    QCOMPARE(main.GameState().GameMode(), game::gmTitleToBoard);
+    QCOMPARE(main.BoardState().GameMode(), game::gmTitleToBoard);
     CHECK_MENU(false, true, true, false, false, Ui().mnuEasy);
     Advance(100);
     Ui().mnuStop->trigger();
-    QCOMPARE(main.GameState().GameMode(), game::gmTitle);
+    QCOMPARE(main.BoardState().GameMode(), game::gmTitle);
     CHECK_MENU(true, false, true, true, true, Ui().mnuEasy);
 
     // A stop during play.
     Deal();
     CHECK_MENU(false, true, true, false, false, Ui().mnuEasy);
     Ui().mnuStop->trigger();
-    QCOMPARE(main.GameState().GameMode(), game::gmTitle);
+    QCOMPARE(main.BoardState().GameMode(), game::gmTitle);
     CHECK_MENU(true, false, true, true, true, Ui().mnuEasy);
 }
 
@@ -466,20 +466,20 @@ void MainTest::F2DuringGameAndOnGameOver() {
     WriteSettings(Path("tiles.dxg"), 2, 2);
     TfrmMain& main = Start();
     Deal();
-    const std::uint32_t fadeStart = main.GameState().FadeStart();
+    const std::uint32_t fadeStart = main.BoardState().FadeStart();
     Advance(50);
     QTest::keyClick(&main, Qt::Key_F2);  // "Начать" is off
-    QCOMPARE(main.GameState().GameMode(), game::gmPlaying);
-    QCOMPARE(main.GameState().FadeStart(), fadeStart);
+    QCOMPARE(main.BoardState().GameMode(), game::gmPlaying);
+    QCOMPARE(main.BoardState().FadeStart(), fadeStart);
     PlayAllPairs();
-    QCOMPARE(main.GameState().GameMode(), game::gmBoardToGameOver);
+    QCOMPARE(main.BoardState().GameMode(), game::gmBoardToGameOver);
     QTest::keyClick(&main, Qt::Key_F2);
-    QCOMPARE(main.GameState().GameMode(), game::gmBoardToGameOver);
+    QCOMPARE(main.BoardState().GameMode(), game::gmBoardToGameOver);
     Advance(4200);
-    QCOMPARE(main.GameState().GameMode(), game::gmGameOver);
+    QCOMPARE(main.BoardState().GameMode(), game::gmGameOver);
     QTest::keyClick(&main, Qt::Key_F2);
-    QCOMPARE(main.GameState().GameMode(), game::gmGameOverToBoard);
-    QCOMPARE(main.GameState().Moves(), 0);
+    QCOMPARE(main.BoardState().GameMode(), game::gmGameOverToBoard);
+    QCOMPARE(main.BoardState().Moves(), 0);
 }
 
 void MainTest::CustomGameEndSwitchesMenuInTwoSteps() {
@@ -490,12 +490,12 @@ void MainTest::CustomGameEndSwitchesMenuInTwoSteps() {
     ModalAnswerer answers;  // a custom board: no dialog may come up
     Deal();
     PlayAllPairs();
-    QCOMPARE(main.GameState().Moves(), 4);
+    QCOMPARE(main.BoardState().Moves(), 4);
     CHECK_MENU(false, true, false, false, false, Ui().mnuCustom);
     Advance(2000);
-    QCOMPARE(main.GameState().GameMode(), game::gmBoardToGameOver);
+    QCOMPARE(main.BoardState().GameMode(), game::gmBoardToGameOver);
     Advance(2200);  // the fade ends
-    QCOMPARE(main.GameState().GameMode(), game::gmGameOver);
+    QCOMPARE(main.BoardState().GameMode(), game::gmGameOver);
     CHECK_MENU(true, false, false, false, false, Ui().mnuCustom);
     Advance(33);  // the first game-over frame
     CHECK_MENU(true, false, false, true, true, Ui().mnuCustom);
@@ -510,8 +510,8 @@ void MainTest::WholeSmallGameReachesNameAndBestDialogs() {
     TfrmMain& main = Start();
     Deal();
     PlayAllPairs();
-    QCOMPARE(main.GameState().Moves(), 16);
-    QCOMPARE(main.GameState().GameMode(), game::gmBoardToGameOver);
+    QCOMPARE(main.BoardState().Moves(), 16);
+    QCOMPARE(main.BoardState().GameMode(), game::gmBoardToGameOver);
 
     ModalAnswerer answers;
     bool nameShownWithDefault = false;
@@ -578,14 +578,14 @@ void MainTest::StopDuringWinFadeRecordsNothing() {
     Deal();
     PlayAllPairs();
     Advance(2000);
-    QCOMPARE(main.GameState().GameMode(), game::gmBoardToGameOver);
+    QCOMPARE(main.BoardState().GameMode(), game::gmBoardToGameOver);
     Ui().mnuStop->trigger();
-    QCOMPARE(main.GameState().GameMode(), game::gmTitle);
+    QCOMPARE(main.BoardState().GameMode(), game::gmTitle);
     CHECK_MENU(true, false, true, true, true, Ui().mnuEasy);
     for (int i = 0; i < 5; ++i) Advance(1000);
     QTest::qWait(20);
     QCOMPARE(answers.unexpected, 0);
-    QCOMPARE(main.GameState().GameMode(), game::gmTitle);
+    QCOMPARE(main.BoardState().GameMode(), game::gmTitle);
     QVERIFY(session_->BestTables()[0].empty());
     Close();
     QVERIFY(records::LoadBestTables(Path("Quorvel.cnf"))[0].empty());
@@ -616,16 +616,16 @@ void MainTest::FrameTimerDrawsTheTitleOnItsOwn() {
     options.OpenDialog = open_;
     forms_ = CreateForms(*session_, std::move(options));  // the real clock and timer
     TfrmMain& main = *forms_.main;
-    QVERIFY(!main.GameState().DrawnMode().has_value());
+    QVERIFY(!main.Frames().DrawnMode().has_value());
     main.show();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    QTRY_VERIFY(main.GameState().DrawnMode() == game::gmTitle);
+    QTRY_VERIFY(main.Frames().DrawnMode() == game::gmTitle);
 }
 
 
 void MainTest::KeyTo(int col, int row) {
-    const game::Game& g = forms_.main->GameState();
+    const game::Board& g = forms_.main->BoardState();
     QWidget* board = Ui().DXDraw;
     QVERIFY(board->hasFocus());
     if (!g.FocusShown()) QTest::keyClick(board, Qt::Key_Down);  // the first key only shows the frame
@@ -641,7 +641,7 @@ void MainTest::KeyTo(int col, int row) {
 }
 
 std::vector<std::array<std::pair<int, int>, 2>> MainTest::Pairs() const {
-    const game::Game& g = forms_.main->GameState();
+    const game::Board& g = forms_.main->BoardState();
     std::vector<std::array<std::pair<int, int>, 2>> pairs;
     for (int picture = 1; picture < Ui().TileImages->Count(); ++picture) {
         std::vector<std::pair<int, int>> cells;
@@ -654,7 +654,7 @@ std::vector<std::array<std::pair<int, int>, 2>> MainTest::Pairs() const {
 }
 
 QString MainTest::States() const {
-    const game::Game& g = forms_.main->GameState();
+    const game::Board& g = forms_.main->BoardState();
     QString out;
     for (int row = 1; row <= g.BoardHeight(); ++row) {
         if (row > 1) out += u'/';
@@ -684,7 +684,7 @@ void MainTest::WholeSmallGameByKeyboardCountsAsByMouse() {
     for (const bool keyboard : {true, false}) {
         forms_.Destroy();
         TfrmMain& main = Start();
-        const game::Game& g = main.GameState();
+        const game::Board& g = main.BoardState();
         if (keyboard)
             QTest::keyClick(Ui().DXDraw, Qt::Key_Space);  // the title: a deal
         else
@@ -777,7 +777,7 @@ void MainTest::BoardReadsThroughAccessibility() {
     zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
     WriteSettings(Path("tiles.dxg"), 4, 4);
     TfrmMain& main = Start();
-    const game::Game& g = main.GameState();
+    const game::Board& g = main.BoardState();
     Listening listening;
 
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Ui().DXDraw);

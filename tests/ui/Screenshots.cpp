@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     Forms forms = CreateForms(session, options);
     TfrmMain& main = *forms.main;
     const MainControls controls = main.Controls();
-    const game::Game& g = main.GameState();
+    const game::Board& g = main.BoardState();
     Dialogs& dialogs = forms.dialogs->Get();
     auto frame = [&](std::uint32_t ms) {
         now += ms;
@@ -94,7 +94,10 @@ int main(int argc, char** argv) {
     Save(main, out, QStringLiteral("main-title-fade.png"));
     frame(2200);
     // Open one pair, one odd tile, and catch a fourth tile mid-turn.
-    auto pressCell = [&](int col, int row) { main.DXDrawMouseDown(Qt::LeftButton, (col - 1) * 160 + 5, (row - 1) * 120 + 5); };
+    auto pressCell = [&](int col, int row) {
+        const game::Point at = g.Layout().CellCentre(col, row);
+        main.DXDrawMouseDown(Qt::LeftButton, at.X, at.Y);
+    };
     auto cellOf = [&](int picture, int skip) {
         for (int row = 1; row <= g.BoardHeight(); ++row)
             for (int col = 1; col <= g.BoardWidth(); ++col)

@@ -105,9 +105,9 @@ void UnopenableFilesTest::PlayAMove() {
     QVERIFY(main.Controls().mnuNew->isEnabled());
     main.Controls().mnuNew->trigger();
     Advance(4100);
-    QCOMPARE(main.GameState().GameMode(), game::gmPlaying);
+    QCOMPARE(main.BoardState().GameMode(), game::gmPlaying);
     QTest::mouseClick(main.Controls().DXDraw, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QCOMPARE(main.GameState().Moves(), 1);
+    QCOMPARE(main.BoardState().Moves(), 1);
 }
 
 void UnopenableFilesTest::FifosAsLibraryAndRecordsAtStart() {

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One frame of the game (DXTimerTimer): by the game mode the title, the board
+// in play, the game-over screen or a fade, in two passes around the present.
+// It owns what the screen shows: the fades' progress and the markers of what
+// is down on the back surface, so that a frame draws only what changed.
+// The rules stay with the Board; the first pass of a play frame advances its
+// turning tiles in board order, and the end of a fade moves it on.
+#include <cstdint>
+#include <optional>
+
+#include "game/Board.h"
+#include "game/Events.h"
+#include "game/Surface.h"
+#include "pictures/PictureCollection.h"
+
+namespace zt::game {
+
+// BackColor: red 2, green 130, blue 66.
+inline constexpr TColor BackColor = 0x00428202;
+
+class FrameLoop {
+public:
+    // events hears Won when the win fade ends; GameMode is gmGameOver by then.
+    FrameLoop(Board& board, const pictures::TPictureCollection& tileImages,
+              const pictures::TPictureCollection& imageList, GameEvents events);
+
+    // One frame at tick. The Won event's handler may open modal dialogs,
+    // with frames of their own nested inside this one.
+    void Frame(Surface& surface, std::uint32_t tick);
+
+    // The fade's share of the screen left to go: 256 down to 0.
+    std::int32_t FadeAlpha() const;
+    // The moves the status line shows; -1 before it shows any.
+    std::int32_t ShownMoves() const;
+    // The mode whose whole screen is down on both passes; empty before any.
+    std::optional<TGameMode> DrawnMode() const;
+    // A frame has drawn the game-over screen since the win fade ended.
+    bool GameOverShown() const { return gameOverShown_; }
+
+private:
+    // Takes in the deals and stops since the last frame.
+    void CatchUp();
+    // A deal since the last frame: its screen is to be drawn from scratch.
+    bool DealUnseen() const { return board_.Deals() != dealsSeen_; }
+    // The tile picture at index, or nullptr when the list has no such item.
+    const pictures::TPictureCollectionItem* TilePicture(int index) const;
+    const pictures::TPictureCollectionItem* BuiltInPicture(const char* name) const;
+    Rect TileRect(int col, int row) const { return board_.Layout().TileRect(col, row); }
+    void ComputeFadeAlpha(std::uint32_t tick);
+    // After the surface lost its contents: draw everything again.
+    void ResetDrawnMarkers();
+    void DrawFade(Surface& surface, std::uint32_t tick);
+    void DrawTitle(Surface& surface, bool FirstPass);
+    void DrawStatus(Surface& surface, bool FirstPass);
+    // Returns whether anything of the tile was drawn.
+    bool DrawTile(Surface& surface, int col, int row, bool FirstPass, std::uint32_t tick);
+    // A frame drawn where the focus no longer is: the board goes back there
+    // and the tile under it is drawn again. True when the frame is to be
+    // drawn afresh.
+    bool LeaveFocus(Surface& surface);
+    void DrawFocus(Surface& surface);
+    // The tiles of one play pass, with the focus frame over them.
+    void DrawBoard(Surface& surface, bool FirstPass, bool filled, std::uint32_t tick);
+
+    Board& board_;
+    const pictures::TPictureCollection& tileImages_;
+    const pictures::TPictureCollection& imageList_;
+    GameEvents events_;
+
+    std::int32_t fadeAlpha_ = 256;
+    std::int32_t shownMoves_ = -1;
+    std::optional<TGameMode> drawnMode_;
+    bool gameOverShown_ = false;
+    // The cell whose frame is down on both passes; 0 for none.
+    std::int32_t drawnFocusCol_ = 0, drawnFocusRow_ = 0;
+    std::uint32_t dealsSeen_ = 0;
+    std::uint32_t stopsSeen_ = 0;
+};
+
+}  // namespace zt::game
