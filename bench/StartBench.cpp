@@ -6,13 +6,12 @@
 // (the game as built for this beside the shipped one, zantrope_first_frame),
 // and reports the medians of the whole-process times, their ratio and the
 // median of the ratios pair by pair; the goal is a ratio of at most 1.2. The
-// other cases
-// show where the game's start goes: the picture library read, the built-in
-// pictures' decoding, the font registration, the preparation of the pictures
-// for the surface, the forms, warm (in this process, again and again) and
-// cold (ColdPhases: a fresh process per sample, step by step). Run it with
-// the platform the programs should use, e.g. under xvfb-run, or with
-// QT_QPA_PLATFORM=offscreen.
+// other cases show where the game's start goes: the picture library read,
+// the built-in pictures' decoding, the font registration, the preparation of
+// the pictures for the surface, the forms, warm (in this process, again and
+// again) and cold (ColdPhases: a fresh process per sample, step by step).
+// Run it with the platform the programs should use, e.g. under xvfb-run, or
+// with QT_QPA_PLATFORM=offscreen.
 //
 // Where the game's start went beyond the bare window's, measured by leaving
 // one part out (offscreen, whole-process CPU, medians of 11): the tile
