@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: the least a Qt Widgets program
 // with the game's window shape does before its first frame (a main window,
-// one menu, a 640 x 480 central widget painted once).
+// one menu, a 640 x 480 central widget painted once). It ends at its first
+// frame: it is only ever timed.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     menu->addAction(QStringLiteral("Выход"), &window, &QWidget::close);
     auto* surface = new Surface;
     window.setCentralWidget(surface);
-    zt::ui::ExitAtFirstFrameIfAsked(surface, [] { return true; });
+    zt::ui::ExitAtFirstFrame(surface, [] { return true; });
     window.show();
     window.activateWindow();
     return QApplication::exec();

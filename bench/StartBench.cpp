@@ -3,15 +3,15 @@
 // game's start measured one by one.
 //
 // StartRatio runs the two programs in turn, each ended by its first frame
-// (ZT_EXIT_AT_FIRST_FRAME), and reports the medians of the whole-process
-// times, their ratio and the median of the ratios pair by pair; the goal is a
-// ratio of at most 1.2. The other cases
-// show where the game's start goes: the picture library read, the built-in
-// pictures' decoding, the font registration, the preparation of the pictures
-// for the surface, the forms, warm (in this process, again and again) and
-// cold (ColdPhases: a fresh process per sample, step by step). Run it with
-// the platform the programs should use, e.g. under xvfb-run, or with
-// QT_QPA_PLATFORM=offscreen.
+// (the game as built for this beside the shipped one, zantrope_first_frame),
+// and reports the medians of the whole-process times, their ratio and the
+// median of the ratios pair by pair; the goal is a ratio of at most 1.2. The
+// other cases show where the game's start goes: the picture library read,
+// the built-in pictures' decoding, the font registration, the preparation of
+// the pictures for the surface, the forms, warm (in this process, again and
+// again) and cold (ColdPhases: a fresh process per sample, step by step).
+// Run it with the platform the programs should use, e.g. under xvfb-run, or
+// with QT_QPA_PLATFORM=offscreen.
 //
 // Where the game's start went beyond the bare window's, measured by leaving
 // one part out (offscreen, whole-process CPU, medians of 11): the tile
@@ -69,6 +69,7 @@
 #include "pictures/PictureCollection.h"
 #include "records/Session.h"
 #include "ui/About.h"
+#include "ui/Application.h"
 #include "ui/Best.h"
 #include "ui/DialogKit.h"
 #include "ui/Dialogs.h"
@@ -90,17 +91,11 @@ struct StartTime {
 
 // The program's start; negative times when it did not end at its first frame.
 StartTime RunToFirstFrame(const char* program) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-    env.emplace_back("ZT_EXIT_AT_FIRST_FRAME=1");
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
     std::string path = program;
     char* argv[] = {path.data(), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()) != 0) return {};
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) return {};
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return {};

@@ -48,6 +48,7 @@ void AnnounceBoard(DrawSurface* board);
 
 // For tests only: the board's announcements go to listener, whether or not
 // a screen reader is there; nullptr gives them back to the platform.
+// It stays: offscreen, QAccessible::isActive() is never true, so nothing would be announced.
 using BoardListener = void (*)(QAccessibleEvent* event);
 void ListenToBoardForTest(BoardListener listener);
 

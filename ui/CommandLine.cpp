@@ -79,9 +79,9 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     const std::optional<CommandLineOutcome> outcome = ReadCommandLine(args);
     if (!outcome) return std::nullopt;
-    std::fputs(outcome->out.c_str(), stdout);
-    std::fputs(outcome->err.c_str(), stderr);
-    return outcome->exitCode;
+    std::fputs(outcome->Out.c_str(), stdout);
+    std::fputs(outcome->Err.c_str(), stderr);
+    return outcome->ExitCode;
 }
 
 }  // namespace zt::ui

@@ -9,12 +9,10 @@
 
 namespace zt::ui {
 
-inline constexpr const char* kApplicationId = "org.zantrope.Zantrope";
-
 struct CommandLineOutcome {
-    int exitCode = 0;
-    std::string out;  // for standard output
-    std::string err;  // for standard error
+    int ExitCode = 0;
+    std::string Out;  // for standard output
+    std::string Err;  // for standard error
 };
 
 // nullopt: start the game. Otherwise print the texts and exit with the code:

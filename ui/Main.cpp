@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -22,9 +21,9 @@
 #include "pictures/Errors.h"
 #include "records/Paths.h"
 #include "text/Cp1251.h"
+#include "ui/Application.h"
 #include "ui/Dialogs.h"
-#include "ui/StartFiles.h"
-#include "ui/PngResource.h"
+#include "ui/StartTiles.h"
 #include "ui/SpinEdit.h"
 #include "ui/surface/DrawSurface.h"
 #include "ui/surface/FrameTimer.h"
@@ -46,36 +45,6 @@ game::RandomSource ClockSeededRandom() {
 }
 
 }  // namespace
-
-QString WithFullStop(const QString& message) {
-    if (!message.isEmpty() && message.back() > QChar(u'.')) return message + u'.';
-    return message;
-}
-
-void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vector<std::string>& messages) {
-    for (const std::string& message : messages)
-        boxes.ShowError(parent, QCoreApplication::applicationName(), WithFullStop(QString::fromStdString(message)));
-}
-
-void InitApplication() {
-    InitApplicationTitle();
-    InitApplicationIcon();
-}
-
-void InitApplicationTitle() { QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle)); }
-
-void InitApplicationIcon() {
-    QIcon icon;
-    // Up to 64 pixels: the window system converts every size given at start,
-    // and the larger ones cost more than all the rest (desktop menus take
-    // the installed icon).
-    for (const int size : {16, 24, 32, 48, 64}) {
-        const QString path = QStringLiteral(":/art/icon-%1.png").arg(size);
-        const QImage image = ReadPngResource(path);
-        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-    }
-    if (!icon.isNull()) QApplication::setWindowIcon(icon);
-}
 
 TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions options)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -410,30 +379,6 @@ void TfrmMain::UpdateMenu() {
     QAction* items[] = {mnuEasy, mnuMedium, mnuHard, mnuCustom};
     items[sizeMode <= game::smCustom ? sizeMode : game::smCustom]->setChecked(true);
     mnuBest->setEnabled(sizeMode != game::smCustom);
-}
-
-Forms::Forms() = default;
-Forms::Forms(Forms&&) noexcept = default;
-Forms& Forms::operator=(Forms&& other) noexcept {
-    if (this != &other) {
-        Destroy();
-        dialogs = std::move(other.dialogs);
-        main = std::move(other.main);
-    }
-    return *this;
-}
-Forms::~Forms() { Destroy(); }
-
-void Forms::Destroy() {
-    main.reset();
-    dialogs.reset();
-}
-
-Forms CreateForms(records::Session& session, MainOptions options) {
-    Forms forms;
-    forms.dialogs = std::make_unique<DialogSet>();
-    forms.main = std::make_unique<TfrmMain>(session, *forms.dialogs, std::move(options));
-    return forms;
 }
 
 }  // namespace zt::ui

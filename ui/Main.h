@@ -29,7 +29,6 @@ class DrawSurface;
 class DialogSet;
 class BestDialogsOnForms;
 
-inline constexpr const char* kApplicationTitle = "Zantrope from Velmora team";
 inline constexpr const char* kMainCaption = "Zantrope by Velmora team";
 
 // What the window takes from outside; every member has the program's default.
@@ -158,35 +157,5 @@ private:
     bool ranking_ = false;
     bool destroyed_ = false;
 };
-
-// The message with a full stop appended when its last character sorts after ".".
-QString WithFullStop(const QString& message);
-
-// The application's error box: the message with its full stop, the
-// application's title, the error icon; one box per message.
-void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vector<std::string>& messages);
-
-// Application-wide settings made once at program start: title and icon.
-void InitApplication();
-// The same in two steps, as the program takes them: the title at start, the
-// icon once the first frame is on screen (its sizes cost about 2 ms that the
-// first frame need not wait for).
-void InitApplicationTitle();
-void InitApplicationIcon();
-
-// The six forms: frmMain (its creation runs FormCreate) and the five dialogs,
-// made when first wanted (dialogs->Get()). Destroying the set destroys
-// frmMain first.
-struct Forms {
-    std::unique_ptr<DialogSet> dialogs;
-    std::unique_ptr<TfrmMain> main;
-
-    Forms();
-    Forms(Forms&&) noexcept;
-    Forms& operator=(Forms&&) noexcept;
-    ~Forms();
-    void Destroy();
-};
-Forms CreateForms(records::Session& session, MainOptions options = {});
 
 }  // namespace zt::ui

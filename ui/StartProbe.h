@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What waits for the first frame on screen: the window icon, and, for
-// start-up measurements only, the end of the program. With
-// ZT_EXIT_AT_FIRST_FRAME set in the environment the program ends as soon as
-// its first frame has reached the screen, so a caller can time the whole
-// process from exec to that frame; without it nothing of that is installed.
+// What waits for the first frame on screen: the window icon, and, in the
+// programs built for start-up measurements only, the end of the program, so
+// a caller can time the whole process from exec to that frame. The game as
+// shipped never ends there: only bench/'s copy of it, built with
+// ZT_EXIT_AT_FIRST_FRAME defined, does.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <unistd.h>
 
@@ -46,8 +45,7 @@ inline void AfterFirstFrame(QWidget* surface, std::function<bool()> shown, std::
     new FirstFrameWatch(surface, std::move(shown), std::move(then));
 }
 
-inline void ExitAtFirstFrameIfAsked(QWidget* surface, std::function<bool()> shown) {
-    if (std::getenv("ZT_EXIT_AT_FIRST_FRAME") == nullptr) return;
+inline void ExitAtFirstFrame(QWidget* surface, std::function<bool()> shown) {
     AfterFirstFrame(surface, std::move(shown), [] {
         std::fflush(stdout);
         _exit(0);  // no tear-down: only the way to the frame is timed

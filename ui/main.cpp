@@ -5,6 +5,7 @@
 
 #include "records/Paths.h"
 #include "records/Session.h"
+#include "ui/Application.h"
 #include "ui/CommandLine.h"
 #include "ui/Main.h"
 #include "ui/StartProbe.h"
@@ -26,7 +27,10 @@ int main(int argc, char** argv) {
         const auto drawn = [surface] { return !surface->BackSurface().isNull(); };
         // The icon's watch goes first, so it runs after the exit of a measurement.
         zt::ui::AfterFirstFrame(surface, drawn, [] { zt::ui::InitApplicationIcon(); });
-        zt::ui::ExitAtFirstFrameIfAsked(surface, drawn);
+#ifdef ZT_EXIT_AT_FIRST_FRAME
+        // Only in bench/'s copy of the program, which times the way to here.
+        zt::ui::ExitAtFirstFrame(surface, drawn);
+#endif
         forms.main->show();
         // Frames run only while the program is active; ask for the focus at once.
         forms.main->activateWindow();

@@ -44,14 +44,14 @@ TEST(CommandLineTest, Outcomes) {
             continue;
         }
         ASSERT_TRUE(outcome.has_value());
-        EXPECT_EQ(outcome->exitCode, c.exitCode);
-        EXPECT_NE(outcome->out.find(c.out), std::string::npos) << outcome->out;
-        EXPECT_NE(outcome->err.find(c.err), std::string::npos) << outcome->err;
+        EXPECT_EQ(outcome->ExitCode, c.exitCode);
+        EXPECT_NE(outcome->Out.find(c.out), std::string::npos) << outcome->Out;
+        EXPECT_NE(outcome->Err.find(c.err), std::string::npos) << outcome->Err;
         if (c.exitCode == 0) {
-            EXPECT_TRUE(outcome->err.empty());
+            EXPECT_TRUE(outcome->Err.empty());
         }
         if (c.exitCode == 2) {
-            EXPECT_TRUE(outcome->out.empty());
+            EXPECT_TRUE(outcome->Out.empty());
         }
     }
 }

@@ -23,6 +23,7 @@
 #include "records/Paths.h"
 #include "records/Session.h"
 #include "tests/ui/WindowFakes.h"
+#include "ui/Application.h"
 #include "ui/Dialogs.h"
 #include "ui/Main.h"
 

@@ -319,7 +319,9 @@ int main(int argc, char** argv) {
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--without-bundled-fonts") == 0) {
-            SkipBundledFontsForTest();
+            // The faces' resources (assets/) taken out again, as if the
+            // program did not carry them: nothing is left to register.
+            Q_CLEANUP_RESOURCE(zt_fonts_rc);
         } else {
             args.push_back(argv[i]);
         }

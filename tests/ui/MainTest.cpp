@@ -27,6 +27,7 @@
 #include "records/Settings.h"
 #include "tests/records/Wins.h"
 #include "tests/ui/WindowFakes.h"
+#include "ui/Application.h"
 #include "ui/Dialogs.h"
 #include "ui/Main.h"
 #include "ui/SpinEdit.h"

@@ -16,6 +16,7 @@
 
 #include "game/Random.h"
 #include "records/Session.h"
+#include "ui/Application.h"
 #include "ui/Dialogs.h"
 #include "ui/DialogKit.h"
 #include "ui/Main.h"

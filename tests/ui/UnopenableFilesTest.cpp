@@ -16,6 +16,7 @@
 #include "records/Session.h"
 #include "tests/records/Fifo.h"
 #include "tests/ui/WindowFakes.h"
+#include "ui/Application.h"
 #include "ui/Main.h"
 #include "ui/surface/DrawSurface.h"
 

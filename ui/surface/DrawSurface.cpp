@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/surface/DrawSurface.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPalette>
 #include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
 
 #include "pictures/Errors.h"
+#include "ui/surface/Blit.h"
 #include "ui/surface/Fonts.h"
+#include "ui/surface/PixelColor.h"
+#include "ui/surface/SurfaceCanvas.h"
 
 namespace zt::ui {
 namespace {
@@ -24,40 +21,6 @@ namespace {
 // 96 dots per inch, so a 12-point font is 16 pixels high as on the desktop
 // the pictures were made for, whatever screen the widget is on.
 constexpr int kDotsPerMeter = 3780;
-
-struct SystemColorRole {
-    QPalette::ColorGroup Group;
-    QPalette::ColorRole Role;
-};
-
-// The 25 system colours, 0x80000000 + n, taken from the desktop palette.
-constexpr SystemColorRole kSystemColors[pictures::kSystemColorCount] = {
-    {QPalette::Active, QPalette::Button},             // clScrollBar
-    {QPalette::Active, QPalette::Dark},               // clBackground
-    {QPalette::Active, QPalette::Highlight},          // clActiveCaption
-    {QPalette::Inactive, QPalette::Mid},              // clInactiveCaption
-    {QPalette::Active, QPalette::Window},             // clMenu
-    {QPalette::Active, QPalette::Base},               // clWindow
-    {QPalette::Active, QPalette::Shadow},             // clWindowFrame
-    {QPalette::Active, QPalette::WindowText},         // clMenuText
-    {QPalette::Active, QPalette::Text},               // clWindowText
-    {QPalette::Active, QPalette::HighlightedText},    // clCaptionText
-    {QPalette::Active, QPalette::Button},             // clActiveBorder
-    {QPalette::Inactive, QPalette::Button},           // clInactiveBorder
-    {QPalette::Active, QPalette::Mid},                // clAppWorkSpace
-    {QPalette::Active, QPalette::Highlight},          // clHighlight
-    {QPalette::Active, QPalette::HighlightedText},    // clHighlightText
-    {QPalette::Active, QPalette::Button},             // clBtnFace
-    {QPalette::Active, QPalette::Dark},               // clBtnShadow
-    {QPalette::Disabled, QPalette::Text},             // clGrayText
-    {QPalette::Active, QPalette::ButtonText},         // clBtnText
-    {QPalette::Disabled, QPalette::WindowText},       // clInactiveCaptionText
-    {QPalette::Active, QPalette::Light},              // clBtnHighlight
-    {QPalette::Active, QPalette::Shadow},             // cl3DDkShadow
-    {QPalette::Active, QPalette::Midlight},           // cl3DLight
-    {QPalette::Active, QPalette::ToolTipText},        // clInfoText
-    {QPalette::Active, QPalette::ToolTipBase},        // clInfoBk
-};
 
 struct Placement {
     int Width = 0;  // of the whole destination
@@ -74,194 +37,12 @@ std::optional<Placement> Place(std::int64_t width, std::int64_t height, const QR
     return Placement{static_cast<int>(width), static_cast<int>(height), visible};
 }
 
-// Mix of src over dst with weight alpha/256, 0 < alpha < 256: red and blue
-// are weighted together in one word, green in another.
-inline Pixel Blend(Pixel src, Pixel dst, std::uint32_t alpha) {
-    const std::uint32_t inv = 256 - alpha;
-    const std::uint32_t rb = (((src & 0xFF00FFu) * alpha + (dst & 0xFF00FFu) * inv) >> 8) & 0xFF00FFu;
-    const std::uint32_t g = (((src & 0x00FF00u) * alpha + (dst & 0x00FF00u) * inv) >> 8) & 0x00FF00u;
-    return kOpaque | rb | g;
-}
-
-// One row of a blit: n pixels of s onto d. alpha 256 copies; pixels equal
-// to key are skipped when useKey. Fades blend the whole surface every frame,
-// so several pixels at a time where the processor allows: red with blue and
-// alpha with green sit in 16-bit lanes, weighted without unpacking, and
-// s * a + d * (256 - a) stays below 2^16.
-#if defined(__SSE2__)
-#define ZT_BLIT_ROW_BODY(V, Load, Store, Set1x32, Set1x16, And, AndNot, Or, Srli16, Mullo16, Add16, CmpEq32) \
-    const V keys = Set1x32(static_cast<int>(key));                                                          \
-    const V low = Set1x32(0x00FF00FF);                                                                      \
-    const V high = Set1x32(static_cast<int>(0xFF00FF00u));                                                  \
-    const V a = Set1x16(static_cast<short>(alpha));                                                         \
-    const V inv = Set1x16(static_cast<short>(256 - alpha));                                                 \
-    constexpr int step = static_cast<int>(sizeof(V) / sizeof(Pixel));                                       \
-    for (; x + step <= n; x += step) {                                                                      \
-        const V src = Load(reinterpret_cast<const V*>(s + x));                                              \
-        const V dst = Load(reinterpret_cast<const V*>(d + x));                                              \
-        V out = src;                                                                                        \
-        if (alpha < 256) {                                                                                  \
-            const V rb = Srli16(Add16(Mullo16(And(src, low), a), Mullo16(And(dst, low), inv)), 8);         \
-            const V ag = And(Add16(Mullo16(Srli16(src, 8), a), Mullo16(Srli16(dst, 8), inv)), high);       \
-            out = Or(rb, ag);                                                                               \
-        }                                                                                                   \
-        if (useKey) {                                                                                       \
-            const V keep = CmpEq32(src, keys);                                                              \
-            out = Or(And(keep, dst), AndNot(keep, out));                                                    \
-        }                                                                                                   \
-        Store(reinterpret_cast<V*>(d + x), out);                                                            \
-    }
-
-int BlitRowSse2(Pixel* d, const Pixel* s, int n, bool useKey, Pixel key, std::uint32_t alpha) {
-    int x = 0;
-    ZT_BLIT_ROW_BODY(__m128i, _mm_loadu_si128, _mm_storeu_si128, _mm_set1_epi32, _mm_set1_epi16, _mm_and_si128,
-                     _mm_andnot_si128, _mm_or_si128, _mm_srli_epi16, _mm_mullo_epi16, _mm_add_epi16,
-                     _mm_cmpeq_epi32)
-    return x;
-}
-
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#define ZT_HAVE_AVX2_BLIT 1
-__attribute__((target("avx2"))) int BlitRowAvx2(Pixel* d, const Pixel* s, int n, bool useKey, Pixel key,
-                                                std::uint32_t alpha) {
-    int x = 0;
-    ZT_BLIT_ROW_BODY(__m256i, _mm256_loadu_si256, _mm256_storeu_si256, _mm256_set1_epi32, _mm256_set1_epi16,
-                     _mm256_and_si256, _mm256_andnot_si256, _mm256_or_si256, _mm256_srli_epi16, _mm256_mullo_epi16,
-                     _mm256_add_epi16, _mm256_cmpeq_epi32)
-    return x;
-}
-bool HasAvx2() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
-}
-#endif
-#undef ZT_BLIT_ROW_BODY
-#endif
-
-void BlitRow(Pixel* d, const Pixel* s, int n, bool useKey, Pixel key, std::uint32_t alpha) {
-    int x = 0;
-#if defined(ZT_HAVE_AVX2_BLIT)
-    if (HasAvx2()) x = BlitRowAvx2(d, s, n, useKey, key, alpha);
-#endif
-#if defined(__SSE2__)
-    x += BlitRowSse2(d + x, s + x, n - x, useKey, key, alpha);
-#endif
-    for (; x < n; ++x) {
-        if (useKey && s[x] == key) continue;
-        d[x] = alpha >= 256 ? s[x] : Blend(s[x], d[x], alpha);
-    }
-}
-
-void FillRow(Pixel* d, int n, Pixel pixel) {
-    int x = 0;
-#if defined(__SSE2__)
-    const __m128i p = _mm_set1_epi32(static_cast<int>(pixel));
-    for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), p);
-#endif
-    for (; x < n; ++x) d[x] = pixel;
-}
-
-// Copies the part of cell from (sx, sy) onto back at visible; alpha 256 is
-// opaque. Pixels equal to key are left out when useKey.
-void Blit(QImage& back, const QRect& visible, const ScaledCell& cell, int sx, int sy, bool useKey, Pixel key,
-          std::uint32_t alpha) {
-    uchar* base = back.bits();
-    const qsizetype stride = back.bytesPerLine();
-    const int w = visible.width();
-    for (int y = 0; y < visible.height(); ++y) {
-        Pixel* d = reinterpret_cast<Pixel*>(base + (visible.top() + y) * stride) + visible.left();
-        const Pixel* s = cell.Pixels.data() + static_cast<std::size_t>(sy + y) * static_cast<std::size_t>(cell.Width) +
-                         static_cast<std::size_t>(sx);
-        if (alpha >= 256 && !useKey)
-            std::memcpy(d, s, static_cast<std::size_t>(w) * sizeof(Pixel));
-        else
-            BlitRow(d, s, w, useKey, key, alpha);
-    }
-}
-
 }  // namespace
-
-// The text canvas: font, colour and brush persist like a canvas object's; the
-// painter holding the back surface lives from first use until released.
-class DrawSurface::SurfaceCanvas final : public game::Canvas {
-public:
-    explicit SurfaceCanvas(DrawSurface& surface) : surface_(surface), font_(CanvasFont()) {}
-
-    void SetBrushClear() override {
-        brushClear_ = true;
-        Apply();
-    }
-    void SetFontSize(int points) override {
-        if (points > 0) font_.setPointSize(points);
-        Apply();
-    }
-    void AddFontBold() override {
-        font_.setBold(true);
-        Apply();
-    }
-    void SetFontColor(pictures::TColor color) override {
-        color_ = surface_.ColorMatch(color);
-        Apply();
-    }
-    void TextOut(int x, int y, std::string_view utf8) override {
-        if (!Begin()) return;
-        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-        const QFontMetrics metrics = painter_.fontMetrics();
-        painter_.drawText(QPoint(x, y + metrics.ascent()), text);
-        // Glyphs may reach a little past their advance and line height.
-        const int slack = metrics.height() / 2 + 2;
-        const std::int64_t left = std::int64_t{x} - slack;
-        const std::int64_t top = std::int64_t{y} - slack;
-        surface_.MarkDirty(surface_.DeviceClip(
-            {static_cast<int>(std::max<std::int64_t>(left, std::numeric_limits<int>::min())),
-             static_cast<int>(std::max<std::int64_t>(top, std::numeric_limits<int>::min())),
-             static_cast<int>(std::min<std::int64_t>(left + metrics.horizontalAdvance(text) + 2 * slack,
-                                                     std::numeric_limits<int>::max())),
-             static_cast<int>(std::min<std::int64_t>(top + metrics.height() + 2 * slack,
-                                                     std::numeric_limits<int>::max()))}));
-    }
-
-    void Release() {
-        if (painter_.isActive()) painter_.end();
-    }
-
-private:
-    bool Begin() {
-        if (painter_.isActive()) return true;
-        if (surface_.back_.isNull() || !painter_.begin(&surface_.back_)) return false;
-        Apply();
-        return true;
-    }
-    void Apply() {
-        if (!painter_.isActive()) return;
-        painter_.setFont(font_);
-        painter_.setPen(QColor::fromRgb(color_));
-        painter_.setBackgroundMode(brushClear_ ? Qt::TransparentMode : Qt::OpaqueMode);
-        painter_.setBackground(Qt::white);
-    }
-
-    DrawSurface& surface_;
-    QPainter painter_;
-    QFont font_;
-    Pixel color_ = kOpaque;
-    bool brushClear_ = false;
-};
-
-QFont DrawSurface::CanvasFont() {
-    QFont font(QString::fromLatin1(kSansFamily));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    // Crisp single-colour glyphs: the shadow stays exactly one pixel off.
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
 
 DrawSurface::DrawSurface(QWidget* parent)
     : QWidget(parent),
       cache_(std::make_shared<PictureCache>()),
+      prepared_(*cache_),
       canvas_(std::make_unique<SurfaceCanvas>(*this)) {
     setFixedSize(game::kSurfaceWidth, game::kSurfaceHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -281,7 +62,7 @@ game::SurfaceState DrawSurface::CheckReady() {
     if (!MakeBackSurface()) return game::SurfaceState::NotReady;
     const bool restored = hadBackSurface_;
     hadBackSurface_ = true;
-    PrepareBound();
+    prepared_.PrepareBound();
     return restored ? game::SurfaceState::Restored : game::SurfaceState::Ready;
 }
 
@@ -355,8 +136,7 @@ QRect DrawSurface::DeviceClip(const pictures::Rect& rect) const {
 
 void DrawSurface::ReleaseBackSurface() {
     canvas_->Release();
-    for (auto& [list, prepared] : lists_)
-        if (prepared.Bound) prepared.Items.clear();
+    prepared_.DropBound();
     cache_->Clear();
     back_ = QImage();
     dirty_ = QRect();
@@ -386,20 +166,7 @@ void DrawSurface::Present() {
     }
 }
 
-std::uint32_t DrawSurface::ColorMatch(pictures::TColor color) {
-    const auto value = static_cast<std::uint32_t>(color);
-    if ((value & 0x80000000u) != 0) {
-        const std::uint32_t n = value - 0x80000000u;
-        if (n >= static_cast<std::uint32_t>(pictures::kSystemColorCount)) return kOpaque;
-        const QPalette palette = QGuiApplication::palette();
-        const SystemColorRole& role = kSystemColors[n];
-        return kOpaque | (palette.color(role.Group, role.Role).rgb() & 0xFFFFFFu);
-    }
-    const std::uint32_t r = value & 0xFF;
-    const std::uint32_t g = (value >> 8) & 0xFF;
-    const std::uint32_t b = (value >> 16) & 0xFF;
-    return kOpaque | r << 16 | g << 8 | b;
-}
+std::uint32_t DrawSurface::ColorMatch(pictures::TColor color) { return PixelColor(color); }
 
 void DrawSurface::Fill(std::uint32_t pixel) {
     if (back_.isNull()) return;
@@ -410,11 +177,7 @@ void DrawSurface::FillRect(const pictures::Rect& rect, std::uint32_t pixel) {
     if (back_.isNull()) return;
     const QRect v = DeviceClip(rect);
     if (v.isEmpty()) return;
-    uchar* base = back_.bits();
-    const qsizetype stride = back_.bytesPerLine();
-    for (int y = v.top(); y <= v.bottom(); ++y) {
-        FillRow(reinterpret_cast<Pixel*>(base + y * stride) + v.left(), v.width(), pixel | kOpaque);
-    }
+    FillArea(back_, v, pixel | kOpaque);
     MarkDirty(v);
 }
 
@@ -426,19 +189,7 @@ game::Canvas& DrawSurface::GetCanvas() {
 void DrawSurface::ReleaseCanvas() { canvas_->Release(); }
 
 SurfacePicture* DrawSurface::PreparedFor(const pictures::TPictureCollectionItem& item) {
-    const pictures::TPictureCollection* list = item.Owner();
-    const auto found = lists_.find(list);
-    if (found == lists_.end()) return nullptr;
-    PreparedList& prepared = found->second;
-    if (prepared.Bound && !back_.isNull() && list->CompletedReads() != prepared.CompletedReads) PreparePictures(*list);
-    if (list->Generation() != prepared.Generation) return nullptr;
-    const auto it = prepared.Items.find(&item);
-    if (it == prepared.Items.end()) return nullptr;
-    SurfacePicture* picture = it->second.get();
-    const pictures::Graphic* g = item.Picture.get();
-    if (g != picture->Source || g->Width() != picture->PictureWidth || g->Height() != picture->PictureHeight)
-        return nullptr;
-    return picture;
+    return prepared_.Find(item, !back_.isNull());
 }
 
 void DrawSurface::Draw(int x, int y, const pictures::TPictureCollectionItem& item, int pattern) {
@@ -498,29 +249,15 @@ void DrawSurface::DrawScaled(const pictures::Rect& dest, const pictures::TPictur
 }
 
 void DrawSurface::BindPictureList(const pictures::TPictureCollection& list) {
-    lists_[&list].Bound = true;
+    prepared_.Bind(list);
     if (!back_.isNull()) PreparePictures(list);
 }
 
-void DrawSurface::UnbindPictureList(const pictures::TPictureCollection& list) { lists_.erase(&list); }
+void DrawSurface::UnbindPictureList(const pictures::TPictureCollection& list) { prepared_.Unbind(list); }
 
 void DrawSurface::PreparePictures(const pictures::TPictureCollection& list) {
     if (back_.isNull()) throw pictures::EPictureCollectionError("TPictureCollection cannot be initialized");
-    PreparedList& prepared = lists_[&list];
-    prepared.Items.clear();
-    prepared.Generation = list.Generation();
-    prepared.CompletedReads = list.CompletedReads();
-    for (int i = 0; i < list.Count(); ++i) {
-        const pictures::TPictureCollectionItem& item = list.Item(i);
-        const bool keyed = item.Transparent && item.TransparentColor != pictures::clNone;
-        if (auto picture = cache_->Prepare(item, keyed, ColorMatch(item.TransparentColor)))
-            prepared.Items.emplace(&item, std::move(picture));
-    }
-}
-
-void DrawSurface::PrepareBound() {
-    for (auto& [list, prepared] : lists_)
-        if (prepared.Bound) PreparePictures(*list);
+    prepared_.Prepare(list);
 }
 
 void DrawSurface::paintEvent(QPaintEvent* event) {

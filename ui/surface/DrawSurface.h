@@ -15,12 +15,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 #include "game/Surface.h"
 #include "game/Types.h"
 #include "pictures/PictureCollection.h"
 #include "ui/surface/PictureCache.h"
+#include "ui/surface/PreparedLists.h"
 
 namespace zt::ui {
 
@@ -78,8 +78,8 @@ public:
     qreal Ratio() const { return ratio_; }
     static constexpr qreal kMaxRatio = 3.0;
     // The text canvas's face before any size or style is set: the carried
-    // sans face (registered at start), so the status line looks the same on
-    // every machine.
+    // sans face (registered when the canvas is first asked for), so the
+    // status line looks the same on every machine.
     static QFont CanvasFont();
     // Bytes of drawable copies kept for the bound lists' pictures.
     std::size_t PreparedBytes() const { return cache_->Bytes(); }
@@ -95,16 +95,6 @@ protected:
 private:
     class SurfaceCanvas;
 
-    // What this surface prepared for one list. The items are known by
-    // address only, so the whole map is void once the list's generation
-    // moves on (an item may be gone and its address reused).
-    struct PreparedList {
-        bool Bound = false;
-        std::uint64_t Generation = 0;
-        std::uint64_t CompletedReads = 0;
-        std::unordered_map<const pictures::TPictureCollectionItem*, std::unique_ptr<SurfacePicture>> Items;
-    };
-
     bool MakeBackSurface();
     qreal WantedRatio() const;
     // A logical edge in device pixels. Every edge is rounded on its own, so
@@ -112,7 +102,6 @@ private:
     std::int64_t ToDevice(std::int64_t v) const;
     // The part of a logical rectangle on the back surface, in device pixels.
     QRect DeviceClip(const pictures::Rect& rect) const;
-    void PrepareBound();
     // The picture prepared for item by this surface, or nullptr; a bound
     // list that finished a read since is prepared again first.
     SurfacePicture* PreparedFor(const pictures::TPictureCollectionItem& item);
@@ -127,7 +116,7 @@ private:
     bool presented_ = false;
     QRect dirty_;
     std::shared_ptr<PictureCache> cache_;
-    std::unordered_map<const pictures::TPictureCollection*, PreparedList> lists_;
+    PreparedLists prepared_;
     std::unique_ptr<SurfaceCanvas> canvas_;
 };
 

@@ -10,8 +10,6 @@ namespace zt::ui {
 
 namespace {
 
-bool skipBundledFonts = false;
-
 bool AddResourceFont(const QString& path) {
     // Uncompressed in the resources: the database reads the mapped bytes in
     // place instead of a copy.
@@ -28,7 +26,6 @@ bool AddResourceFont(const QString& path) {
 
 bool LoadBundledFonts() {
     static const bool loaded = [] {
-        if (skipBundledFonts) return false;
         bool all = true;
         for (const char* name : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationMono-Regular.ttf"}) {
             all = AddResourceFont(QStringLiteral(":/fonts/") + QLatin1String(name)) && all;
@@ -37,7 +34,5 @@ bool LoadBundledFonts() {
     }();
     return loaded;
 }
-
-void SkipBundledFontsForTest() { skipBundledFonts = true; }
 
 }  // namespace zt::ui

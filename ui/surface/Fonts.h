@@ -13,8 +13,5 @@ inline constexpr char kMonoFamily[] = "Liberation Mono";
 // object exists; later calls do nothing. False when a face could not be
 // registered.
 bool LoadBundledFonts();
-// For tests only: keeps LoadBundledFonts from registering anything, to show
-// what a machine without the faces would draw. Call before it.
-void SkipBundledFontsForTest();
 
 }  // namespace zt::ui

@@ -14,12 +14,13 @@
 #include "records/Settings.h"
 #include "records/Session.h"
 #include "tests/ui/WindowFakes.h"
+#include "ui/Application.h"
 #include "ui/Main.h"
 
 using namespace zt;
 using namespace zt::ui;
 
-class StartFilesTest : public QObject {
+class StartTilesTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -95,5 +96,5 @@ private:
     Forms forms_;
 };
 
-QTEST_MAIN(StartFilesTest)
-#include "StartFilesTest.moc"
+QTEST_MAIN(StartTilesTest)
+#include "StartTilesTest.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/StartFiles.h"
+#include "ui/StartTiles.h"
 
 #include "records/Paths.h"
 #include "records/Session.h"
