@@ -300,7 +300,9 @@ void TfrmMain::mnuStopClick() {
     AnnounceBoard(DXDraw);
 }
 
-void TfrmMain::mnuBestClick() { records::ShowBestTable(session_.BestTables(), board_->SizeMode(), *bestDialogs_); }
+void TfrmMain::mnuBestClick() {
+    records::ShowBestTable(session_.BestTables(), RecordsBoardSize(board_->SizeMode()), *bestDialogs_);
+}
 
 void TfrmMain::mnuCloseClick() { close(); }
 
@@ -357,7 +359,7 @@ void TfrmMain::GameEventHappened(const game::GameEvent& event) {
         // game-over frames behind them free the size items meanwhile.
         ranking_ = true;
         UpdateMenu();
-        records::AddBestResult(session_.BestTables(), event.SizeMode, event.Moves, *bestDialogs_);
+        records::AddBestResult(session_.BestTables(), RecordsBoardSize(event.SizeMode), event.Moves, *bestDialogs_);
         ranking_ = false;
         UpdateMenu();
         return;

@@ -22,7 +22,7 @@
 
 #include "game/Random.h"
 #include "pictures/LibraryWriter.h"
-#include "records/BestTables.h"
+#include "records/RecordsFile.h"
 #include "records/Session.h"
 #include "records/Settings.h"
 #include "tests/records/Wins.h"

@@ -14,7 +14,7 @@
 #include "game/Random.h"
 #include "pictures/LibraryWriter.h"
 #include "records/Session.h"
-#include "tests/records/Fifo.h"
+#include "tests/files/Fifo.h"
 #include "tests/ui/WindowFakes.h"
 #include "ui/Application.h"
 #include "ui/Main.h"
