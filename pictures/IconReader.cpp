@@ -60,8 +60,8 @@ std::optional<Candidate> Probe(std::span<const std::uint8_t> image) {
 
 }  // namespace
 
-int TIcon::Width() const { return dib_ ? dib_->Width() : png_.width; }
-int TIcon::Height() const { return dib_ ? dib_->Height() : png_.height; }
+int TIcon::Width() const { return dib_ ? dib_->Width() : png_.Width; }
+int TIcon::Height() const { return dib_ ? dib_->Height() : png_.Height; }
 
 void TIcon::ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::ptrdiff_t dstStride) const {
     const int width = Width();
@@ -71,7 +71,7 @@ void TIcon::ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::ptrdif
     h = std::min(h, height - y);
     if (!dib_) {
         for (int j = 0; j < h; ++j) {
-            std::memcpy(dst + j * dstStride, png_.pixels.data() + static_cast<std::size_t>(y + j) * png_.width + x,
+            std::memcpy(dst + j * dstStride, png_.Pixels.data() + static_cast<std::size_t>(y + j) * png_.Width + x,
                         static_cast<std::size_t>(w) * 4);
         }
         return;

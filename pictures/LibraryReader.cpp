@@ -417,13 +417,13 @@ void TPictureCollection::ReadLibraryStream(const ByteBlock& stream) {
     // Resource header: 0xFF, type 10, then the name up to its zero byte
     // within the first 79 bytes; the stream starts 10 bytes past the name.
     std::array<std::uint8_t, 80> head{};
-    bytes::ByteReader in(stream.bytes);
+    bytes::ByteReader in(stream.Bytes);
     in.ReadUpTo(head.data(), 79);
     if (head[0] != 0xFF || (head[1] | (head[2] << 8)) != 10) throw ReadError(kInvalidStreamFormat);
     const std::size_t nameLength = std::strlen(reinterpret_cast<const char*>(head.data() + 3));
-    const std::size_t start = std::min(nameLength + 10, stream.bytes.size());
+    const std::size_t start = std::min(nameLength + 10, stream.Bytes.size());
 
-    LibraryStreamReader reader(*this, stream.bytes.subspan(start), stream.owner);
+    LibraryStreamReader reader(*this, stream.Bytes.subspan(start), stream.Owner);
     reader.ReadRoot();
     ++completedReads_;
 }

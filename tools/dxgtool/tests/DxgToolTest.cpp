@@ -109,7 +109,7 @@ TEST_F(DxgTool, PackThenInfoAndExtractGiveBackThePixels) {
     const std::pair<std::string, const std::vector<std::uint32_t>*> expected[] = {{"0.png", &back}, {"1.png", &face}};
     for (const auto& [file, pixels] : expected) {
         const RgbaImage got = DecodePng(ReadBytes(out + "/" + file));
-        EXPECT_EQ(got.pixels, *pixels) << file;
+        EXPECT_EQ(got.Pixels, *pixels) << file;
     }
 }
 
