@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "bytes/ByteWriter.h"
-#include "pictures/LibraryWriter.h"
+#include "picturewriter/LibraryWriter.h"
 #include "pictures/PictureCollection.h"
 #include "pictures/StreamTags.h"
 #include "tools/dxgtool/Dxgtool.h"

@@ -10,7 +10,7 @@
 
 #include "pictures/Errors.h"
 #include "pictures/LibraryReader.h"
-#include "pictures/LibraryWriter.h"
+#include "picturewriter/LibraryWriter.h"
 #include "pictures/PictureCollection.h"
 #include "pictures/DibImage.h"
 #include "tests/pictures/LibraryFixtures.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "pictures/Errors.h"
-#include "pictures/LibraryWriter.h"
+#include "picturewriter/LibraryWriter.h"
 #include "tests/surface/FakeGraphic.h"
 
 namespace zt::ui {

@@ -13,7 +13,6 @@
 #include "pictures/Errors.h"
 #include "pictures/GraphicData.h"
 #include "pictures/LibraryReader.h"
-#include "pictures/LibraryWriter.h"
 #include "pictures/PictureCollection.h"
 #include "pictures/Png.h"
 #include "text/Cp1251.h"

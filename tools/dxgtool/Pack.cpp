@@ -18,7 +18,7 @@
 #include <map>
 #include <thread>
 
-#include "pictures/LibraryWriter.h"
+#include "picturewriter/LibraryWriter.h"
 #include "text/Cp1251.h"
 #include "tools/dxgtool/Fit.h"
 #include "tools/dxgtool/ReadPicture.h"

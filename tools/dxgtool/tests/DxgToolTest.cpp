@@ -8,7 +8,7 @@
 
 #include "pictures/DibImage.h"
 #include "pictures/LibraryReader.h"
-#include "pictures/LibraryWriter.h"
+#include "picturewriter/LibraryWriter.h"
 #include "pictures/PictureCollection.h"
 #include "pictures/Png.h"
 #include "tests/pictures/LibraryFixtures.h"
