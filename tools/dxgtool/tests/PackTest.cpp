@@ -17,6 +17,7 @@
 #include <libheif/heif.h>
 #endif
 
+#include "pictures/LibraryReader.h"
 #include "pictures/PictureCollection.h"
 #include "tools/dxgtool/Dxgtool.h"
 #include "tools/dxgtool/Pack.h"
