@@ -19,6 +19,9 @@
 namespace zt::pictures {
 namespace {
 
+using dxgtool::RunDxgtool;
+using dxgtool::WritePictureAsPng;
+
 // Pixels held as given, to write test images with the tool's own PNG writer.
 class ArgbPicture : public Graphic {
 public:
