@@ -12,7 +12,7 @@
 #include <string>
 
 #include "game/Game.h"
-#include "tests/surface/FakeGraphic.h"
+#include "tests/pictures/FakeGraphic.h"
 #include "ui/surface/DrawSurface.h"
 
 namespace zt::ui {
@@ -22,7 +22,7 @@ using game::SurfaceState;
 using pictures::TPictureCollection;
 using pictures::TPictureCollectionItem;
 using pictures::Rect;
-using testing::FakeGraphic;
+using zt::testing::FakeGraphic;
 
 constexpr Pixel kBack = 0xFF028242;
 constexpr Pixel kWhite = 0xFFFFFFFF;
