@@ -12,10 +12,9 @@ if(count LESS 2)
   message(FATAL_ERROR "${LIST} names ${count} pictures")
 endif()
 list(POP_FRONT images back)
-execute_process(COMMAND "${DXGTOOL}" pack --fit none --back "${back}" "${OUTPUT}.tmp" ${images}
+# dxgtool replaces OUTPUT atomically: a failed pack leaves the old one whole.
+execute_process(COMMAND "${DXGTOOL}" pack --fit none --back "${back}" "${OUTPUT}" ${images}
                 OUTPUT_QUIET RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
-  file(REMOVE "${OUTPUT}.tmp")
   message(FATAL_ERROR "dxgtool pack failed (${rc})")
 endif()
-file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/Files.h"
+#include "files/FileSystem.h"
 #include "records/IniFile.h"
 #include "records/Settings.h"
 
@@ -25,7 +25,7 @@ using namespace zt::records;
 
 // Nothing here needs to survive a power cut, and a flush per input would set
 // the pace of the whole run.
-class NoSync : public FileSystem {
+class NoSync : public zt::files::FileSystem {
 public:
     int Sync(int) override { return 0; }
 };

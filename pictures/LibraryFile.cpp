@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/LibraryFile.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "files/RegularFile.h"
 #include "pictures/Errors.h"
 
 namespace zt::pictures {
@@ -39,29 +37,16 @@ ByteBlock ReadWholeFile(const std::string& path) {
         return FileOpenError("Cannot open file \"" + path + "\". " + std::strerror(err));
     };
     if (path.empty()) throw fail(ENOENT);
-    // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for ever;
-    // the type check below then turns it away.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw fail(errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    // A FIFO, a device or a folder is turned away without waiting on it.
+    files::RegularFile file(path);
+    if (!file.IsOpen()) throw fail(file.Error());
 
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) throw fail(errno);
-    if (S_ISDIR(st.st_mode)) throw fail(EISDIR);
-    // Pipes and devices have no size to read up to, and /dev/zero never ends.
-    if (!S_ISREG(st.st_mode)) throw fail(EINVAL);
-
-    std::size_t size = static_cast<std::size_t>(st.st_size);
-    if (size > kMaxLibraryFileBytes) size = kMaxLibraryFileBytes;
+    const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(file.Size(), kMaxLibraryFileBytes));
     // Left uninitialised: read() is the first to write it.
     std::shared_ptr<std::uint8_t[]> buffer = FreshBuffer(size);
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t got = ::read(fd, buffer.get() + done, size - done);
-        if (got < 0 && errno == EINTR) continue;
+        const long got = file.Read(buffer.get() + done, size - done);
         // A file that shrank or failed to read further simply ends here;
         // the reader reports what is missing.
         if (got <= 0) break;

@@ -8,6 +8,9 @@
 #include <limits>
 
 #include "bytes/ByteReader.h"
+#include "files/FileNames.h"
+#include "files/RegularFile.h"
+#include "files/SaveMerged.h"
 #include "text/Cp1251.h"
 
 namespace zt::records {
@@ -76,9 +79,9 @@ BestTableSet ReadBestTables(std::istream& in) {
 }
 
 BestTableSet LoadBestTables(const std::string& path) {
-    FileRead read = ReadRegularFile(path, kMaxRecordsBytes);
-    if (read.status != ReadStatus::Ok && read.status != ReadStatus::TooLarge) return {};
-    std::istringstream in(std::move(read.bytes));
+    files::FileRead read = files::ReadRegularFile(path, kMaxRecordsBytes);
+    if (read.Status != files::ReadStatus::Ok && read.Status != files::ReadStatus::TooLarge) return {};
+    std::istringstream in(std::move(read.Bytes));
     return ReadBestTables(in);
 }
 
@@ -116,7 +119,7 @@ void ReplayResults(BestTableSet& tables, const std::vector<BestResult>& won) {
     }
 }
 
-void SaveBestTables(const std::string& path, BestTableSet& tables, FileSystem& fs) {
+void SaveBestTables(const std::string& path, BestTableSet& tables, files::FileSystem& fs) {
     BestTableSet merged;
     const auto merge = [&](const std::optional<std::string>& current) {
         if (current) {
@@ -126,7 +129,7 @@ void SaveBestTables(const std::string& path, BestTableSet& tables, FileSystem& f
         ReplayResults(merged, tables.Won);
         return BestTablesBytes(merged);
     };
-    SaveMerged(path, kMaxRecordsBytes, merge, "Cannot create file " + FullPath(path), fs);
+    files::SaveMerged(path, kMaxRecordsBytes, merge, "Cannot create file " + files::FullPath(path), fs);
     tables = std::move(merged);
 }
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/Files.h"
+#include "files/SaveMerged.h"
 
 namespace zt::records {
 
@@ -74,9 +74,10 @@ void ReplayResults(BestTableSet& tables, const std::vector<BestResult>& won);
 // Under the save lock, reads the records file as it stands now, replays
 // tables.Won onto it and writes the outcome (atomically where it can).
 // Afterwards `tables` holds what the file holds and Won is empty, so a second
-// save adds nothing twice. Throws SaveError("Cannot create file <full path>")
+// save adds nothing twice. Throws files::SaveError("Cannot create file <full path>")
 // and leaves `tables` and the file as they were.
-void SaveBestTables(const std::string& path, BestTableSet& tables, FileSystem& fs = RealFileSystem());
+void SaveBestTables(const std::string& path, BestTableSet& tables,
+                    files::FileSystem& fs = files::RealFileSystem());
 
 // The name typed on OK, or "Аноним" for an empty name or any other close.
 std::string AskWinnerName(BestDialogs& dialogs);

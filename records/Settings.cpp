@@ -3,6 +3,9 @@
 
 #include <limits>
 
+#include "files/FileNames.h"
+#include "files/RegularFile.h"
+#include "files/SaveMerged.h"
 #include "records/IniFile.h"
 
 namespace zt::records {
@@ -94,30 +97,30 @@ bool MainIsFinal(const IniFile& ini) {
 }  // namespace
 
 std::string SettingsTooLargeMessage(const std::string& iniPath) {
-    return "Не удалось прочитать файл настроек " + FullPath(iniPath) + ": он больше 16 МБ";
+    return "Не удалось прочитать файл настроек " + files::FullPath(iniPath) + ": он больше 16 МБ";
 }
 
 std::string SettingsUnreadableMessage(const std::string& iniPath) {
-    return "Не удалось прочитать файл настроек " + FullPath(iniPath);
+    return "Не удалось прочитать файл настроек " + files::FullPath(iniPath);
 }
 
 LoadedSettings ReadSettingsFile(const std::string& iniPath) {
     LoadedSettings loaded;
-    FileRead read = ReadRegularFile(iniPath, kMaxSettingsBytes);
-    switch (read.status) {
-    case ReadStatus::Ok:
-        loaded.Values = FromIni(IniFile(read.bytes));
+    files::FileRead read = files::ReadRegularFile(iniPath, kMaxSettingsBytes);
+    switch (read.Status) {
+    case files::ReadStatus::Ok:
+        loaded.Values = FromIni(IniFile(read.Bytes));
         break;
-    case ReadStatus::Missing:
+    case files::ReadStatus::Missing:
         break;
-    case ReadStatus::Unreadable:
+    case files::ReadStatus::Unreadable:
         loaded.Problem = SettingsUnreadableMessage(iniPath);
         break;
-    case ReadStatus::TooLarge: {
+    case files::ReadStatus::TooLarge: {
         // Whole lines only: the limit may cut the last one short.
-        const auto lastBreak = read.bytes.rfind('\n');
-        read.bytes.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
-        const IniFile ini(read.bytes);
+        const auto lastBreak = read.Bytes.rfind('\n');
+        read.Bytes.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+        const IniFile ini(read.Bytes);
         if (MainIsFinal(ini)) {
             loaded.Values = FromIni(ini);
         } else {
@@ -131,7 +134,7 @@ LoadedSettings ReadSettingsFile(const std::string& iniPath) {
 
 Settings LoadSettings(const std::string& iniPath) { return ReadSettingsFile(iniPath).Values; }
 
-void SaveSettings(const std::string& iniPath, const Settings& s, FileSystem& fs) {
+void SaveSettings(const std::string& iniPath, const Settings& s, files::FileSystem& fs) {
     const auto merge = [&s](const std::optional<std::string>& current) {
         IniFile ini(current.value_or(""));
         // A path with a line break cannot live in the file; an empty one at
@@ -143,7 +146,7 @@ void SaveSettings(const std::string& iniPath, const Settings& s, FileSystem& fs)
         ini.WriteString(kSection, "Height", std::to_string(s.Height));
         return ini.Text();
     };
-    SaveMerged(iniPath, kMaxSettingsBytes, merge, "Unable to write to " + FullPath(iniPath), fs);
+    files::SaveMerged(iniPath, kMaxSettingsBytes, merge, "Unable to write to " + files::FullPath(iniPath), fs);
 }
 
 }  // namespace zt::records

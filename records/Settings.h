@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/Files.h"
+#include "files/SaveMerged.h"
 
 namespace zt::records {
 
@@ -49,8 +49,9 @@ std::string SettingsUnreadableMessage(const std::string& iniPath);
 // Writes the three keys into the file as it stands at the moment of saving
 // (another copy of the program may have saved since this one started), under
 // the save lock, keeping every other line of it. Throws
-// SaveError("Unable to write to <full path>"); a file that cannot be read, or
+// files::SaveError("Unable to write to <full path>"); a file that cannot be read, or
 // one over kMaxSettingsBytes, is then left as it is.
-void SaveSettings(const std::string& iniPath, const Settings& s, FileSystem& fs = RealFileSystem());
+void SaveSettings(const std::string& iniPath, const Settings& s,
+                  files::FileSystem& fs = files::RealFileSystem());
 
 }  // namespace zt::records

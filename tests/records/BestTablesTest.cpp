@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bytes/ByteWriter.h"
-#include "tests/records/TempDir.h"
+#include "tests/files/TempDir.h"
 #include "text/Cp1251.h"
 
 namespace zt::records {

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "records/BestTables.h"
-#include "records/Files.h"
-#include "tests/records/TempDir.h"
+#include "tests/files/TempDir.h"
 #include "tests/records/Wins.h"
 
 namespace zt::records {
 namespace {
 
+using files::SaveError;
 using zt::testing::ReadFile;
 using zt::testing::TempDir;
 using zt::testing::WriteFile;
@@ -152,64 +152,10 @@ TEST(ConcurrentSaveTest, TenCopiesSavingAtOnceLoseNothing) {
     EXPECT_EQ(BestTablesBytes(saved), bytes);
 }
 
-TEST(ConcurrentSaveTest, AWaitTooLongForTheLockFailsWithTheMessage) {
-    TempDir dir;
-    const std::string path = dir.File("Quorvel.cnf");
-    WriteFile(path, std::string(12, '\0'));
-    const SaveLock held(path);
-    // flock locks belong to the open file, so a second one in this process waits too.
-    try {
-        const SaveLock second(path, std::chrono::milliseconds(50));
-        ADD_FAILURE() << "second lock taken";
-    } catch (const std::system_error& e) {
-        EXPECT_EQ(e.code().value(), ETIMEDOUT);
-    }
-    try {
-        SaveMerged(
-            path, 100, [](const std::optional<std::string>&) { return std::string("new"); },
-            "Cannot create file " + path, RealFileSystem(), std::chrono::milliseconds(50));
-        ADD_FAILURE() << "no SaveError";
-    } catch (const SaveError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
-    }
-    EXPECT_EQ(ReadFile(path), std::string(12, '\0'));
-}
-
 std::vector<std::string> Temporaries(const TempDir& dir) {
     std::vector<std::string> names = dir.Entries();
     std::erase_if(names, [](const std::string& n) { return n.find(".~") == std::string::npos; });
     return names;
-}
-
-pid_t DeadPid() {
-    const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(0);
-    ::waitpid(pid, nullptr, 0);
-    return pid;
-}
-
-TEST(StaleTemporariesTest, OnlyThoseOfGoneProcessesAreRemoved) {
-    TempDir dir;
-    const std::string path = dir.File("Quorvel.cnf");
-    const std::string dead = std::to_string(DeadPid());
-    const std::string alive = std::to_string(::getpid());
-    const std::vector<std::string> kept{
-        "Quorvel.cnf.~" + alive + ".7",  // a save in progress
-        "Quorvel.cnf.~x1.2",             // not a name we make
-        "Quorvel.cnf.~" + dead,          // no sequence number
-        "Quorvel.ini.~" + dead + ".1",   // another file's; its own save clears it
-    };
-    for (const std::string& name : kept) WriteFile(dir.File(name), "half");
-    WriteFile(dir.File("Quorvel.cnf.~" + dead + ".0"), "half a save");
-    WriteFile(dir.File("Quorvel.cnf.~" + dead + ".12"), "another");
-
-    BestTableSet tables;
-    SaveBestTables(path, tables);
-
-    std::vector<std::string> expected = kept;
-    expected.push_back("Quorvel.cnf");
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(dir.Entries(), expected);
 }
 
 // A copy killed at random moments while it saves, over and over: the file

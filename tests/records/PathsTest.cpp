@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "TempDir.h"
+#include "tests/files/TempDir.h"
 
 namespace zt::records {
 namespace {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that fail part of the way: the old files must stay whole and the
-// user must get the message. Failures are injected through FileSystem, since
-// the tests run as root where permissions stop nothing.
+// user must get the message naming the file. How each step fails is the
+// business of files/ and tested there; here every data file must come out of
+// each failure with its own message and nothing lost.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -9,57 +10,18 @@
 
 #include "records/BestTables.h"
 #include "records/Settings.h"
-#include "tests/records/TempDir.h"
+#include "tests/files/FaultyFileSystem.h"
+#include "tests/files/TempDir.h"
 
 namespace zt::records {
 namespace {
 
+using files::SaveError;
+using zt::testing::Fault;
+using zt::testing::FaultyFileSystem;
 using zt::testing::ReadFile;
 using zt::testing::TempDir;
 using zt::testing::WriteFile;
-
-enum class Fault { Create, WriteAtStart, DiskFullMidway, Sync, Close, Rename };
-
-class FaultyFileSystem : public FileSystem {
-public:
-    explicit FaultyFileSystem(Fault fault) : fault_(fault) {}
-
-    int CreateNew(const std::string& path) override {
-        // No room for one more file; a folder the user may not write is a
-        // case of its own (the file is then written in place).
-        if (fault_ == Fault::Create) return Fail(ENOSPC);
-        return FileSystem::CreateNew(path);
-    }
-    long Write(int fd, const void* data, std::size_t size) override {
-        if (fault_ == Fault::WriteAtStart) return Fail(EIO);
-        if (fault_ == Fault::DiskFullMidway) {
-            // The first few bytes go through, then the disk is full.
-            if (written_ >= kRoom) return Fail(ENOSPC);
-            size = std::min(size, kRoom - written_);
-        }
-        const long n = FileSystem::Write(fd, data, size);
-        if (n > 0) written_ += static_cast<std::size_t>(n);
-        return n;
-    }
-    int Sync(int fd) override { return fault_ == Fault::Sync ? Fail(EIO) : FileSystem::Sync(fd); }
-    int Close(int fd) override {
-        const int r = FileSystem::Close(fd);
-        return fault_ == Fault::Close ? Fail(EIO) : r;
-    }
-    int Rename(const std::string& from, const std::string& to) override {
-        return fault_ == Fault::Rename ? Fail(EXDEV) : FileSystem::Rename(from, to);
-    }
-
-    std::size_t written_ = 0;
-
-private:
-    static constexpr std::size_t kRoom = 7;
-    static int Fail(int err) {
-        errno = err;
-        return -1;
-    }
-    Fault fault_;
-};
 
 class SaveFailureTest : public ::testing::TestWithParam<Fault> {
 protected:
@@ -107,14 +69,12 @@ TEST_P(SaveFailureTest, NoFileAppearsWhereThereWasNone) {
     EXPECT_TRUE(dir_.Entries().empty());
 }
 
-std::string FaultName(const ::testing::TestParamInfo<Fault>& info) {
-    static const char* const kNames[] = {"Create", "WriteAtStart", "DiskFullMidway", "Sync", "Close", "Rename"};
-    return kNames[static_cast<int>(info.param)];
-}
+std::string FaultName(const ::testing::TestParamInfo<Fault>& info) { return zt::testing::FaultName(info.param); }
 
+// Every step a save takes whose failure leaves no way round.
 INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFailureTest,
                          ::testing::Values(Fault::Create, Fault::WriteAtStart, Fault::DiskFullMidway, Fault::Sync,
-                                           Fault::Close, Fault::Rename),
+                                           Fault::Close, Fault::Rename, Fault::OpenLock),
                          FaultName);
 
 TEST(SaveFailureTest, DiskFullReallyStopsAfterSomeBytes) {
@@ -123,7 +83,7 @@ TEST(SaveFailureTest, DiskFullReallyStopsAfterSomeBytes) {
     FaultyFileSystem fs(Fault::DiskFullMidway);
     BestTableSet tables;
     EXPECT_THROW(SaveBestTables(dir.File("Quorvel.cnf"), tables, fs), SaveError);
-    EXPECT_EQ(fs.written_, 7u);
+    EXPECT_EQ(fs.written_, FaultyFileSystem::kRoom);
 }
 
 TEST(SaveFailureTest, RealFailuresAreReportedToo) {
@@ -152,16 +112,6 @@ TEST(SaveFailureTest, RelativePathIsNamedInFull) {
         EXPECT_EQ(std::string(e.what()), "Cannot create file " + dir.Path() + "/gone/Quorvel.cnf");
     }
     std::filesystem::current_path(cwd);
-}
-
-TEST(SaveFailureTest, ReplacementKeepsPermissions) {
-    TempDir dir;
-    const std::string ini = dir.File("Quorvel.ini");
-    WriteFile(ini, "[Main]\n");
-    std::filesystem::permissions(ini, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    SaveSettings(ini, Settings{});
-    EXPECT_EQ(std::filesystem::status(ini).permissions(),
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "records/Session.h"
-#include "tests/records/TempDir.h"
+#include "tests/files/TempDir.h"
 #include "tests/records/Wins.h"
 
 namespace zt::records {

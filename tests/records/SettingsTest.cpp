@@ -6,11 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "tests/records/TempDir.h"
+#include "tests/files/TempDir.h"
 
 namespace zt::records {
 namespace {
 
+using files::SaveError;
 using zt::testing::ReadFile;
 using zt::testing::TempDir;
 using zt::testing::WriteFile;

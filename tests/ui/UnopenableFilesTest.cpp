@@ -13,7 +13,7 @@
 
 #include "game/Random.h"
 #include "records/Session.h"
-#include "tests/records/Fifo.h"
+#include "tests/files/Fifo.h"
 #include "tests/ui/WindowFakes.h"
 #include "ui/Main.h"
 #include "ui/surface/DrawSurface.h"

@@ -13,6 +13,7 @@
 #include <map>
 #include <thread>
 
+#include "files/SaveFile.h"
 #include "picturewriter/LibraryWriter.h"
 #include "text/Cp1251.h"
 #include "tools/dxgtool/Fit.h"
@@ -69,14 +70,13 @@ std::optional<QSize> ParseSize(std::string_view s) {
 
 std::string Stem(const std::string& path) { return fs::path(path).stem().string(); }
 
-// Creates the temporary file the library is written to, beside OUTPUT, so
-// that a failed pack never leaves half a library where the game looks.
+// The library is written through a temporary file beside OUTPUT, flushed and
+// renamed into place, so a failed pack never leaves half a library where the
+// game looks. Opened before the pictures are read, so that an OUTPUT that
+// cannot be written fails at once.
 class OutputFile {
 public:
-    explicit OutputFile(std::string output) : output_(std::move(output)) {
-        temp_ = output_ + ".tmp" + std::to_string(::getpid());
-    }
-    ~OutputFile() { Discard(); }
+    explicit OutputFile(std::string output) : output_(std::move(output)), file_(output_) {}
 
     bool Open(std::string& error) {
         std::error_code ec;
@@ -85,51 +85,32 @@ public:
                     (fs::path(output_) / "tiles.dxg").string();
             return false;
         }
-        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0) {
-            error = "cannot write " + output_ + ": " + std::strerror(errno) + " (creating " + temp_ + ")";
-            return false;
-        }
-        return true;
+        return Try([&] { file_.Open(); }, error);
     }
 
     bool Commit(const std::vector<std::uint8_t>& bytes, std::string& error) {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                error = "cannot write " + output_ + ": " + std::strerror(errno) + " (writing " + temp_ + ")";
-                return false;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) {
-            error = "cannot write " + output_ + ": " + std::strerror(errno) + " (closing " + temp_ + ")";
-            return false;
-        }
-        if (::rename(temp_.c_str(), output_.c_str()) != 0) {
-            error = "cannot write " + output_ + ": " + std::strerror(errno) + " (renaming " + temp_ + ")";
-            return false;
-        }
-        committed_ = true;
-        return true;
-    }
-
-    void Discard() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-        if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
-        committed_ = true;
+        return Try(
+            [&] {
+                file_.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+                file_.Commit();
+            },
+            error);
     }
 
 private:
+    template <typename Step>
+    bool Try(Step step, std::string& error) {
+        try {
+            step();
+            return true;
+        } catch (const files::FileError& e) {
+            error = "cannot write " + output_ + ": " + e.code().message() + " (" + e.Step() + " " + e.Path() + ")";
+            return false;
+        }
+    }
+
     std::string output_;
-    std::string temp_;
-    int fd_ = -1;
-    bool committed_ = false;
+    files::SaveFile file_;
 };
 
 // Folders add their pictures in natural order; a missing path stays an input,

@@ -15,7 +15,7 @@ namespace zt::testing {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zt_records_XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zt_files_XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }

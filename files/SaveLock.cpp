@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/SaveLock.h"
+
+#include <cerrno>
+#include <thread>
+
+namespace zt::files {
+
+namespace {
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
+SaveLock::SaveLock(const std::string& target, FileSystem& fs, std::chrono::milliseconds wait) : fs_(fs) {
+    const std::string lockPath = target + ".lock";
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    const auto fail = [&](int err) {
+        if (fd_ >= 0) fs_.Close(fd_);
+        fd_ = -1;
+        throw FileError(err, "locking", lockPath);
+    };
+    for (;;) {
+        bool lockFile = true;
+        fd_ = fs_.OpenLockFile(lockPath, true);
+        // Another user's lock file, or a folder where none can be made: lock
+        // what can be opened, the lock file for reading or the file itself.
+        if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            fd_ = fs_.OpenLockFile(lockPath, false);
+            if (fd_ < 0) {
+                lockFile = false;
+                fd_ = fs_.OpenForReading(target);
+            }
+        }
+        if (fd_ < 0) fail(errno);
+        struct stat held {};
+        if (fs_.FileStat(fd_, held) != 0 || !S_ISREG(held.st_mode)) fail(EINVAL);
+        for (;;) {
+            if (fs_.Lock(fd_) == 0) break;
+            const int err = errno;
+            if (err == EINTR) continue;
+            if (err != EWOULDBLOCK) fail(err);
+            if (std::chrono::steady_clock::now() >= deadline) fail(ETIMEDOUT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (!lockFile) return;
+        // The copy before us removes the lock file as it finishes; a lock
+        // on a file no longer under that name locks nothing, so start again.
+        struct stat named {};
+        if (fs_.Stat(lockPath, named) == 0 && SameFile(held, named)) {
+            lockPath_ = lockPath;
+            return;
+        }
+        fs_.Close(fd_);
+        fd_ = -1;
+    }
+}
+
+SaveLock::~SaveLock() {
+    // Removed while still locked, so that no one finds the name and locks
+    // the old file after us; the folder keeps only the data files.
+    if (!lockPath_.empty()) fs_.Remove(lockPath_);
+    if (fd_ >= 0) fs_.Close(fd_);
+}
+
+}  // namespace zt::files

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The lock that keeps two copies of the program from interleaving their
+// saves of one file: an exclusive flock on "<file>.lock" beside it, a file
+// made for the purpose and gone again once the save is done.
+#include <chrono>
+#include <string>
+
+#include "files/FileSystem.h"
+
+namespace zt::files {
+
+// The lock beside a data file, held while the object lives.
+class SaveLock {
+public:
+    // How long a save waits for another copy's save before it gives up.
+    static constexpr std::chrono::milliseconds kDefaultWait{10000};
+
+    // Locks "<target>.lock", made for the purpose and removed by the
+    // destructor; where that file cannot be made (a folder the user cannot
+    // write), the target itself. Throws FileError when the lock cannot be
+    // had within `wait` (ETIMEDOUT) or at all.
+    explicit SaveLock(const std::string& target, FileSystem& fs = RealFileSystem(),
+                      std::chrono::milliseconds wait = kDefaultWait);
+    ~SaveLock();
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+private:
+    FileSystem& fs_;
+    int fd_ = -1;
+    std::string lockPath_;  // the lock file to remove when done
+};
+
+}  // namespace zt::files
