@@ -7,7 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "records/BestTables.h"
+#include "records/BestDialogs.h"
+#include "records/RecordsFile.h"
 #include "text/Cp1251.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

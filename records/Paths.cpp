@@ -60,20 +60,20 @@ bool IsFile(const std::string& path) {
 
 DataLocations ChooseDataLocations(const Environment& env) {
     DataLocations where;
-    where.bundledLibrary = env.libraryBesideProgram || env.installedDataDir.empty()
-                               ? Join(env.programDir, kBundledLibraryName)
-                               : Join(env.installedDataDir, kBundledLibraryName);
-    const std::string config = BaseFolder(env.xdgConfigHome, env.home, ".config");
-    const std::string data = BaseFolder(env.xdgDataHome, env.home, ".local/share");
+    where.BundledLibrary = env.LibraryBesideProgram || env.InstalledDataDir.empty()
+                               ? Join(env.ProgramDir, kBundledLibraryName)
+                               : Join(env.InstalledDataDir, kBundledLibraryName);
+    const std::string config = BaseFolder(env.XdgConfigHome, env.Home, ".config");
+    const std::string data = BaseFolder(env.XdgDataHome, env.Home, ".local/share");
     // With nowhere else to go the files stay beside the program, and a save
     // there reports the folder it cannot write.
-    where.portable = env.programDirWritable || env.settingsBesideProgram || config.empty() || data.empty();
-    if (where.portable) {
-        where.settingsPath = Join(env.programDir, kSettingsName);
-        where.recordsPath = Join(env.programDir, kRecordsName);
+    where.Portable = env.ProgramDirWritable || env.SettingsBesideProgram || config.empty() || data.empty();
+    if (where.Portable) {
+        where.SettingsPath = Join(env.ProgramDir, kSettingsName);
+        where.RecordsPath = Join(env.ProgramDir, kRecordsName);
     } else {
-        where.settingsPath = Join(Join(config, kDataFolderName), kSettingsName);
-        where.recordsPath = Join(Join(data, kDataFolderName), kRecordsName);
+        where.SettingsPath = Join(Join(config, kDataFolderName), kSettingsName);
+        where.RecordsPath = Join(Join(data, kDataFolderName), kRecordsName);
     }
     return where;
 }
@@ -87,15 +87,15 @@ std::string ProgramDir() {
 
 Environment CurrentEnvironment() {
     Environment env;
-    env.programDir = ProgramDir();
-    env.programDirWritable = ::access(env.programDir.c_str(), W_OK) == 0;
-    env.settingsBesideProgram = IsFile(Join(env.programDir, kSettingsName));
-    env.libraryBesideProgram = IsFile(Join(env.programDir, kBundledLibraryName));
+    env.ProgramDir = ProgramDir();
+    env.ProgramDirWritable = ::access(env.ProgramDir.c_str(), W_OK) == 0;
+    env.SettingsBesideProgram = IsFile(Join(env.ProgramDir, kSettingsName));
+    env.LibraryBesideProgram = IsFile(Join(env.ProgramDir, kBundledLibraryName));
     const fs::path data = fs::path(ZT_BIN_TO_DATA) / kDataFolderName;
-    env.installedDataDir = (data.is_absolute() ? data : fs::path(env.programDir) / data).lexically_normal().string();
-    env.home = HomeFolder();
-    env.xdgConfigHome = Env("XDG_CONFIG_HOME");
-    env.xdgDataHome = Env("XDG_DATA_HOME");
+    env.InstalledDataDir = (data.is_absolute() ? data : fs::path(env.ProgramDir) / data).lexically_normal().string();
+    env.Home = HomeFolder();
+    env.XdgConfigHome = Env("XDG_CONFIG_HOME");
+    env.XdgDataHome = Env("XDG_DATA_HOME");
     return env;
 }
 
@@ -104,9 +104,9 @@ const DataLocations& CurrentDataLocations() {
     return where;
 }
 
-std::string SettingsPath() { return CurrentDataLocations().settingsPath; }
-std::string RecordsPath() { return CurrentDataLocations().recordsPath; }
-std::string BundledLibraryPath() { return CurrentDataLocations().bundledLibrary; }
+std::string SettingsPath() { return CurrentDataLocations().SettingsPath; }
+std::string RecordsPath() { return CurrentDataLocations().RecordsPath; }
+std::string BundledLibraryPath() { return CurrentDataLocations().BundledLibrary; }
 
 std::string LibraryToOpen(const std::string& libName, const std::string& settingsPath,
                           const std::string& bundledLibrary) {
@@ -121,13 +121,6 @@ void CreateParentFolders(const std::string& path) {
     if (folder.empty()) return;
     std::error_code ec;
     fs::create_directories(folder, ec);
-}
-
-void CreateDataFolders(const std::string& settingsPath, const std::string& recordsPath) {
-    const DataLocations& where = CurrentDataLocations();
-    if (where.portable) return;
-    if (settingsPath == where.settingsPath) CreateParentFolders(settingsPath);
-    if (recordsPath == where.recordsPath) CreateParentFolders(recordsPath);
 }
 
 }  // namespace zt::records

@@ -15,21 +15,21 @@ inline constexpr const char* kDataFolderName = "zantrope";
 
 // What the choice depends on; CurrentEnvironment() reads it from the system.
 struct Environment {
-    std::string programDir;            // absolute folder of the executable
-    bool programDirWritable = false;
-    bool settingsBesideProgram = false;  // programDir holds a Quorvel.ini
-    bool libraryBesideProgram = false;   // programDir holds the bundled library
-    std::string installedDataDir;      // <prefix>/share/zantrope as seen from programDir
-    std::string home;                  // empty when unknown
-    std::string xdgConfigHome;         // as set; empty when unset
-    std::string xdgDataHome;
+    std::string ProgramDir;              // absolute folder of the executable
+    bool ProgramDirWritable = false;
+    bool SettingsBesideProgram = false;  // ProgramDir holds a Quorvel.ini
+    bool LibraryBesideProgram = false;   // ProgramDir holds the bundled library
+    std::string InstalledDataDir;        // <prefix>/share/zantrope as seen from ProgramDir
+    std::string Home;                    // empty when unknown
+    std::string XdgConfigHome;           // as set; empty when unset
+    std::string XdgDataHome;
 };
 
 struct DataLocations {
-    bool portable = true;
-    std::string settingsPath;
-    std::string recordsPath;
-    std::string bundledLibrary;
+    bool Portable = true;
+    std::string SettingsPath;
+    std::string RecordsPath;
+    std::string BundledLibrary;
 };
 
 // Portable when the program's folder is writable or already holds the
@@ -41,9 +41,9 @@ const DataLocations& CurrentDataLocations();
 
 // Folder of the running executable; "." when the system cannot tell.
 std::string ProgramDir();
-std::string SettingsPath();        // CurrentDataLocations().settingsPath
-std::string RecordsPath();         // CurrentDataLocations().recordsPath
-std::string BundledLibraryPath();  // CurrentDataLocations().bundledLibrary
+std::string SettingsPath();        // CurrentDataLocations().SettingsPath
+std::string RecordsPath();         // CurrentDataLocations().RecordsPath
+std::string BundledLibraryPath();  // CurrentDataLocations().BundledLibrary
 
 // The file to open for the settings' LibName: the bundled library when it is
 // empty; a relative name is taken from the settings file's folder, so the
@@ -54,10 +54,5 @@ std::string LibraryToOpen(const std::string& libName, const std::string& setting
 // Creates the folder that holds `path` with its parents, as the first save of
 // an installed game needs. A failure is left to the save that follows.
 void CreateParentFolders(const std::string& path);
-
-// The XDG folders of an installed game's data files, made before its first
-// save; paths the game did not choose itself are left as they are, so a
-// missing folder there stays a save failure to report.
-void CreateDataFolders(const std::string& settingsPath, const std::string& recordsPath);
 
 }  // namespace zt::records

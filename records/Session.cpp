@@ -4,12 +4,15 @@
 #include <exception>
 #include <utility>
 
-#include "records/Paths.h"
+#include "records/RecordsFile.h"
 
 namespace zt::records {
 
 Session::Session(std::string settingsPath, std::string recordsPath)
     : settingsPath_(std::move(settingsPath)), recordsPath_(std::move(recordsPath)) {}
+
+Session::Session(const DataLocations& where)
+    : settingsPath_(where.SettingsPath), recordsPath_(where.RecordsPath), createFolders_(!where.Portable) {}
 
 std::vector<std::string> Session::Load() {
     std::vector<std::string> problems;
@@ -22,7 +25,12 @@ std::vector<std::string> Session::Load() {
 
 std::vector<std::string> Session::Save() {
     std::vector<std::string> failures;
-    CreateDataFolders(settingsPath_, recordsPath_);
+    // A missing folder beside a portable game, or at a path given from
+    // outside, stays a save failure to report.
+    if (createFolders_) {
+        CreateParentFolders(settingsPath_);
+        CreateParentFolders(recordsPath_);
+    }
     // A settings file that cannot be written is no reason to lose a new record.
     try {
         SaveSettings(settingsPath_, settings_);

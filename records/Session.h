@@ -3,18 +3,23 @@
 // The data files of one run: read once before the windows exist, written once
 // after they are gone, so no window does file work or opens a box on its way
 // out. The callers show the failures; the files' own rules (atomic replace,
-// the messages) stay with Settings and BestTables.
+// the messages) stay with Settings and RecordsFile.
 #include <string>
 #include <vector>
 
 #include "records/BestTables.h"
+#include "records/Paths.h"
 #include "records/Settings.h"
 
 namespace zt::records {
 
 class Session {
 public:
+    // The files at these paths; a save makes no folder for them.
     Session(std::string settingsPath, std::string recordsPath);
+    // The files where the game chose to keep them; the first save of an
+    // installed game makes their XDG folders.
+    explicit Session(const DataLocations& where);
 
     // Reads the settings, then the best-players tables. Missing or damaged
     // files give defaults silently; a settings file that exists but cannot be
@@ -37,6 +42,7 @@ public:
 private:
     std::string settingsPath_;
     std::string recordsPath_;
+    bool createFolders_ = false;
     records::Settings settings_;
     BestTableSet bestTables_{};
 };

@@ -138,8 +138,8 @@ void SaveSettings(const std::string& iniPath, const Settings& s, files::FileSyst
     const auto merge = [&s](const std::optional<std::string>& current) {
         IniFile ini(current.value_or(""));
         // A path with a line break cannot live in the file; an empty one at
-        // least keeps the other lines intact (the next start reports a
-        // missing library).
+        // least keeps the other lines intact (the next start then opens the
+        // bundled library, as when the settings name none).
         const bool storable = s.LibName.find_first_of("\r\n") == std::string::npos;
         ini.WriteString(kSection, "LibName", storable ? s.LibName : std::string());
         ini.WriteString(kSection, "Width", std::to_string(s.Width));

@@ -12,6 +12,14 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 
 }  // namespace
 
+// records cannot see the game's type, so it has its own in the same order.
+static_assert(static_cast<int>(records::BoardSize::Small) == game::smSmall &&
+              static_cast<int>(records::BoardSize::Medium) == game::smMedium &&
+              static_cast<int>(records::BoardSize::Large) == game::smLarge &&
+              static_cast<int>(records::BoardSize::Custom) == game::smCustom);
+
+records::BoardSize RecordsBoardSize(game::TSizeMode sizeMode) { return static_cast<records::BoardSize>(sizeMode); }
+
 DialogSet::DialogSet() = default;
 DialogSet::~DialogSet() = default;
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "records/BestTables.h"
+#include "game/Types.h"
+#include "records/BestDialogs.h"
 #include "ui/About.h"
 #include "ui/Best.h"
 #include "ui/EnterName.h"
@@ -38,6 +39,9 @@ public:
 private:
     std::unique_ptr<Dialogs> dialogs_;
 };
+
+// The game's board size as the records number their tables.
+records::BoardSize RecordsBoardSize(game::TSizeMode sizeMode);
 
 // The records' two questions answered by frmName and frmBest.
 class BestDialogsOnForms : public records::BestDialogs {

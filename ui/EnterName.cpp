@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "records/BestDialogs.h"
+
 namespace zt::ui {
 
 TfrmName::TfrmName(QWidget* parent) : DialogForm(QStringLiteral("Ваше имя"), 383, 118, parent) {
@@ -13,9 +15,9 @@ TfrmName::TfrmName(QWidget* parent) : DialogForm(QStringLiteral("Ваше имя
     GroupBox1->setGeometry(8, 8, 369, 57);
     GroupBox1->setAccessibleName(QStringLiteral("Ваше имя"));
     Label1 = MakeLabel(GroupBox1, QStringLiteral("Введите ваше имя, чемпион :"), 8, 24, 149, 13);
-    edtName = new QLineEdit(QStringLiteral("Аноним"), GroupBox1);
+    edtName = new QLineEdit(QString::fromUtf8(records::kAnonymous), GroupBox1);
     edtName->setGeometry(168, 24, 185, 21);
-    edtName->setMaxLength(32767);  // the records keep the first 40 characters
+    edtName->setMaxLength(32767);  // the records keep the first records::kMaxNameLength characters
     Label1->setBuddy(edtName);
     BitBtn1 = MakeOkButton(this, 139, 80);
     setTabOrder(edtName, BitBtn1);

@@ -331,7 +331,9 @@ void TfrmMain::mnuStopClick() {
     AnnounceBoard(DXDraw);
 }
 
-void TfrmMain::mnuBestClick() { records::ShowBestTable(session_.BestTables(), game_->SizeMode(), *bestDialogs_); }
+void TfrmMain::mnuBestClick() {
+    records::ShowBestTable(session_.BestTables(), RecordsBoardSize(game_->SizeMode()), *bestDialogs_);
+}
 
 void TfrmMain::mnuCloseClick() { close(); }
 
@@ -388,7 +390,7 @@ void TfrmMain::GameEventHappened(const game::GameEvent& event) {
         // game-over frames behind them free the size items meanwhile.
         ranking_ = true;
         UpdateMenu();
-        records::AddBestResult(session_.BestTables(), event.SizeMode, event.Moves, *bestDialogs_);
+        records::AddBestResult(session_.BestTables(), RecordsBoardSize(event.SizeMode), event.Moves, *bestDialogs_);
         ranking_ = false;
         UpdateMenu();
         return;

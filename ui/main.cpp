@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zt::ui::kApplicationId));
     zt::ui::InitApplicationTitle();
     zt::ui::QtMessageBoxes boxes;
-    zt::records::Session session(zt::records::SettingsPath(), zt::records::RecordsPath());
+    zt::records::Session session(zt::records::CurrentDataLocations());
     zt::ui::ShowApplicationErrors(boxes, nullptr, session.Load());
     int code = 0;
     {

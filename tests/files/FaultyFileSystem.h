@@ -27,12 +27,14 @@ enum class Fault {
     TempFileStat,    // fstat of the temporary file only
     ChangeOwner,     // fchown; the old file is made to look someone else's
     ChangeMode,      // fchmod
+    Read,
 };
 
 inline const char* FaultName(Fault f) {
     static const char* const kNames[] = {"Create",   "WriteAtStart", "DiskFullMidway", "Sync",
                                          "Close",    "Rename",       "OpenLock",       "Lock",
-                                         "FileStat", "TempFileStat", "ChangeOwner",    "ChangeMode"};
+                                         "FileStat", "TempFileStat", "ChangeOwner",    "ChangeMode",
+                                         "Read"};
     return kNames[static_cast<int>(f)];
 }
 
@@ -57,6 +59,9 @@ public:
         const long n = FileSystem::Write(fd, data, size);
         if (n > 0) written_ += static_cast<std::size_t>(n);
         return n;
+    }
+    long Read(int fd, void* data, std::size_t size) override {
+        return fault_ == Fault::Read ? Fail(EIO) : FileSystem::Read(fd, data, size);
     }
     int Sync(int fd) override { return fault_ == Fault::Sync ? Fail(EIO) : FileSystem::Sync(fd); }
     int Close(int fd) override {

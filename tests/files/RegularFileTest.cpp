@@ -76,16 +76,10 @@ TEST(ReadRegularFileTest, WhatEachKindOfNameGives) {
 TEST(ReadRegularFileTest, AFailedCallGivesUnreadableNotPartOfTheFile) {
     TempDir dir;
     WriteFile(dir.File("f"), "content");
-    class FailingRead : public FileSystem {
-    public:
-        long Read(int, void*, std::size_t) override {
-            errno = EIO;
-            return -1;
-        }
-    } failingRead;
-    FaultyFileSystem failingStat(Fault::FileStat);
-    for (FileSystem* fs : {static_cast<FileSystem*>(&failingRead), static_cast<FileSystem*>(&failingStat)}) {
-        const FileRead read = ReadRegularFile(dir.File("f"), 100, *fs);
+    for (const Fault fault : {Fault::Read, Fault::FileStat}) {
+        SCOPED_TRACE(zt::testing::FaultName(fault));
+        FaultyFileSystem faulty(fault);
+        const FileRead read = ReadRegularFile(dir.File("f"), 100, faulty);
         EXPECT_EQ(read.Status, ReadStatus::Unreadable);
         EXPECT_EQ(read.Bytes, "");
     }

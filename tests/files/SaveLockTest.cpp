@@ -158,13 +158,7 @@ TEST(SaveMergedTest, WhatCannotBeReadWholeIsNeverWrittenOver) {
     EXPECT_THROW(SaveMerged(path, 100, replace, "Cannot save"), SaveError);
     EXPECT_EQ(ReadFile(path), std::string(101, 'x'));
 
-    class FailingRead : public FileSystem {
-    public:
-        long Read(int, void*, std::size_t) override {
-            errno = EIO;
-            return -1;
-        }
-    } failingRead;
+    FaultyFileSystem failingRead(Fault::Read);
     WriteFile(path, "old");
     EXPECT_THROW(SaveMerged(path, 100, replace, "Cannot save", failingRead), SaveError);
     EXPECT_EQ(ReadFile(path), "old");

@@ -42,14 +42,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InitApplication();
     std::printf("mode: %s\nsettings: %s\nrecords: %s\nlibrary: %s\n",
-                records::CurrentDataLocations().portable ? "portable" : "installed", records::SettingsPath().c_str(),
+                records::CurrentDataLocations().Portable ? "portable" : "installed", records::SettingsPath().c_str(),
                 records::RecordsPath().c_str(), records::BundledLibraryPath().c_str());
 
     auto messages = std::make_shared<zt::testing::RecordedMessages>();
     std::uint32_t now = 1000;
     auto random = std::make_shared<game::Random>(13u);
     // The data paths stay the program's own, loaded and saved as main() does.
-    records::Session session(records::SettingsPath(), records::RecordsPath());
+    records::Session session(records::CurrentDataLocations());
     ShowApplicationErrors(*messages, nullptr, session.Load());
     MainOptions options;
     options.Messages = messages;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "records/BestTables.h"
+#include "records/BestDialogs.h"
+#include "records/Ranking.h"
+#include "records/RecordsFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,8 +22,11 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using zt::bytes::ByteWriter;
 
-constexpr int smSmall = 0, smMedium = 1, smLarge = 2, smCustom = 3;
-const std::string kAnonymous = "Аноним";
+constexpr BoardSize smSmall = BoardSize::Small, smMedium = BoardSize::Medium, smLarge = BoardSize::Large,
+                    smCustom = BoardSize::Custom;
+
+// Spelt out rather than records::kAnonymous, so that a change to it shows.
+const std::string kNoName = "Аноним";
 
 class FakeDialogs : public BestDialogs {
 public:
@@ -91,13 +96,13 @@ TEST(AddBestResultTest, RanksResultsIntoTheTenBest) {
     for (const RankCase& c : cases) {
         SCOPED_TRACE(c.label);
         BestTableSet tables;
-        for (std::int32_t m : c.before) tables[smMedium].push_back({"old", m});
+        for (std::int32_t m : c.before) TableOf(tables, smMedium).push_back({"old", m});
         FakeDialogs dialogs;
         AddBestResult(tables, smMedium, c.moves, dialogs);
 
-        EXPECT_EQ(MovesOf(tables[smMedium]), c.after);
-        EXPECT_THAT(tables[smSmall], IsEmpty());
-        EXPECT_THAT(tables[smLarge], IsEmpty());
+        EXPECT_EQ(MovesOf(TableOf(tables, smMedium)), c.after);
+        EXPECT_THAT(TableOf(tables, smSmall), IsEmpty());
+        EXPECT_THAT(TableOf(tables, smLarge), IsEmpty());
         const bool entered = c.newIndex >= 0;
         EXPECT_EQ(dialogs.asked, entered ? 1 : 0);
         EXPECT_EQ(dialogs.shown, entered ? 1 : 0);
@@ -106,14 +111,14 @@ TEST(AddBestResultTest, RanksResultsIntoTheTenBest) {
         ASSERT_EQ(tables.Won.size(), 1u);
         EXPECT_EQ(tables.Won[0].Entered, entered);
         BestTableSet replayed;
-        for (std::int32_t m : c.before) replayed[smMedium].push_back({"old", m});
+        for (std::int32_t m : c.before) TableOf(replayed, smMedium).push_back({"old", m});
         ReplayResults(replayed, tables.Won);
-        EXPECT_EQ(MovesOf(replayed[smMedium]), c.after);
+        EXPECT_EQ(MovesOf(TableOf(replayed, smMedium)), c.after);
         if (entered) {
-            EXPECT_EQ(replayed[smMedium][c.newIndex].Name, "Игрок");
-            EXPECT_EQ(tables[smMedium][c.newIndex].Name, "Игрок");
+            EXPECT_EQ(TableOf(replayed, smMedium)[c.newIndex].Name, "Игрок");
+            EXPECT_EQ(TableOf(tables, smMedium)[c.newIndex].Name, "Игрок");
             EXPECT_EQ(dialogs.nomination, "средняя игра");
-            EXPECT_EQ(dialogs.lines, BestListLines(tables[smMedium]));
+            EXPECT_EQ(dialogs.lines, BestListLines(TableOf(tables, smMedium)));
         }
     }
 }
@@ -143,8 +148,8 @@ TEST(AskWinnerNameTest, AnonymousUnlessOkWithText) {
     } cases[] = {
         {"Маша", "Маша"},
         {"  spaced out  ", "  spaced out  "},
-        {"", kAnonymous},
-        {std::nullopt, kAnonymous},
+        {"", kNoName},
+        {std::nullopt, kNoName},
     };
     for (const auto& c : cases) {
         FakeDialogs dialogs;
@@ -170,8 +175,8 @@ TEST(BestListLinesTest, PadsToFortyThreeCharacters) {
         for (int i = 0; i < 40; ++i) s += "щ";
         return s;
     }();
-    const auto lines = BestListLines({{kAnonymous, 123}, {forty, 12345}, {fortyCyr, 7}, {"neg", -42}, {"", 0}});
-    EXPECT_THAT(lines, ElementsAre(kAnonymous + std::string(34, ' ') + "123",  // 43 characters
+    const auto lines = BestListLines({{kNoName, 123}, {forty, 12345}, {fortyCyr, 7}, {"neg", -42}, {"", 0}});
+    EXPECT_THAT(lines, ElementsAre(kNoName + std::string(34, ' ') + "123",  // 43 characters
                                    forty + "12345",                             // 45, no blank
                                    fortyCyr + "  7",                            // counted in characters
                                    "neg" + std::string(37, ' ') + "-42",
@@ -181,23 +186,23 @@ TEST(BestListLinesTest, PadsToFortyThreeCharacters) {
 TEST(ShowBestTableTest, ShowsNominationAndLinesOfPresetsOnly) {
     BestTableSet tables{{BestTable{}, TableOf({3}), TableOf({4, 9})}, {}};
     const char* nominations[] = {"маленькая игра", "средняя игра", "большая игра"};
-    for (int mode : {smSmall, smMedium, smLarge}) {
+    for (BoardSize mode : {smSmall, smMedium, smLarge}) {
         FakeDialogs dialogs;
         ShowBestTable(tables, mode, dialogs);
         EXPECT_EQ(dialogs.shown, 1);
-        EXPECT_EQ(dialogs.nomination, nominations[mode]);
-        EXPECT_EQ(dialogs.lines, BestListLines(tables[mode]));
+        EXPECT_EQ(dialogs.nomination, nominations[static_cast<int>(mode)]);
+        EXPECT_EQ(dialogs.lines, BestListLines(TableOf(tables, mode)));
         EXPECT_EQ(dialogs.asked, 0);
     }
     FakeDialogs dialogs;
     ShowBestTable(tables, smCustom, dialogs);
     EXPECT_EQ(dialogs.shown, 0);
     EXPECT_EQ(NominationText(smCustom), nullptr);
-    EXPECT_EQ(NominationText(-1), nullptr);
+    EXPECT_EQ(NominationText(static_cast<BoardSize>(0xFF)), nullptr);
 }
 
 TEST(ReadBestTablesTest, KeepsRowsAsTheyComeAndStopsQuietly) {
-    const std::string anon1251 = text::Utf8ToCp1251(kAnonymous);
+    const std::string anon1251 = text::Utf8ToCp1251(kNoName);
     struct Case {
         const char* label;
         ByteWriter bytes;
@@ -255,27 +260,27 @@ TEST(ReadBestTablesTest, KeepsRowsAsTheyComeAndStopsQuietly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const BestTableSet t = Read(c.bytes);
-        EXPECT_EQ(MovesOf(t[smSmall]), c.small);
-        EXPECT_EQ(MovesOf(t[smMedium]), c.medium);
-        EXPECT_EQ(MovesOf(t[smLarge]), c.large);
+        EXPECT_EQ(MovesOf(TableOf(t, smSmall)), c.small);
+        EXPECT_EQ(MovesOf(TableOf(t, smMedium)), c.medium);
+        EXPECT_EQ(MovesOf(TableOf(t, smLarge)), c.large);
     }
 }
 
 TEST(ReadBestTablesTest, DecodesNamesFromTheirLengthByte) {
     ByteWriter w;
     w.I32(4);
-    Row(w, text::Utf8ToCp1251(kAnonymous), 123);
+    Row(w, text::Utf8ToCp1251(kNoName), 123);
     Row(w, "abcdef", 1, 3);                      // bytes past the length are ignored
     Row(w, std::string(40, 'q'), 2, 255);        // a length above 40 stops at 40
     Row(w, "", -7);
     const BestTableSet t = Read(w);
-    ASSERT_EQ(t[smSmall].size(), 4u);
-    EXPECT_EQ(t[smSmall][0].Name, kAnonymous);
-    EXPECT_EQ(t[smSmall][0].Moves, 123);
-    EXPECT_EQ(t[smSmall][1].Name, "abc");
-    EXPECT_EQ(t[smSmall][2].Name, std::string(40, 'q'));
-    EXPECT_EQ(t[smSmall][3].Name, "");
-    EXPECT_EQ(t[smSmall][3].Moves, -7);
+    ASSERT_EQ(TableOf(t, smSmall).size(), 4u);
+    EXPECT_EQ(TableOf(t, smSmall)[0].Name, kNoName);
+    EXPECT_EQ(TableOf(t, smSmall)[0].Moves, 123);
+    EXPECT_EQ(TableOf(t, smSmall)[1].Name, "abc");
+    EXPECT_EQ(TableOf(t, smSmall)[2].Name, std::string(40, 'q'));
+    EXPECT_EQ(TableOf(t, smSmall)[3].Name, "");
+    EXPECT_EQ(TableOf(t, smSmall)[3].Moves, -7);
 }
 
 TEST(BestTablesBytesTest, LaysRowsOutInFortyEightBytes) {
@@ -283,12 +288,12 @@ TEST(BestTablesBytesTest, LaysRowsOutInFortyEightBytes) {
 
     std::string fifty;
     for (int i = 0; i < 50; ++i) fifty += "Я";
-    const BestTableSet tables{{BestTable{{kAnonymous, 123}}, BestTable{},
+    const BestTableSet tables{{BestTable{{kNoName, 123}}, BestTable{},
                               BestTable{{"日本 ok", -2}, {fifty, 0x01020304}}},
                              {}};
     ByteWriter expected;
     expected.I32(1);
-    Row(expected, text::Utf8ToCp1251(kAnonymous), 123);
+    Row(expected, text::Utf8ToCp1251(kNoName), 123);
     expected.I32(0).I32(2);
     Row(expected, "?? ok", -2);
     Row(expected, std::string(40, '\xDF'), 0x01020304);
@@ -298,7 +303,7 @@ TEST(BestTablesBytesTest, LaysRowsOutInFortyEightBytes) {
 TEST(BestTablesFileTest, EmptyFileGivesEmptyTablesAndTwelveZeroBytesBack) {
     zt::testing::TempDir dir;
     const std::string path = dir.File("Quorvel.cnf");
-    EXPECT_THAT(LoadBestTables(path)[smSmall], IsEmpty());  // missing
+    EXPECT_THAT(TableOf(LoadBestTables(path), smSmall), IsEmpty());  // missing
     zt::testing::WriteFile(path, "");
     BestTableSet tables = LoadBestTables(path);
     for (const auto& t : tables) EXPECT_THAT(t, IsEmpty());
@@ -330,7 +335,7 @@ TEST(BestTablesFileTest, WonResultsAreSavedAndLoadBack) {
         }
     }
     SaveBestTables(path, tables);
-    EXPECT_EQ(LoadBestTables(path)[smSmall].size(), 2u);
+    EXPECT_EQ(TableOf(LoadBestTables(path), smSmall).size(), 2u);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Quorvel.cnf"});
 }
 

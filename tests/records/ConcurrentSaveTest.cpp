@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "records/BestTables.h"
+#include "records/RecordsFile.h"
 #include "tests/files/TempDir.h"
 #include "tests/records/Wins.h"
 

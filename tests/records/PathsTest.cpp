@@ -17,9 +17,9 @@ TEST(PathsTest, ProgramDirIsTheRunningExecutablesFolder) {
     EXPECT_TRUE(std::filesystem::path(dir).is_absolute());
     // Its folder is writable (or holds nothing of the game): portable, as a build runs.
     const Environment env = CurrentEnvironment();
-    EXPECT_EQ(env.programDir, dir);
-    EXPECT_EQ(env.installedDataDir, (std::filesystem::path(dir).parent_path() / "share/zantrope").string());
-    if (env.programDirWritable) {
+    EXPECT_EQ(env.ProgramDir, dir);
+    EXPECT_EQ(env.InstalledDataDir, (std::filesystem::path(dir).parent_path() / "share/zantrope").string());
+    if (env.ProgramDirWritable) {
         EXPECT_EQ(SettingsPath(), dir + "/Quorvel.ini");
         EXPECT_EQ(RecordsPath(), dir + "/Quorvel.cnf");
     }
@@ -63,19 +63,19 @@ TEST(PathsTest, ChoiceOfDataLocations) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Environment env;
-        env.programDir = "/opt/g/bin";
-        env.programDirWritable = c.writable;
-        env.settingsBesideProgram = c.iniThere;
-        env.libraryBesideProgram = c.libraryThere;
-        env.installedDataDir = "/opt/g/share/zantrope";
-        env.home = c.home;
-        env.xdgConfigHome = c.xdgConfig;
-        env.xdgDataHome = c.xdgData;
+        env.ProgramDir = "/opt/g/bin";
+        env.ProgramDirWritable = c.writable;
+        env.SettingsBesideProgram = c.iniThere;
+        env.LibraryBesideProgram = c.libraryThere;
+        env.InstalledDataDir = "/opt/g/share/zantrope";
+        env.Home = c.home;
+        env.XdgConfigHome = c.xdgConfig;
+        env.XdgDataHome = c.xdgData;
         const DataLocations where = ChooseDataLocations(env);
-        EXPECT_EQ(where.portable, c.portable);
-        EXPECT_EQ(where.settingsPath, c.settings);
-        EXPECT_EQ(where.recordsPath, c.records);
-        EXPECT_EQ(where.bundledLibrary, c.library);
+        EXPECT_EQ(where.Portable, c.portable);
+        EXPECT_EQ(where.SettingsPath, c.settings);
+        EXPECT_EQ(where.RecordsPath, c.records);
+        EXPECT_EQ(where.BundledLibrary, c.library);
     }
 }
 

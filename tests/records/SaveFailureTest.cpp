@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <string>
 
-#include "records/BestTables.h"
+#include "records/RecordsFile.h"
 #include "records/Settings.h"
 #include "tests/files/FaultyFileSystem.h"
 #include "tests/files/TempDir.h"
@@ -48,7 +48,7 @@ TEST_P(SaveFailureTest, SettingsKeepTheOldFileAndReportIt) {
 TEST_P(SaveFailureTest, RecordsKeepTheOldFileAndReportIt) {
     WriteFile(cnf_, oldCnf_);
     BestTableSet tables;
-    tables.Won.push_back({0, "Новый", 10});
+    tables.Won.push_back({BoardSize::Small, "Новый", 10});
     FaultyFileSystem fs(GetParam());
     try {
         SaveBestTables(cnf_, tables, fs);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "records/RecordsFile.h"
 #include "records/Session.h"
 #include "tests/files/TempDir.h"
 #include "tests/records/Wins.h"
@@ -100,6 +101,33 @@ TEST(Session, SaveWritesTheRecordsWhenTheSettingsFail) {
             EXPECT_TRUE(std::filesystem::exists(ini));
         }
     }
+}
+
+// Only the folders the game chose for an installed copy are made by a save;
+// a missing folder anywhere else is a failure to report. The choice comes
+// with the session, not from the running program's own folders.
+TEST(Session, MakesOnlyTheFoldersOfAnInstalledGame) {
+    for (const bool portable : {false, true}) {
+        SCOPED_TRACE(portable ? "portable" : "installed");
+        TempDir dir;
+        DataLocations where;
+        where.Portable = portable;
+        where.SettingsPath = dir.File("config/zantrope/Quorvel.ini");
+        where.RecordsPath = dir.File("data/zantrope/Quorvel.cnf");
+        Session session(where);
+        EXPECT_EQ(session.SettingsPath(), where.SettingsPath);
+        EXPECT_EQ(session.RecordsPath(), where.RecordsPath);
+        session.Load();
+        Play(session.BestTables(), {{0, 30, "Ольга"}});
+        const std::vector<std::string> failures = session.Save();
+        EXPECT_EQ(failures.size(), portable ? 2u : 0u);
+        EXPECT_EQ(std::filesystem::exists(where.SettingsPath), !portable);
+        EXPECT_EQ(LoadBestTables(where.RecordsPath)[0].size(), portable ? 0u : 1u);
+    }
+    TempDir dir;
+    Session given(dir.File("elsewhere/Quorvel.ini"), dir.File("elsewhere/Quorvel.cnf"));
+    EXPECT_EQ(given.Save().size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("elsewhere")));
 }
 
 }  // namespace

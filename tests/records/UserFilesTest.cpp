@@ -10,7 +10,7 @@
 #include <string>
 
 #include "files/RegularFile.h"
-#include "records/BestTables.h"
+#include "records/RecordsFile.h"
 #include "records/Settings.h"
 #include "tests/files/Fifo.h"
 #include "tests/files/TempDir.h"
@@ -23,7 +23,7 @@ using files::SaveError;
 using zt::testing::TempDir;
 using zt::testing::WriteFile;
 
-constexpr int smSmall = 0;
+constexpr BoardSize smSmall = BoardSize::Small;
 
 // The two data files and their saves.
 struct DataFile {
@@ -102,8 +102,8 @@ TEST(UserFilesTest, RecordsAreSavedWhenTheSettingsSaveFails) {
         }
     }
     EXPECT_EQ(messages, std::vector<std::string>{"Unable to write to " + ini});
-    ASSERT_EQ(LoadBestTables(cnf)[smSmall].size(), 1u);
-    EXPECT_EQ(LoadBestTables(cnf)[smSmall][0].Name, "Победитель");
+    ASSERT_EQ(TableOf(LoadBestTables(cnf), smSmall).size(), 1u);
+    EXPECT_EQ(TableOf(LoadBestTables(cnf), smSmall)[0].Name, "Победитель");
 
     // Both failing: both messages, each naming its file.
     fs::remove(cnf);

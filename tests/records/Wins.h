@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "records/BestTables.h"
+#include "records/BestDialogs.h"
 
 namespace zt::testing {
 
@@ -29,7 +29,7 @@ inline void Play(records::BestTableSet& tables, const std::vector<Win>& wins) {
     NamingDialogs dialogs;
     for (const Win& w : wins) {
         dialogs.name = w.name;
-        records::AddBestResult(tables, w.sizeMode, w.moves, dialogs);
+        records::AddBestResult(tables, static_cast<records::BoardSize>(w.sizeMode), w.moves, dialogs);
     }
 }
 

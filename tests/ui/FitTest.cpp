@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "records/BestTables.h"
+#include "records/BestDialogs.h"
 #include "ui/About.h"
 #include "ui/Best.h"
 #include "ui/DialogKit.h"
@@ -260,7 +260,8 @@ void FitTest::BestTextsFit_data() {
 void FitTest::BestTextsFit() {
     QFETCH(int, sizeMode);
     TfrmBest best;
-    best.lblNomination->setText(QString::fromUtf8(zt::records::NominationText(sizeMode)));
+    const auto size = static_cast<zt::records::BoardSize>(sizeMode);
+    best.lblNomination->setText(QString::fromUtf8(zt::records::NominationText(size)));
     // Ten rows as wide as the table makes them: the longest name with the
     // widest count that still lines up, and short ones.
     zt::records::BestTable table;

@@ -21,7 +21,7 @@
 #include <functional>
 
 #include "game/Random.h"
-#include "records/BestTables.h"
+#include "records/RecordsFile.h"
 #include "records/Session.h"
 #include "records/Settings.h"
 #include "tests/records/Wins.h"

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The tables' conversation with the window: the winner's name asked in
+// frmName, a table shown in frmBest.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/BestTables.h"
+
+namespace zt::records {
+
+// The name of a winner who gave none; frmName offers it first.
+inline constexpr const char* kAnonymous = "Аноним";
+
+// The two dialogs the tables use; the main window implements them.
+class BestDialogs {
+public:
+    virtual ~BestDialogs() = default;
+    // frmName: the edit's text when closed with OK, nullopt otherwise.
+    virtual std::optional<std::string> AskName() = 0;
+    // frmBest: the nomination label and the list's lines.
+    virtual void ShowBest(const std::string& nomination, const std::vector<std::string>& lines) = 0;
+};
+
+// The name typed on OK, or kAnonymous for an empty name or any other close.
+std::string AskWinnerName(BestDialogs& dialogs);
+// Ranks a won game in the table of its size (none for the custom size),
+// asking the name and showing the table when the result enters it; the
+// result is added to tables.Won.
+void AddBestResult(BestTableSet& tables, BoardSize sizeMode, std::int32_t moves, BestDialogs& dialogs);
+// The table of a preset size in frmBest; nothing for the custom size.
+void ShowBestTable(const BestTableSet& tables, BoardSize sizeMode, BestDialogs& dialogs);
+// Name, blanks up to 43 characters, the move count.
+std::vector<std::string> BestListLines(const BestTable& table);
+// "маленькая игра", "средняя игра", "большая игра"; nullptr otherwise.
+const char* NominationText(BoardSize sizeMode);
+
+}  // namespace zt::records

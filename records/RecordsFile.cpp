@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/RecordsFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "bytes/ByteReader.h"
+#include "files/FileNames.h"
+#include "files/RegularFile.h"
+#include "records/Ranking.h"
+#include "text/Cp1251.h"
+
+namespace zt::records {
+
+namespace {
+
+constexpr std::size_t kMovesOffset = 44;
+
+void PutLittleEndianI32(unsigned char* b, std::int32_t value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// True only when all n bytes came.
+bool ReadExactly(std::istream& in, unsigned char* dst, std::size_t n) {
+    in.read(reinterpret_cast<char*>(dst), static_cast<std::streamsize>(n));
+    return static_cast<std::size_t>(in.gcount()) == n;
+}
+
+}  // namespace
+
+BestTableSet ReadBestTables(std::istream& in) {
+    BestTableSet tables;
+    for (BestTable& table : tables) {
+        unsigned char countBytes[4];
+        if (!ReadExactly(in, countBytes, sizeof countBytes)) return tables;
+        const std::int32_t count = bytes::ByteReader(std::span(countBytes)).I32();
+        // The count is only an upper bound: rows are added as they arrive,
+        // never reserved, so a huge count in a short file costs nothing.
+        for (std::int32_t r = 0; r < count; ++r) {
+            unsigned char row[kBestRowSize];
+            if (!ReadExactly(in, row, sizeof row)) return tables;
+            // A longer length comes from a foreign file: keep the field's bytes.
+            const std::size_t length = std::min<std::size_t>(row[0], kMaxNameLength);
+            table.push_back({text::Cp1251ToUtf8(std::string_view(reinterpret_cast<const char*>(row + 1), length)),
+                             bytes::ByteReader(std::span(row).subspan(kMovesOffset, 4)).I32()});
+        }
+    }
+    return tables;
+}
+
+BestTableSet LoadBestTables(const std::string& path) {
+    files::FileRead read = files::ReadRegularFile(path, kMaxRecordsBytes);
+    if (read.Status != files::ReadStatus::Ok && read.Status != files::ReadStatus::TooLarge) return {};
+    std::istringstream in(std::move(read.Bytes));
+    return ReadBestTables(in);
+}
+
+std::string BestTablesBytes(const BestTableSet& tables) {
+    std::string out;
+    for (const BestTable& table : tables) {
+        const std::size_t count =
+            std::min<std::size_t>(table.size(), static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()));
+        unsigned char countBytes[4];
+        PutLittleEndianI32(countBytes, static_cast<std::int32_t>(count));
+        out.append(reinterpret_cast<const char*>(countBytes), sizeof countBytes);
+        for (std::size_t r = 0; r < count; ++r) {
+            unsigned char row[kBestRowSize] = {};
+            std::string name = text::Utf8ToCp1251(text::Utf8Prefix(table[r].Name, kMaxNameLength));
+            if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
+            row[0] = static_cast<unsigned char>(name.size());
+            std::memcpy(row + 1, name.data(), name.size());
+            PutLittleEndianI32(row + kMovesOffset, table[r].Moves);
+            out.append(reinterpret_cast<const char*>(row), sizeof row);
+        }
+    }
+    return out;
+}
+
+void SaveBestTables(const std::string& path, BestTableSet& tables, files::FileSystem& fs) {
+    BestTableSet merged;
+    const auto merge = [&](const std::optional<std::string>& current) {
+        if (current) {
+            std::istringstream in(*current);
+            merged = ReadBestTables(in);
+        }
+        ReplayResults(merged, tables.Won);
+        return BestTablesBytes(merged);
+    };
+    files::SaveMerged(path, kMaxRecordsBytes, merge, "Cannot create file " + files::FullPath(path), fs);
+    tables = std::move(merged);
+}
+
+}  // namespace zt::records
