@@ -25,7 +25,7 @@
 
 #include "game/Board.h"
 #include "game/FrameLoop.h"
-#include "tests/surface/FakeGraphic.h"
+#include "tests/pictures/FakeGraphic.h"
 #include "ui/surface/DrawSurface.h"
 
 namespace {
@@ -33,7 +33,7 @@ namespace {
 using zt::pictures::TPictureCollection;
 using zt::pictures::Rect;
 using zt::ui::DrawSurface;
-using zt::ui::testing::IndexedGraphic;
+using zt::testing::FakeGraphic;
 
 constexpr std::size_t kFrameBytes = 640u * 480u * 4u;
 
@@ -79,11 +79,11 @@ struct Scene {
         for (const char* name : {"Game logo", "Game over"}) {
             auto& item = imageList.Add();
             item.SetName(name);
-            item.Picture = std::make_unique<IndexedGraphic>(640, 480, 7);
+            item.Picture = FakeGraphic::Indexed(640, 480, 7);
             item.Transparent = false;
         }
         for (int i = 0; i < libraryPictures; ++i)
-            tileImages.Add().Picture = std::make_unique<IndexedGraphic>(640, 480, static_cast<std::uint8_t>(i));
+            tileImages.Add().Picture = FakeGraphic::Indexed(640, 480, static_cast<std::uint8_t>(i));
         surface.BindPictureList(imageList);
         surface.BindPictureList(tileImages);
         if (QScreen* screen = ScreenOfRatio(ratio)) {
@@ -241,7 +241,7 @@ void BM_PrepareLibrary100(benchmark::State& state) {
         Scene scene(100);
         std::size_t libraryBytes = 0;
         for (int i = 0; i < scene.tileImages.Count(); ++i)
-            libraryBytes += static_cast<const IndexedGraphic&>(*scene.tileImages.Item(i).Picture).Bytes();
+            libraryBytes += static_cast<const FakeGraphic&>(*scene.tileImages.Item(i).Picture).Bytes();
         DrawSurface& s = scene.surface;
         s.PreparePictures(scene.tileImages);
         const std::size_t afterPrepare = s.PreparedBytes();

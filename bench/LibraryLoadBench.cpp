@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "bytes/ByteWriter.h"
-#include "pictures/LibraryWriter.h"
 #include "pictures/PictureCollection.h"
 #include "pictures/StreamTags.h"
+#include "picturewriter/LibraryWriter.h"
 #include "tools/dxgtool/Dxgtool.h"
 
 namespace {
@@ -109,7 +109,7 @@ void BM_DxgtoolInfo(benchmark::State& state) {
     std::ostream out(&nothing);
     const std::vector<std::string> args{"info", lib.path};
     for (auto _ : state) {
-        if (RunDxgtool(args, out, out) != 0) state.SkipWithError("dxgtool info failed");
+        if (zt::dxgtool::RunDxgtool(args, out, out) != 0) state.SkipWithError("dxgtool info failed");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lib.size));
 }

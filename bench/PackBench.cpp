@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "tools/dxgtool/Dxgtool.h"
-#include "tools/dxgtool/Pack.h"
+#include "tools/dxgtool/GuiApplication.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ void BM_PackAgainstDecode(benchmark::State& state) {
 
         t0 = std::chrono::steady_clock::now();
         std::ostringstream out, err;
-        if (zt::pictures::RunDxgtool({"pack", output, folder}, out, err) != 0) state.SkipWithError(err.str().c_str());
+        if (zt::dxgtool::RunDxgtool({"pack", output, folder}, out, err) != 0) state.SkipWithError(err.str().c_str());
         const double p = Seconds(t0);
         pack += p;
         state.SetIterationTime(p);

@@ -66,6 +66,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "pictures/LibraryReader.h"
 #include "pictures/PictureCollection.h"
 #include "records/Session.h"
 #include "ui/About.h"

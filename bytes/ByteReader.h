@@ -15,8 +15,8 @@ namespace zt::bytes {
 // Bytes plus whatever keeps them alive, so that what is decoded from them can
 // keep pointing into a file buffer instead of copying it.
 struct ByteBlock {
-    std::span<const std::uint8_t> bytes;
-    std::shared_ptr<const void> owner;
+    std::span<const std::uint8_t> Bytes;
+    std::shared_ptr<const void> Owner;
 };
 
 // Octets are read as numbers, so the cursor hands out std::uint8_t; a span of

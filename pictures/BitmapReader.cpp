@@ -56,24 +56,20 @@ std::unique_ptr<TBitmap> ReadBitmap(bytes::ByteReader& reader, const std::shared
     if (topDown) height = -height;
     if (header.width < 0) throw ReadError(kBitmapInvalid);
     if (topDown && compression != 0 && compression != 3) throw ReadError(kBitmapInvalid);
-    const std::uint64_t stride = DibStride(static_cast<std::uint64_t>(header.width), bits);
-    const std::uint64_t rowBytes = stride * static_cast<std::uint64_t>(height);
-    CheckPictureSize(header.width, height, rowBytes);
-    pixels.SetFormat(static_cast<int>(header.width), static_cast<int>(height), static_cast<int>(bits));
+
+    // The image-size field is often wrong for uncompressed bitmaps; the rows
+    // are what counts. RLE codes run to it, or to the end of the file.
+    BmpPixelLayout layout{.Width = header.width, .Height = height, .BitCount = bits, .TopDown = topDown,
+                          .ShortRowsMessage = kBitmapInvalid};
+    if (compression == 1 || compression == 2) {
+        layout.Compression = compression == 1 ? DibCompression::Rle8 : DibCompression::Rle4;
+        layout.CodeBytes = header.imageSize != 0 ? std::min<std::size_t>(header.imageSize, file.Remaining())
+                                                 : file.Remaining();
+    }
+    ReadBmpPixels(file, layout, pixels, owner);
     if (compression == 3) {
         pixels.SetFields(CheckedField(masks[0], bits), CheckedField(masks[1], bits), CheckedField(masks[2], bits),
                          CheckedField(masks[3], bits));
-    }
-
-    if (compression == 1 || compression == 2) {
-        const std::size_t size = header.imageSize != 0 ? std::min<std::size_t>(header.imageSize, file.Remaining())
-                                                       : file.Remaining();
-        pixels.SetRle(file.Bytes(size), compression == 1 ? DibCompression::Rle8 : DibCompression::Rle4, owner);
-    } else {
-        // The image-size field is often wrong for uncompressed bitmaps; the
-        // rows are what counts.
-        if (file.Remaining() < rowBytes) throw ReadError(kBitmapInvalid);
-        pixels.SetRows(file.Bytes(static_cast<std::size_t>(rowBytes)), topDown, owner);
     }
     return bitmap;
 }

@@ -93,4 +93,21 @@ void ReadBmpColorTable(bytes::ByteReader& reader, const BmpInfoHeader& header, D
     }
 }
 
+std::span<const std::uint8_t> ReadBmpPixels(bytes::ByteReader& reader, const BmpPixelLayout& layout, DibPixels& pixels,
+                                            const std::shared_ptr<const void>& owner) {
+    const std::uint64_t stride = DibStride(static_cast<std::uint64_t>(layout.Width), layout.BitCount);
+    const std::uint64_t height = static_cast<std::uint64_t>(layout.Height);
+    CheckPictureSize(layout.Width, layout.Height, (stride + layout.ExtraStride) * height);
+    pixels.SetFormat(static_cast<int>(layout.Width), static_cast<int>(layout.Height), static_cast<int>(layout.BitCount));
+    if (layout.Compression != DibCompression::None) {
+        pixels.SetRle(reader.Bytes(layout.CodeBytes), layout.Compression, owner);
+        return {};
+    }
+    const std::uint64_t rowBytes = stride * height;
+    if (layout.ShortRowsMessage != nullptr && reader.Remaining() < rowBytes) throw ReadError(layout.ShortRowsMessage);
+    const auto rows = reader.Bytes(static_cast<std::size_t>(rowBytes));
+    pixels.SetRows(rows, layout.TopDown, owner);
+    return rows;
+}
+
 }  // namespace zt::pictures

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The BMP info header and the colour table after it, read in one place for
-// the three containers that hold them: TDIB data, BMP files (TBitmap) and
-// the images of icons.
+// The BMP info header, the colour table after it and then the pixels, read
+// in one place for the three containers that hold them: TDIB data, BMP files
+// (TBitmap) and the images of icons. Each container checks what it allows;
+// what they have in common is read here.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 
 #include "bytes/ByteReader.h"
 #include "pictures/DibImage.h"
@@ -44,5 +48,27 @@ enum class ColorOverflow { Clamp, Refuse };
 // 8 bits; entries of 3 bytes after the 12-byte header, of 4 otherwise.
 void ReadBmpColorTable(bytes::ByteReader& reader, const BmpInfoHeader& header, DibPixels& pixels,
                        ColorOverflow overflow, const char* invalidMessage);
+
+// Where a container's pixels are, once its header and colour table are read.
+struct BmpPixelLayout {
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;  // rows, never negative
+    unsigned BitCount = 0;
+    bool TopDown = false;
+    DibCompression Compression = DibCompression::None;
+    std::size_t CodeBytes = 0;  // RLE: the codes to take
+    // Bytes of each row kept beside the pixels (an icon's AND mask); they
+    // count towards the size limit.
+    std::uint64_t ExtraStride = 0;
+    // Uncompressed rows running past the data: this message, or when null
+    // "Stream read error".
+    const char* ShortRowsMessage = nullptr;
+};
+
+// Checks the picture's size, gives pixels their format, and takes the rows
+// (or the RLE codes) from the reader's position. Channel fields are left at
+// the format's defaults for the caller to set. Returns the rows, empty for RLE.
+std::span<const std::uint8_t> ReadBmpPixels(bytes::ByteReader& reader, const BmpPixelLayout& layout, DibPixels& pixels,
+                                            const std::shared_ptr<const void>& owner);
 
 }  // namespace zt::pictures

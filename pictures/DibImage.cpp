@@ -367,21 +367,18 @@ std::unique_ptr<TDIBImage> ReadDib(bytes::ByteReader& reader, const std::shared_
     if (width < 0) throw ReadError(kDibInvalid);
     const bool topDown = height < 0;
     if (topDown) height = -height;
-    const std::uint64_t stride = DibStride(static_cast<std::uint64_t>(width), bitCount);
-    CheckPictureSize(width, height, stride * static_cast<std::uint64_t>(height));
 
-    pixels.SetFormat(static_cast<int>(width), static_cast<int>(height), static_cast<int>(bitCount));
+    // Run-length data is drawn bottom-up whatever the sign of the height;
+    // its codes are as many bytes as the image-size field says.
+    BmpPixelLayout layout{.Width = width, .Height = height, .BitCount = bitCount, .TopDown = topDown};
+    if (compression == 1 || compression == 2) {
+        layout.Compression = compression == 1 ? DibCompression::Rle8 : DibCompression::Rle4;
+        layout.CodeBytes = header.imageSize;
+    }
+    ReadBmpPixels(reader, layout, pixels, owner);
     if (bitCount == 16) {
         pixels.SetFields({static_cast<std::uint8_t>(5 + greenWidth), 5}, {5, static_cast<std::uint8_t>(greenWidth)},
                          {0, 5});
-    }
-    if (compression == 1 || compression == 2) {
-        // Run-length data is drawn bottom-up whatever the sign of the height.
-        pixels.SetRle(reader.Bytes(header.imageSize), compression == 1 ? DibCompression::Rle8 : DibCompression::Rle4,
-                      owner);
-    } else {
-        pixels.SetRows(reader.Bytes(static_cast<std::size_t>(stride * static_cast<std::uint64_t>(height))), topDown,
-                       owner);
     }
     return image;
 }

@@ -13,7 +13,7 @@
 namespace zt::pictures {
 
 std::unique_ptr<Graphic> ReadGraphicData(const ByteBlock& block) {
-    bytes::ByteReader reader(block.bytes);
+    bytes::ByteReader reader(block.Bytes);
     if (reader.AtEnd()) return nullptr;
     const std::uint8_t nameLength = reader.U8();
     // Class names have at most 63 characters; a longer length means the
@@ -25,9 +25,9 @@ std::unique_ptr<Graphic> ReadGraphicData(const ByteBlock& block) {
     const auto nameBytes = reader.Bytes(nameLength);
     const std::string_view name(reinterpret_cast<const char*>(nameBytes.data()), nameBytes.size());
 
-    if (name == "TDIB") return ReadDib(reader, block.owner);
-    if (name == "TBitmap") return ReadBitmap(reader, block.owner);
-    if (name == "TIcon") return ReadIcon(reader, block.owner);
+    if (name == "TDIB") return ReadDib(reader, block.Owner);
+    if (name == "TBitmap") return ReadBitmap(reader, block.Owner);
+    if (name == "TIcon") return ReadIcon(reader, block.Owner);
     if (name == "TMetafile") return ReadMetafile(reader);
     return nullptr;
 }

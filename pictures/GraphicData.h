@@ -13,8 +13,8 @@ inline constexpr int kMaxClassNameLength = 63;
 
 // Decodes a picture data block (class name, then that class's data).
 // Returns the graphic, nullptr when the class name is not one we know, or
-// throws ReadError with the message the user sees. When block.owner is set
-// the graphic may keep pointing into block.bytes (and keeps the owner);
+// throws ReadError with the message the user sees. When block.Owner is set
+// the graphic may keep pointing into block.Bytes (and keeps the owner);
 // without an owner it copies what it needs.
 std::unique_ptr<Graphic> ReadGraphicData(const ByteBlock& block);
 

@@ -60,8 +60,8 @@ std::optional<Candidate> Probe(std::span<const std::uint8_t> image) {
 
 }  // namespace
 
-int TIcon::Width() const { return dib_ ? dib_->Width() : png_.width; }
-int TIcon::Height() const { return dib_ ? dib_->Height() : png_.height; }
+int TIcon::Width() const { return dib_ ? dib_->Width() : png_.Width; }
+int TIcon::Height() const { return dib_ ? dib_->Height() : png_.Height; }
 
 void TIcon::ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::ptrdiff_t dstStride) const {
     const int width = Width();
@@ -71,7 +71,7 @@ void TIcon::ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::ptrdif
     h = std::min(h, height - y);
     if (!dib_) {
         for (int j = 0; j < h; ++j) {
-            std::memcpy(dst + j * dstStride, png_.pixels.data() + static_cast<std::size_t>(y + j) * png_.width + x,
+            std::memcpy(dst + j * dstStride, png_.Pixels.data() + static_cast<std::size_t>(y + j) * png_.Width + x,
                         static_cast<std::size_t>(w) * 4);
         }
         return;
@@ -137,18 +137,15 @@ std::unique_ptr<TIcon> ReadIcon(bytes::ByteReader& reader, const std::shared_ptr
     ReadBmpColorTable(image, header, *pixels, ColorOverflow::Refuse, kIconInvalid);
     const std::int64_t width = header.width;
     const std::int64_t height = header.height / 2;
-    const std::uint64_t stride = DibStride(static_cast<std::uint64_t>(width), bits);
     const std::uint64_t maskStride = DibStride(static_cast<std::uint64_t>(width), 1);
-    CheckPictureSize(width, height, (stride + maskStride) * static_cast<std::uint64_t>(height));
-    pixels->SetFormat(static_cast<int>(width), static_cast<int>(height), static_cast<int>(bits));
-    const auto rows = image.Bytes(static_cast<std::size_t>(stride * static_cast<std::uint64_t>(height)));
+    const auto rows = ReadBmpPixels(image, {.Width = width, .Height = height, .BitCount = bits, .ExtraStride = maskStride},
+                                    *pixels, owner);
     bool channelAlpha = false;
     if (bits == 32) {
         // Icons without any alpha in their pixels rely on the mask alone.
         for (std::size_t k = 3; k < rows.size() && !channelAlpha; k += 4) channelAlpha = rows[k] != 0;
         if (channelAlpha) pixels->SetFields({16, 8}, {8, 8}, {0, 8}, {24, 8});
     }
-    pixels->SetRows(rows, false, owner);
     const std::size_t maskBytes = static_cast<std::size_t>(maskStride * static_cast<std::uint64_t>(height));
     if (!channelAlpha && image.Remaining() >= maskBytes && maskBytes != 0) {
         const auto mask = image.Bytes(maskBytes);

@@ -25,7 +25,7 @@ public:
 
     // Bit depth of the chosen image (PNG: bits per sample times samples).
     int BitDepth() const { return depth_; }
-    bool IsPng() const { return png_.width > 0; }
+    bool IsPng() const { return png_.Width > 0; }
 
 private:
     friend std::unique_ptr<TIcon> ReadIcon(bytes::ByteReader&, const std::shared_ptr<const void>&);

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/LibraryReader.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string_view>
-#include <vector>
 
-#include "files/RegularFile.h"
 #include "pictures/Errors.h"
 #include "pictures/GraphicData.h"
+#include "pictures/LibraryFile.h"
 #include "pictures/PictureCollection.h"
 #include "pictures/StreamTags.h"
 #include "pictures/Types.h"
@@ -357,61 +351,12 @@ private:
 
 }  // namespace
 
-namespace {
-
-// A buffer for size bytes that read() fills. Every fresh page costs a fault
-// on first touch; for a large file, asking the system for all of them at once
-// is about half as dear as faulting them in one by one.
-std::shared_ptr<std::uint8_t[]> FreshBuffer(std::size_t size) {
-    constexpr std::size_t kPrefaultFrom = 256u << 10;
-    if (size >= kPrefaultFrom) {
-        void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (p != MAP_FAILED) {
-            return std::shared_ptr<std::uint8_t[]>(static_cast<std::uint8_t*>(p),
-                                                   [size](std::uint8_t* q) { ::munmap(q, size); });
-        }
-    }
-    return std::shared_ptr<std::uint8_t[]>(new std::uint8_t[size]);
-}
-
-}  // namespace
-
-ByteBlock ReadWholeFile(const std::string& path) {
-    auto fail = [&](int err) -> FileOpenError {
-        return FileOpenError("Cannot open file \"" + path + "\". " + std::strerror(err));
-    };
-    if (path.empty()) throw fail(ENOENT);
-    // A FIFO, a device or a folder is turned away without waiting on it.
-    files::RegularFile file(path);
-    if (!file.IsOpen()) throw fail(file.Error());
-
-    const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(file.Size(), kMaxLibraryFileBytes));
-    // Left uninitialised: read() is the first to write it.
-    std::shared_ptr<std::uint8_t[]> buffer = FreshBuffer(size);
-    std::size_t done = 0;
-    while (done < size) {
-        const long got = file.Read(buffer.get() + done, size - done);
-        // A file that shrank or failed to read further simply ends here;
-        // the reader reports what is missing.
-        if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    std::span<const std::uint8_t> bytes(buffer.get(), done);
-    return ByteBlock{bytes, std::shared_ptr<const void>(std::move(buffer))};
-}
-
 void TPictureCollection::ReadLibraryStream(const ByteBlock& stream) {
     Clear();
-    // Resource header: 0xFF, type 10, then the name up to its zero byte
-    // within the first 79 bytes; the stream starts 10 bytes past the name.
-    std::array<std::uint8_t, 80> head{};
-    bytes::ByteReader in(stream.bytes);
-    in.ReadUpTo(head.data(), 79);
-    if (head[0] != 0xFF || (head[1] | (head[2] << 8)) != 10) throw ReadError(kInvalidStreamFormat);
-    const std::size_t nameLength = std::strlen(reinterpret_cast<const char*>(head.data() + 3));
-    const std::size_t start = std::min(nameLength + 10, stream.bytes.size());
+    const std::optional<std::size_t> start = LibraryStreamOffset(stream.Bytes);
+    if (!start) throw ReadError(kInvalidStreamFormat);
 
-    LibraryStreamReader reader(*this, stream.bytes.subspan(start), stream.owner);
+    LibraryStreamReader reader(*this, stream.Bytes.subspan(*start), stream.Owner);
     reader.ReadRoot();
     ++completedReads_;
 }

@@ -1,25 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reading picture library files: a one-entry resource header, then a
-// component stream whose root holds the picture list.
-// TPictureCollection::LoadFromLibraryFile and ReadLibraryStream (declared in
-// PictureCollection.h) are built on these.
-#include <cstddef>
+// The picture library reader: the component stream whose root holds the
+// picture list. TPictureCollection::ReadLibraryStream and
+// LoadFromLibraryFile (declared in PictureCollection.h) are its entries, and
+// LoadTileLibrary the game's.
 #include <string>
 
-#include "bytes/ByteReader.h"
+#include "pictures/PictureCollection.h"
 
 namespace zt::pictures {
 
-using bytes::ByteBlock;
+// Outcome of loading the tile library, for the main window to report.
+enum class LoadTilesResult { NotFound, TooFew, Loaded };
 
-// Files beyond this size are read only this far; a library that needs more
-// then ends with "Stream read error" like any truncated file. A full 8 x 8
-// board needs 33 pictures: even at 24 bits and 640 x 480 that is 31 MB.
-inline constexpr std::size_t kMaxLibraryFileBytes = std::size_t{256} << 20;
-
-// The whole file in one fresh buffer that the returned owner keeps alive.
-// Throws FileOpenError when the file cannot be opened or read.
-ByteBlock ReadWholeFile(const std::string& path);
+// Loads the library at path into list: NotFound when the file cannot be opened
+// (list untouched), TooFew when it holds fewer than two pictures, Loaded
+// otherwise. Any other failure throws ReadError with the user's message.
+LoadTilesResult LoadTileLibrary(TPictureCollection& list, const std::string& path);
 
 }  // namespace zt::pictures

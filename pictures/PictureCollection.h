@@ -98,6 +98,7 @@ public:
     // Replace the contents with a picture library. LoadFromLibraryFile throws
     // FileOpenError when the file cannot be opened (the list is untouched),
     // both throw ReadError when the library is damaged (items read so far stay).
+    // Both are the library reader's, in LibraryReader.cpp.
     void LoadFromLibraryFile(const std::string& path);
     void ReadLibraryStream(const ByteBlock& stream);
 
@@ -121,13 +122,5 @@ private:
     std::uint64_t generation_ = 0;
     std::uint64_t completedReads_ = 0;
 };
-
-// Outcome of loading the tile library, for the main window to report.
-enum class LoadTilesResult { NotFound, TooFew, Loaded };
-
-// Loads the library at path into list: NotFound when the file cannot be opened
-// (list untouched), TooFew when it holds fewer than two pictures, Loaded
-// otherwise. Any other failure throws ReadError with the user's message.
-LoadTilesResult LoadTileLibrary(TPictureCollection& list, const std::string& path);
 
 }  // namespace zt::pictures

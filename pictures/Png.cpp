@@ -29,10 +29,10 @@ RgbaImage DecodePng(std::span<const std::uint8_t> data) {
     // BGRA in memory is 0xAARRGGBB in a little-endian word.
     image.format = PNG_FORMAT_BGRA;
     RgbaImage out;
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    if (!png_image_finish_read(&image, nullptr, out.pixels.data(), static_cast<png_int_32>(image.width * 4),
+    out.Width = static_cast<int>(image.width);
+    out.Height = static_cast<int>(image.height);
+    out.Pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    if (!png_image_finish_read(&image, nullptr, out.Pixels.data(), static_cast<png_int_32>(image.width * 4),
                                nullptr)) {
         png_image_free(&image);
         throw ReadError(kPngInvalid);

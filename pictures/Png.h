@@ -8,9 +8,9 @@ namespace zt::pictures {
 
 // Pixels as 0xAARRGGBB, top row first.
 struct RgbaImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint32_t> Pixels;
 };
 
 inline constexpr const char* kPngInvalid = "PNG image is not valid";

@@ -19,6 +19,7 @@
 
 #include "game/Random.h"
 #include "pictures/Errors.h"
+#include "pictures/LibraryReader.h"
 #include "records/Paths.h"
 #include "text/Cp1251.h"
 #include "ui/Application.h"

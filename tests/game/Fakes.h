@@ -16,32 +16,16 @@
 
 #include "game/Board.h"
 #include "game/FrameLoop.h"
-#include "pictures/Graphic.h"
+#include "tests/pictures/FakeGraphic.h"
 
 namespace zt::game::testing {
-
-// Only the size matters to the game.
-class FakeGraphic : public pictures::Graphic {
-public:
-    FakeGraphic(int w, int h) : w_(w), h_(h) {}
-    pictures::GraphicKind Kind() const override { return pictures::GraphicKind::Dib; }
-    int Width() const override { return w_; }
-    int Height() const override { return h_; }
-    void ToArgb32(int, int, int w, int h, std::uint32_t* dst, std::ptrdiff_t stride) const override {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) dst[y * stride + x] = 0xFF000000u;
-    }
-
-private:
-    int w_, h_;
-};
 
 inline void FillPictures(pictures::TPictureCollection& list, int count, int w = 64, int h = 64) {
     list.Clear();
     for (int i = 0; i < count; ++i) {
         auto& item = list.Add();
         item.SetName("pic" + std::to_string(i));
-        item.Picture = std::make_unique<FakeGraphic>(w, h);
+        item.Picture = std::make_unique<zt::testing::FakeGraphic>(w, h);
     }
 }
 
@@ -50,7 +34,7 @@ inline void FillBuiltIns(pictures::TPictureCollection& list) {
     for (const char* name : {"Game logo", "Game over"}) {
         auto& item = list.Add();
         item.SetName(name);
-        item.Picture = std::make_unique<FakeGraphic>(640, 480);
+        item.Picture = std::make_unique<zt::testing::FakeGraphic>(640, 480);
     }
 }
 

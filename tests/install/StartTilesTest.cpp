@@ -10,7 +10,6 @@
 
 #include <fstream>
 
-#include "pictures/LibraryWriter.h"
 #include "records/Settings.h"
 #include "records/Session.h"
 #include "tests/ui/WindowFakes.h"

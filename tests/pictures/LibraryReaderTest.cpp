@@ -6,13 +6,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "pictures/Errors.h"
-#include "pictures/LibraryReader.h"
-#include "pictures/LibraryWriter.h"
-#include "pictures/PictureCollection.h"
 #include "pictures/DibImage.h"
+#include "pictures/Errors.h"
+#include "pictures/LibraryFile.h"
+#include "pictures/LibraryReader.h"
+#include "pictures/PictureCollection.h"
+#include "picturewriter/LibraryWriter.h"
 #include "tests/pictures/LibraryFixtures.h"
 #include "tests/pictures/PictureFixtures.h"
 
@@ -398,6 +401,36 @@ TEST(LibraryReader, GenerationsAndCompletedReads) {
     EXPECT_NE(ReadMessage(list, OneItem("a").End().w.bytes), "");
     EXPECT_EQ(list.CompletedReads(), 1u);
     EXPECT_NE(list.Generation(), afterRead);
+}
+
+// The resource header as the reader and dxgtool's check both find the stream
+// behind it: the name ends at its zero byte or at byte 79, and the offset
+// never passes the end of what was given.
+TEST(LibraryStreamOffset, FindsTheStreamBehindTheResourceHeader) {
+    auto header = [](std::string_view name, std::size_t size) {
+        testing::ByteWriter w;
+        w.U8(0xFF).U16(10).Raw(name);
+        w.bytes.resize(size, 0);
+        return w.bytes;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        std::optional<std::size_t> offset;
+    };
+    const std::string longName(90, 'N');
+    const Case cases[] = {
+        {"name of 27 bytes", header("TPICTURECOLLECTIONCOMPONENT", 60), 37},
+        {"empty name", header("", 20), 10},
+        {"name without its zero in the first 79 bytes", header(longName, 120), 86},
+        {"cut short after the name", header("AB", 8), 8},
+        {"type byte only", {0xFF, 10}, 2},
+        {"empty", {}, std::nullopt},
+        {"first byte not 0xFF", {0xFE, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, std::nullopt},
+        {"type 10 in its high byte", {0xFF, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0}, std::nullopt},
+        {"type 266", {0xFF, 10, 1, 0, 0, 0, 0, 0, 0, 0, 0}, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LibraryStreamOffset(c.bytes), c.offset) << c.what;
 }
 
 class LibraryFile : public ::testing::Test {

@@ -4,22 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "pictures/Errors.h"
+#include "tests/pictures/FakeGraphic.h"
 
 namespace zt::pictures {
 namespace {
-
-// A picture of a given size; the list only asks for its dimensions.
-class SizedGraphic : public Graphic {
-public:
-    SizedGraphic(int w, int h) : w_(w), h_(h) {}
-    GraphicKind Kind() const override { return GraphicKind::Dib; }
-    int Width() const override { return w_; }
-    int Height() const override { return h_; }
-    void ToArgb32(int, int, int, int, std::uint32_t*, std::ptrdiff_t) const override {}
-
-private:
-    int w_, h_;
-};
 
 TEST(PictureCollection, NewItemDefaults) {
     TPictureCollection list;
@@ -97,7 +85,7 @@ TEST_P(PatternCells, CutsThePicture) {
     const CellCase& c = GetParam();
     TPictureCollection list;
     auto& item = list.Add();
-    item.Picture = std::make_unique<SizedGraphic>(c.pw, c.ph);
+    item.Picture = std::make_unique<testing::FakeGraphic>(c.pw, c.ph);
     item.PatternWidth = c.patternW;
     item.PatternHeight = c.patternH;
     item.SkipWidth = c.skipW;

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "pictures/Errors.h"
-#include "pictures/LibraryWriter.h"
-#include "tests/surface/FakeGraphic.h"
+#include "picturewriter/LibraryWriter.h"
+#include "tests/pictures/FakeGraphic.h"
 
 namespace zt::ui {
 namespace {
@@ -22,7 +22,7 @@ using game::SurfaceState;
 using pictures::TPictureCollection;
 using pictures::TPictureCollectionItem;
 using pictures::Rect;
-using testing::FakeGraphic;
+using zt::testing::FakeGraphic;
 
 constexpr Pixel kBack = 0xFF028242;  // BackColor as a surface pixel
 constexpr Pixel kRed = 0xFFFF0000;
@@ -347,7 +347,7 @@ TEST_F(DrawSurfaceTest, LargeLibraryKeepsOnlyWhatIsDrawnAtItsDrawnSize) {
     }
     Prepare();
     std::int64_t converted = 0;
-    for (const FakeGraphic* g : pictures) converted += g->converted;
+    for (const FakeGraphic* g : pictures) converted += g->Converted();
     EXPECT_EQ(converted, 0) << "preparing converts nothing";
     EXPECT_EQ(surface.PreparedBytes(), 0u);
 
@@ -357,7 +357,7 @@ TEST_F(DrawSurfaceTest, LargeLibraryKeepsOnlyWhatIsDrawnAtItsDrawnSize) {
         surface.StretchDraw(r, list.Item(i), 0);
     }
     EXPECT_EQ(surface.PreparedBytes(), 9u * 142 * 103 * 4);
-    for (int i = 0; i < 9; ++i) EXPECT_LE(pictures[static_cast<std::size_t>(i)]->converted, 640 * 103);
+    for (int i = 0; i < 9; ++i) EXPECT_LE(pictures[static_cast<std::size_t>(i)]->Converted(), 640 * 103);
     EXPECT_EQ(At(20, 10), 0xFF000000u);
     EXPECT_EQ(At(20 + 152, 10), 0xFF000001u);
 

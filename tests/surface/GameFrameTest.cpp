@@ -8,7 +8,7 @@
 
 #include "game/Board.h"
 #include "game/FrameLoop.h"
-#include "tests/surface/FakeGraphic.h"
+#include "tests/pictures/FakeGraphic.h"
 #include "ui/surface/DrawSurface.h"
 
 namespace zt::ui {
@@ -16,7 +16,7 @@ namespace {
 
 using pictures::TPictureCollection;
 using pictures::Rect;
-using testing::FakeGraphic;
+using zt::testing::FakeGraphic;
 
 constexpr Pixel kBack = 0xFF028242;
 constexpr Pixel kTileBack = 0xFFC06020;

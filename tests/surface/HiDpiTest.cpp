@@ -14,7 +14,7 @@
 
 #include "game/Board.h"
 #include "game/FrameLoop.h"
-#include "tests/surface/FakeGraphic.h"
+#include "tests/pictures/FakeGraphic.h"
 #include "ui/surface/DrawSurface.h"
 
 namespace zt::ui {
@@ -24,7 +24,7 @@ using game::SurfaceState;
 using pictures::TPictureCollection;
 using pictures::TPictureCollectionItem;
 using pictures::Rect;
-using testing::FakeGraphic;
+using zt::testing::FakeGraphic;
 
 constexpr Pixel kBack = 0xFF028242;
 constexpr Pixel kWhite = 0xFFFFFFFF;

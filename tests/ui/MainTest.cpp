@@ -21,7 +21,6 @@
 #include <functional>
 
 #include "game/Random.h"
-#include "pictures/LibraryWriter.h"
 #include "records/RecordsFile.h"
 #include "records/Session.h"
 #include "records/Settings.h"

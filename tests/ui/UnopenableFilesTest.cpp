@@ -12,7 +12,6 @@
 #include <fstream>
 
 #include "game/Random.h"
-#include "pictures/LibraryWriter.h"
 #include "records/Session.h"
 #include "tests/files/Fifo.h"
 #include "tests/ui/WindowFakes.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "pictures/LibraryWriter.h"
+#include "picturewriter/LibraryWriter.h"
 #include "ui/Prompts.h"
 
 namespace zt::testing {

@@ -1,28 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/dxgtool/Dxgtool.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QString>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <string_view>
 
 #include "pictures/Errors.h"
-#include "pictures/GraphicData.h"
-#include "pictures/LibraryReader.h"
-#include "pictures/LibraryWriter.h"
+#include "pictures/LibraryFile.h"
 #include "pictures/PictureCollection.h"
-#include "pictures/Png.h"
 #include "text/Cp1251.h"
+#include "tools/dxgtool/GuiApplication.h"
 #include "tools/dxgtool/Pack.h"
 #include "tools/dxgtool/PngWriter.h"
 #include "tools/dxgtool/Sheet.h"
 
-namespace zt::pictures {
+namespace zt::dxgtool {
 namespace {
+
+using pictures::FileOpenError;
+using pictures::GraphicKind;
+using pictures::ReadError;
+using pictures::TPictureCollection;
+using pictures::TPictureCollectionItem;
 
 constexpr const char* kUsage =
     "Usage:\n"
@@ -65,8 +66,6 @@ constexpr const char* kUsage =
     "Example: dxgtool pack holiday.dxg ~/Photos/holiday/\n"
     "then choose holiday.dxg in the game's menu.\n";
 
-using dxgtool::UsageError;
-
 const char* PictureKind(const TPictureCollectionItem& item) {
     if (!item.Picture) return "none";
     if (item.Picture->Empty()) return "empty";
@@ -100,6 +99,18 @@ std::string QuoteName(const std::string& cp1251) {
     return out + "\"";
 }
 
+// True when path can be opened but does not start like a picture library:
+// a resource header, then the component stream's signature.
+bool IsNotALibrary(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;  // the loader reports why it cannot be opened
+    std::uint8_t head[96] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    const std::span<const std::uint8_t> got(head, static_cast<std::size_t>(in.gcount()));
+    const std::optional<std::size_t> start = pictures::LibraryStreamOffset(got);
+    return !start || got.size() - *start < 4 || std::memcmp(head + *start, "TPF0", 4) != 0;
+}
+
 // Loads as the game does. Returns false when the file cannot be opened; a
 // damaged library leaves its message in failure and the items read in list.
 bool Load(TPictureCollection& list, const std::string& path, std::string& failure, std::ostream& err) {
@@ -107,7 +118,7 @@ bool Load(TPictureCollection& list, const std::string& path, std::string& failur
         err << "error: " << path << ": is a folder, not a picture library (.dxg)\n";
         return false;
     }
-    if (dxgtool::IsNotALibrary(path)) {
+    if (IsNotALibrary(path)) {
         err << "error: " << path << ": not a picture library (.dxg)\n";
         return false;
     }
@@ -191,8 +202,8 @@ int RunDxgtool(const std::vector<std::string>& args, std::ostream& out, std::ost
         const std::string& command = args[0];
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         if (command == "pack") {
-            dxgtool::EnsureGuiApplication();
-            return dxgtool::Pack(rest, out, err);
+            EnsureGuiApplication();
+            return Pack(rest, out, err);
         }
         for (const std::string& a : rest)
             if (a.size() > 1 && a[0] == '-') throw UsageError{"unknown option " + a};
@@ -206,11 +217,11 @@ int RunDxgtool(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
         if (command == "sheet") {
             if (rest.size() != 2) throw UsageError{"sheet needs LIBRARY and OUT.png"};
-            dxgtool::EnsureGuiApplication();
+            EnsureGuiApplication();
             TPictureCollection list;
             std::string failure;
             if (!Load(list, rest[0], failure, err)) return 1;
-            if (!dxgtool::WriteSheet(list, rest[1], err)) return 1;
+            if (!WriteSheet(list, rest[1], err)) return 1;
             if (!failure.empty()) {
                 err << "error: " << failure << "\n";
                 return 1;
@@ -219,7 +230,7 @@ int RunDxgtool(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
         throw UsageError{"unknown command " + command};
     } catch (const UsageError& e) {
-        err << "dxgtool: " << e.message << "\n" << kUsage;
+        err << "dxgtool: " << e.Message << "\n" << kUsage;
         return 2;
     } catch (const std::exception& e) {
         err << "error: " << e.what() << "\n";
@@ -227,4 +238,4 @@ int RunDxgtool(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
 }
 
-}  // namespace zt::pictures
+}  // namespace zt::dxgtool

@@ -4,22 +4,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <thread>
 
 #include "files/SaveFile.h"
-#include "pictures/LibraryWriter.h"
+#include "picturewriter/LibraryWriter.h"
 #include "text/Cp1251.h"
 #include "tools/dxgtool/Fit.h"
 #include "tools/dxgtool/ReadPicture.h"
@@ -191,39 +186,6 @@ Result Process(const Input& input, const FitOptions& fit, bool keyed) {
 }
 
 }  // namespace
-
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance() != nullptr) return;
-    // Every failure reaches the user as a message of the tool's own; Qt's
-    // warnings on the way (a damaged JPEG, no runtime folder) would only
-    // repeat it in other words.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtFatalMsg) {
-            std::fputs(qPrintable(message), stderr);
-            std::abort();
-        }
-    });
-    static int argc = 3;
-    static char arg0[] = "dxgtool";
-    static char arg1[] = "-platform";
-    static char arg2[] = "offscreen";
-    static char* argv[] = {arg0, arg1, arg2, nullptr};
-    new QGuiApplication(argc, argv);  // lives as long as the process
-}
-
-bool IsNotALibrary(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;  // the loader reports why it cannot be opened
-    char head[96] = {};
-    in.read(head, sizeof head);
-    const std::size_t got = static_cast<std::size_t>(in.gcount());
-    const auto* b = reinterpret_cast<const unsigned char*>(head);
-    if (got < 3 || b[0] != 0xFF || b[1] != 10 || b[2] != 0) return true;
-    // The component stream starts after the resource name and 6 more bytes.
-    std::size_t n = 0;
-    while (3 + n < 79 && b[3 + n] != 0) ++n;
-    return got < n + 14 || std::memcmp(head + n + 10, "TPF0", 4) != 0;
-}
 
 std::optional<QRgb> ParseColor(std::string_view s) {
     if (s.starts_with("0x") || s.starts_with("0X"))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// dxgtool pack: a tile set from the pictures people have.
+// dxgtool pack: a tile set from the pictures people have. The parts of the
+// command that tests check on their own are declared beside it.
 #include <QRgb>
 #include <QString>
 #include <optional>
@@ -9,19 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/dxgtool/Dxgtool.h"
+
 namespace zt::dxgtool {
-
-struct UsageError {
-    std::string message;
-};
-
-// Qt's image readers and fonts need a QGuiApplication; the tool never shows
-// a window, so it runs on the offscreen platform whatever the environment
-// says. Creates one (kept to the end of the process) unless one exists.
-void EnsureGuiApplication();
-
-// True when path can be opened but does not start like a picture library.
-bool IsNotALibrary(const std::string& path);
 
 // #RRGGBB or 0xRRGGBB.
 std::optional<QRgb> ParseColor(std::string_view s);

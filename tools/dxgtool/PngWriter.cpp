@@ -8,8 +8,10 @@
 #include <cstring>
 #include <vector>
 
-namespace zt::pictures {
+namespace zt::dxgtool {
 namespace {
+
+using pictures::Graphic;
 
 // Everything libpng touches lives here, so that its error jump never
 // crosses a C++ object with a destructor.
@@ -56,4 +58,4 @@ bool WritePictureAsPng(const Graphic& picture, const std::string& path, std::str
     return ok;
 }
 
-}  // namespace zt::pictures
+}  // namespace zt::dxgtool

@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "tools/dxgtool/Fit.h"
-#include "tools/dxgtool/Pack.h"
+#include "tools/dxgtool/GuiApplication.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "pictures/DibImage.h"
-#include "pictures/LibraryReader.h"
-#include "pictures/LibraryWriter.h"
 #include "pictures/PictureCollection.h"
 #include "pictures/Png.h"
+#include "picturewriter/LibraryWriter.h"
+#include "tests/pictures/FakeGraphic.h"
 #include "tests/pictures/LibraryFixtures.h"
 #include "tests/pictures/PictureFixtures.h"
 #include "tools/dxgtool/Dxgtool.h"
@@ -19,22 +19,8 @@
 namespace zt::pictures {
 namespace {
 
-// Pixels held as given, to write test images with the tool's own PNG writer.
-class ArgbPicture : public Graphic {
-public:
-    ArgbPicture(int w, int h, std::vector<std::uint32_t> px) : w_(w), h_(h), px_(std::move(px)) {}
-    GraphicKind Kind() const override { return GraphicKind::Dib; }
-    int Width() const override { return w_; }
-    int Height() const override { return h_; }
-    void ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::ptrdiff_t stride) const override {
-        for (int r = 0; r < h; ++r)
-            for (int c = 0; c < w; ++c) dst[r * stride + c] = px_[static_cast<std::size_t>((y + r) * w_ + x + c)];
-    }
-
-private:
-    int w_, h_;
-    std::vector<std::uint32_t> px_;
-};
+using dxgtool::RunDxgtool;
+using dxgtool::WritePictureAsPng;
 
 struct ToolRun {
     int status;
@@ -62,7 +48,7 @@ protected:
 
     std::string WritePng(const std::string& name, int w, int h, const std::vector<std::uint32_t>& px) {
         std::string error;
-        EXPECT_TRUE(WritePictureAsPng(ArgbPicture(w, h, px), Path(name), error, true)) << error;
+        EXPECT_TRUE(WritePictureAsPng(testing::FakeGraphic(w, h, px), Path(name), error, true)) << error;
         return Path(name);
     }
     std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
@@ -109,7 +95,7 @@ TEST_F(DxgTool, PackThenInfoAndExtractGiveBackThePixels) {
     const std::pair<std::string, const std::vector<std::uint32_t>*> expected[] = {{"0.png", &back}, {"1.png", &face}};
     for (const auto& [file, pixels] : expected) {
         const RgbaImage got = DecodePng(ReadBytes(out + "/" + file));
-        EXPECT_EQ(got.pixels, *pixels) << file;
+        EXPECT_EQ(got.Pixels, *pixels) << file;
     }
 }
 

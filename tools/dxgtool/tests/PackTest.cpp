@@ -17,7 +17,9 @@
 #include <libheif/heif.h>
 #endif
 
+#include "pictures/LibraryReader.h"
 #include "pictures/PictureCollection.h"
+#include "tools/dxgtool/GuiApplication.h"
 #include "tools/dxgtool/Dxgtool.h"
 #include "tools/dxgtool/Pack.h"
 #include "tools/dxgtool/ReadPicture.h"
@@ -35,7 +37,7 @@ struct ToolRun {
 
 ToolRun Tool(const std::vector<std::string>& args) {
     std::ostringstream out, err;
-    const int status = pictures::RunDxgtool(args, out, err);
+    const int status = RunDxgtool(args, out, err);
     return {status, out.str(), err.str()};
 }
 

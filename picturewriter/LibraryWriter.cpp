@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pictures/LibraryWriter.h"
+#include "picturewriter/LibraryWriter.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing picture libraries and TDIB picture blocks: what dxgtool pack
-// produces, and what tests and benchmarks build their libraries with.
+// produces, and what tests and benchmarks build their libraries with. Part
+// of the pictures subsystem, but a library of its own that the game does
+// not link.
 #include <cstdint>
 #include <span>
 #include <string>
