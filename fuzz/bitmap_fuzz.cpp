@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint32_t> viewed(static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch));
     bitmap->ToArgb32(0, 0, cw, ch, viewed.data(), cw);
     // Only 16 and 32 bits have an alpha channel.
-    if (px.Alpha().width == 0 || (px.BitCount() != 16 && px.BitCount() != 32)) {
+    if (px.Alpha().Width == 0 || (px.BitCount() != 16 && px.BitCount() != 32)) {
         for (const std::uint32_t p : viewed) {
             if ((p >> 24) != 0xFF) std::abort();
         }

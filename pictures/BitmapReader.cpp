@@ -30,18 +30,18 @@ std::unique_ptr<TBitmap> ReadBitmap(bytes::ByteReader& reader, const std::shared
     // The offset field of the file header is not used: the header, the
     // colour table and the pixels follow one another directly.
     const BmpInfoHeader header = ReadBmpInfoHeader(file, BmpForms::Any, kBitmapInvalid);
-    if (header.planes != 1) throw ReadError(kBitmapInvalid);
-    const unsigned bits = header.bitCount;
+    if (header.Planes != 1) throw ReadError(kBitmapInvalid);
+    const unsigned bits = header.BitCount;
     if (!BitCountAllowed(bits)) throw ReadError(kBitmapInvalid);
-    const std::uint32_t compression = header.compression;
+    const std::uint32_t compression = header.Compression;
     const bool ok = compression == 0 || (compression == 1 && bits == 8) || (compression == 2 && bits == 4) ||
                     (compression == 3 && (bits == 16 || bits == 32));
     if (!ok) throw ReadError(kBitmapInvalid);  // also JPEG and PNG inside a bitmap
     // OS/2's compression 3 is Huffman 1D, not bit fields; it is not decoded.
-    if (header.os2 && compression == 3) throw ReadError(kBitmapInvalid);
+    if (header.Os2 && compression == 3) throw ReadError(kBitmapInvalid);
 
-    std::uint32_t masks[4] = {header.redMask, header.greenMask, header.blueMask, header.alphaMask};
-    if (compression == 3 && !header.headerMasks) {
+    std::uint32_t masks[4] = {header.RedMask, header.GreenMask, header.BlueMask, header.AlphaMask};
+    if (compression == 3 && !header.HeaderMasks) {
         masks[0] = file.U32();
         masks[1] = file.U32();
         masks[2] = file.U32();
@@ -51,19 +51,19 @@ std::unique_ptr<TBitmap> ReadBitmap(bytes::ByteReader& reader, const std::shared
     DibPixels& pixels = bitmap->Pixels();
     ReadBmpColorTable(file, header, pixels, ColorOverflow::Refuse, kBitmapInvalid);
 
-    std::int64_t height = header.height;
+    std::int64_t height = header.Height;
     const bool topDown = height < 0;
     if (topDown) height = -height;
-    if (header.width < 0) throw ReadError(kBitmapInvalid);
+    if (header.Width < 0) throw ReadError(kBitmapInvalid);
     if (topDown && compression != 0 && compression != 3) throw ReadError(kBitmapInvalid);
 
     // The image-size field is often wrong for uncompressed bitmaps; the rows
     // are what counts. RLE codes run to it, or to the end of the file.
-    BmpPixelLayout layout{.Width = header.width, .Height = height, .BitCount = bits, .TopDown = topDown,
+    BmpPixelLayout layout{.Width = header.Width, .Height = height, .BitCount = bits, .TopDown = topDown,
                           .ShortRowsMessage = kBitmapInvalid};
     if (compression == 1 || compression == 2) {
         layout.Compression = compression == 1 ? DibCompression::Rle8 : DibCompression::Rle4;
-        layout.CodeBytes = header.imageSize != 0 ? std::min<std::size_t>(header.imageSize, file.Remaining())
+        layout.CodeBytes = header.ImageSize != 0 ? std::min<std::size_t>(header.ImageSize, file.Remaining())
                                                  : file.Remaining();
     }
     ReadBmpPixels(file, layout, pixels, owner);

@@ -25,41 +25,41 @@ bool IsOs2Form(std::uint32_t size) {
 
 BmpInfoHeader ReadBmpInfoHeader(bytes::ByteReader& reader, BmpForms forms, const char* invalidMessage) {
     BmpInfoHeader h;
-    h.size = reader.U32();
-    if (h.size == kCoreSize) {
-        h.width = reader.U16();
-        h.height = reader.U16();
-        h.planes = reader.U16();
-        h.bitCount = reader.U16();
+    h.Size = reader.U32();
+    if (h.Size == kCoreSize) {
+        h.Width = reader.U16();
+        h.Height = reader.U16();
+        h.Planes = reader.U16();
+        h.BitCount = reader.U16();
         return h;
     }
-    const bool allowed = forms == BmpForms::Dib ? h.size == kInfoSize : h.size >= kOs2MinSize;
+    const bool allowed = forms == BmpForms::Dib ? h.Size == kInfoSize : h.Size >= kOs2MinSize;
     if (!allowed) throw ReadError(invalidMessage);
 
     // The whole header is read; the fields of the 40-byte form that a
     // shorter one lacks are zero.
-    const auto rest = reader.Bytes(h.size - 4);
+    const auto rest = reader.Bytes(h.Size - 4);
     std::array<std::uint8_t, kInfoSize - 4> info{};
     std::memcpy(info.data(), rest.data(), std::min(rest.size(), info.size()));
     bytes::ByteReader r{std::span<const std::uint8_t>(info)};
-    h.width = r.I32();
-    h.height = r.I32();
-    h.planes = r.U16();
-    h.bitCount = r.U16();
-    h.compression = r.U32();
-    h.imageSize = r.U32();
+    h.Width = r.I32();
+    h.Height = r.I32();
+    h.Planes = r.U16();
+    h.BitCount = r.U16();
+    h.Compression = r.U32();
+    h.ImageSize = r.U32();
     r.Skip(8);  // resolutions
-    h.colorsUsed = r.U32();
+    h.ColorsUsed = r.U32();
     // colours important: not used
 
-    h.os2 = IsOs2Form(h.size);
-    if (!h.os2 && h.size >= 52) {
+    h.Os2 = IsOs2Form(h.Size);
+    if (!h.Os2 && h.Size >= 52) {
         bytes::ByteReader masks(rest.subspan(kInfoSize - 4));
-        h.headerMasks = true;
-        h.redMask = masks.U32();
-        h.greenMask = masks.U32();
-        h.blueMask = masks.U32();
-        if (h.size >= 56) h.alphaMask = masks.U32();
+        h.HeaderMasks = true;
+        h.RedMask = masks.U32();
+        h.GreenMask = masks.U32();
+        h.BlueMask = masks.U32();
+        if (h.Size >= 56) h.AlphaMask = masks.U32();
     }
     return h;
 }
@@ -73,8 +73,8 @@ bool BitCountAllowed(unsigned bitCount) {
 
 void ReadBmpColorTable(bytes::ByteReader& reader, const BmpInfoHeader& header, DibPixels& pixels,
                        ColorOverflow overflow, const char* invalidMessage) {
-    std::uint32_t colors = header.Core() ? 0 : header.colorsUsed;
-    if (colors == 0 && header.bitCount <= 8) colors = std::uint32_t{1} << header.bitCount;
+    std::uint32_t colors = header.Core() ? 0 : header.ColorsUsed;
+    if (colors == 0 && header.BitCount <= 8) colors = std::uint32_t{1} << header.BitCount;
     // The table has room for 256 colours. TDIB data reads no more than 256
     // entries and takes its pixels right after them, so clamping is its
     // layout. A BMP file puts its pixels after as many entries as it says;

@@ -15,18 +15,18 @@
 namespace zt::pictures {
 
 struct BmpInfoHeader {
-    std::uint32_t size = 0;
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    std::uint16_t planes = 1;
-    std::uint16_t bitCount = 0;
-    std::uint32_t compression = 0;
-    std::uint32_t imageSize = 0;
-    std::uint32_t colorsUsed = 0;
-    bool os2 = false;          // an OS/2 2.x form: compression 3 and 4 mean Huffman and RLE24
-    bool headerMasks = false;  // the header itself holds the channel masks
-    std::uint32_t redMask = 0, greenMask = 0, blueMask = 0, alphaMask = 0;
-    bool Core() const { return size == 12; }
+    std::uint32_t Size = 0;
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;
+    std::uint16_t Planes = 1;
+    std::uint16_t BitCount = 0;
+    std::uint32_t Compression = 0;
+    std::uint32_t ImageSize = 0;
+    std::uint32_t ColorsUsed = 0;
+    bool Os2 = false;          // an OS/2 2.x form: compression 3 and 4 mean Huffman and RLE24
+    bool HeaderMasks = false;  // the header itself holds the channel masks
+    std::uint32_t RedMask = 0, GreenMask = 0, BlueMask = 0, AlphaMask = 0;
+    bool Core() const { return Size == 12; }
 };
 
 enum class BmpForms {

@@ -35,7 +35,7 @@ ChannelField FieldFromMask(std::uint32_t mask) {
 
 bool IsSingleRun(std::uint32_t mask) {
     const ChannelField field = FieldFromMask(mask);
-    return (mask >> field.shift) == LowBits(field.width);
+    return (mask >> field.Shift) == LowBits(field.Width);
 }
 
 DibPixels::DibPixels() {
@@ -56,10 +56,10 @@ void DibPixels::SetFormat(int width, int height, int bitCount) {
 }
 
 void DibPixels::PrepareChannel(Channel& channel, ChannelField field) {
-    channel.shift = field.shift;
-    channel.width = field.width;
-    channel.mask = LowBits(field.width);
-    if (field.width >= 1 && field.width <= 8) {
+    channel.shift = field.Shift;
+    channel.width = field.Width;
+    channel.mask = LowBits(field.Width);
+    if (field.Width >= 1 && field.Width <= 8) {
         // Scaled to the full 0..255 range, rounded: 5-bit 31 and 6-bit 63 both give 255.
         const std::uint32_t top = channel.mask;
         for (std::uint32_t v = 0; v <= top; ++v) {
@@ -78,7 +78,7 @@ void DibPixels::SetFields(ChannelField red, ChannelField green, ChannelField blu
     PrepareChannel(blueCh_, blue);
     PrepareChannel(alphaCh_, alpha);
     standard32_ = red == ChannelField{16, 8} && green == ChannelField{8, 8} && blue == ChannelField{0, 8} &&
-                  (alpha.width == 0 || alpha == ChannelField{24, 8});
+                  (alpha.Width == 0 || alpha == ChannelField{24, 8});
 }
 
 void DibPixels::SetPaletteEntry(int index, std::uint8_t blue, std::uint8_t green, std::uint8_t red) {
@@ -293,7 +293,7 @@ void DibPixels::ConvertRow(const std::uint8_t* row, int x, int w, std::uint32_t*
         const int bytes = bitCount_ / 8;
         const std::uint8_t* s = row + static_cast<std::ptrdiff_t>(x) * bytes;
         if (bitCount_ == 32 && standard32_) {
-            const std::uint32_t opaque = alpha_.width == 0 ? 0xFF000000u : 0;
+            const std::uint32_t opaque = alpha_.Width == 0 ? 0xFF000000u : 0;
             for (int i = 0; i < w; ++i, s += 4) {
                 const std::uint32_t v = std::uint32_t{s[0]} | (std::uint32_t{s[1]} << 8) |
                                         (std::uint32_t{s[2]} << 16) | (std::uint32_t{s[3]} << 24);
@@ -337,18 +337,18 @@ std::unique_ptr<TDIBImage> ReadDib(bytes::ByteReader& reader, const std::shared_
     if (reader.Remaining() < 4) throw ReadError(kDibInvalid);
 
     const BmpInfoHeader header = ReadBmpInfoHeader(reader, BmpForms::Dib, kDibInvalid);
-    const std::int64_t width = header.width;
-    std::int64_t height = header.height;
-    const unsigned bitCount = header.bitCount;
-    const std::uint32_t compression = header.compression;
+    const std::int64_t width = header.Width;
+    std::int64_t height = header.Height;
+    const unsigned bitCount = header.BitCount;
+    const std::uint32_t compression = header.Compression;
 
     // Only the widths of the masks count; the fields are packed from bit 0.
     unsigned redWidth = 8, greenWidth = 8, blueWidth = 8;
     if (bitCount == 16) redWidth = greenWidth = blueWidth = 5;
     if (compression == 3) {
-        redWidth = FieldFromMask(reader.U32()).width;
-        greenWidth = FieldFromMask(reader.U32()).width;
-        blueWidth = FieldFromMask(reader.U32()).width;
+        redWidth = FieldFromMask(reader.U32()).Width;
+        greenWidth = FieldFromMask(reader.U32()).Width;
+        blueWidth = FieldFromMask(reader.U32()).Width;
     }
 
     DibPixels& pixels = image->Pixels();
@@ -373,7 +373,7 @@ std::unique_ptr<TDIBImage> ReadDib(bytes::ByteReader& reader, const std::shared_
     BmpPixelLayout layout{.Width = width, .Height = height, .BitCount = bitCount, .TopDown = topDown};
     if (compression == 1 || compression == 2) {
         layout.Compression = compression == 1 ? DibCompression::Rle8 : DibCompression::Rle4;
-        layout.CodeBytes = header.imageSize;
+        layout.CodeBytes = header.ImageSize;
     }
     ReadBmpPixels(reader, layout, pixels, owner);
     if (bitCount == 16) {

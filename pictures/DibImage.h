@@ -28,8 +28,8 @@ inline std::uint64_t DibStride(std::uint64_t width, unsigned bitCount) {
 
 // One colour field of a 16- or 32-bit pixel.
 struct ChannelField {
-    std::uint8_t shift = 0;
-    std::uint8_t width = 0;  // 0: the channel is absent (alpha: opaque)
+    std::uint8_t Shift = 0;
+    std::uint8_t Width = 0;  // 0: the channel is absent (alpha: opaque)
     friend bool operator==(const ChannelField&, const ChannelField&) = default;
 };
 

@@ -50,9 +50,9 @@ std::optional<Candidate> Probe(std::span<const std::uint8_t> image) {
     try {
         bytes::ByteReader r(image);
         const BmpInfoHeader header = ReadBmpInfoHeader(r, BmpForms::Any, kIconInvalid);
-        if (header.width < 0 || header.height < 0) return std::nullopt;
-        return Candidate{image, static_cast<std::uint64_t>(header.width) * static_cast<std::uint64_t>(header.height / 2),
-                         header.bitCount};
+        if (header.Width < 0 || header.Height < 0) return std::nullopt;
+        return Candidate{image, static_cast<std::uint64_t>(header.Width) * static_cast<std::uint64_t>(header.Height / 2),
+                         header.BitCount};
     } catch (const ReadError&) {
         return std::nullopt;
     }
@@ -130,13 +130,13 @@ std::unique_ptr<TIcon> ReadIcon(bytes::ByteReader& reader, const std::shared_ptr
     // XOR rows, then the 1-bit AND mask, all bottom row first.
     bytes::ByteReader image(best->image);
     const BmpInfoHeader header = ReadBmpInfoHeader(image, BmpForms::Any, kIconInvalid);
-    const unsigned bits = header.bitCount;
+    const unsigned bits = header.BitCount;
     if (!BitCountAllowed(bits)) throw ReadError(kIconInvalid);
-    if (header.compression != 0) throw ReadError(kIconInvalid);
+    if (header.Compression != 0) throw ReadError(kIconInvalid);
     auto pixels = std::make_unique<DibPixels>();
     ReadBmpColorTable(image, header, *pixels, ColorOverflow::Refuse, kIconInvalid);
-    const std::int64_t width = header.width;
-    const std::int64_t height = header.height / 2;
+    const std::int64_t width = header.Width;
+    const std::int64_t height = header.Height / 2;
     const std::uint64_t maskStride = DibStride(static_cast<std::uint64_t>(width), 1);
     const auto rows = ReadBmpPixels(image, {.Width = width, .Height = height, .BitCount = bits, .ExtraStride = maskStride},
                                     *pixels, owner);

@@ -64,52 +64,52 @@ std::vector<BadDib> BadDibs() {
     // The checks run in order: the colour table is read, then the bit count
     // is checked, then the compression.
     cases.push_back({"bit count 7 before compression 5",
-                     DibBlock({.bitCount = 7, .compression = 5}).Fill(128 * 4).Fill(4).bytes,
+                     DibBlock({.BitCount = 7, .Compression = 5}).Fill(128 * 4).Fill(4).bytes,
                      "Bitcount in invalid (7)"});
-    cases.push_back({"bit count 7 with its table cut", DibBlock({.bitCount = 7, .compression = 5}).Fill(127 * 4).bytes,
+    cases.push_back({"bit count 7 with its table cut", DibBlock({.BitCount = 7, .Compression = 5}).Fill(127 * 4).bytes,
                      "Stream read error"});
-    cases.push_back({"bit count 0", DibBlock({.bitCount = 0}).Fill(4).bytes, "Bitcount in invalid (0)"});
+    cases.push_back({"bit count 0", DibBlock({.BitCount = 0}).Fill(4).bytes, "Bitcount in invalid (0)"});
     cases.push_back({"bit count 2 core header",
                      ByteWriter().ShortString("TDIB").U32(12).U16(1).U16(1).U16(1).U16(2).Fill(4 * 3 + 4).bytes,
                      "Bitcount in invalid (2)"});
     cases.push_back({"32 bits, masks 10-10-10",
-                     Masks(DibBlock({.bitCount = 32, .compression = 3}), 0x3FF00000, 0x000FFC00, 0x000003FF).Fill(4).bytes,
+                     Masks(DibBlock({.BitCount = 32, .Compression = 3}), 0x3FF00000, 0x000FFC00, 0x000003FF).Fill(4).bytes,
                      "PixelFormat in invalid"});
     cases.push_back({"16 bits, masks 8-8-8",
-                     Masks(DibBlock({.bitCount = 16, .compression = 3}), 0xFF0000, 0xFF00, 0xFF).Fill(4).bytes,
+                     Masks(DibBlock({.BitCount = 16, .Compression = 3}), 0xFF0000, 0xFF00, 0xFF).Fill(4).bytes,
                      "PixelFormat in invalid"});
     cases.push_back({"16 bits, masks 6-5-5",
-                     Masks(DibBlock({.bitCount = 16, .compression = 3}), 0xFC00, 0x03E0, 0x001F).Fill(4).bytes,
+                     Masks(DibBlock({.BitCount = 16, .Compression = 3}), 0xFC00, 0x03E0, 0x001F).Fill(4).bytes,
                      "PixelFormat in invalid"});
     cases.push_back({"24 bits, masks 5-6-5",
-                     Masks(DibBlock({.bitCount = 24, .compression = 3}), 0xF800, 0x07E0, 0x001F).Fill(4).bytes,
+                     Masks(DibBlock({.BitCount = 24, .Compression = 3}), 0xF800, 0x07E0, 0x001F).Fill(4).bytes,
                      "PixelFormat in invalid"});
-    cases.push_back({"masks cut", DibBlock({.bitCount = 16, .compression = 3}).U32(0xF800).U32(0x07E0).bytes,
+    cases.push_back({"masks cut", DibBlock({.BitCount = 16, .Compression = 3}).U32(0xF800).U32(0x07E0).bytes,
                      "Stream read error"});
-    cases.push_back({"compression 4", DibBlock({.bitCount = 8, .compression = 4}).Fill(1024 + 4).bytes,
+    cases.push_back({"compression 4", DibBlock({.BitCount = 8, .Compression = 4}).Fill(1024 + 4).bytes,
                      "DIB is invalid"});
-    cases.push_back({"RLE4 codes with 8 bits", DibBlock({.bitCount = 8, .compression = 2, .imageSize = 2}).Fill(1024 + 2).bytes,
+    cases.push_back({"RLE4 codes with 8 bits", DibBlock({.BitCount = 8, .Compression = 2, .ImageSize = 2}).Fill(1024 + 2).bytes,
                      "DIB is invalid"});
-    cases.push_back({"RLE8 codes with 4 bits", DibBlock({.bitCount = 4, .compression = 1, .imageSize = 2}).Fill(64 + 2).bytes,
+    cases.push_back({"RLE8 codes with 4 bits", DibBlock({.BitCount = 4, .Compression = 1, .ImageSize = 2}).Fill(64 + 2).bytes,
                      "DIB is invalid"});
-    cases.push_back({"rows cut", DibBlock({.width = 4, .height = 2, .bitCount = 24}).Fill(23).bytes, "Stream read error"});
+    cases.push_back({"rows cut", DibBlock({.Width = 4, .Height = 2, .BitCount = 24}).Fill(23).bytes, "Stream read error"});
     cases.push_back({"RLE codes cut",
-                     DibBlock({.bitCount = 8, .compression = 1, .imageSize = 100}).Fill(1024).Fill(99).bytes,
+                     DibBlock({.BitCount = 8, .Compression = 1, .ImageSize = 100}).Fill(1024).Fill(99).bytes,
                      "Stream read error"});
     cases.push_back({"RLE image size near 4 GiB",
-                     DibBlock({.bitCount = 8, .compression = 1, .imageSize = 0xFFFFFFFF}).Fill(1024).Fill(8).bytes,
+                     DibBlock({.BitCount = 8, .Compression = 1, .ImageSize = 0xFFFFFFFF}).Fill(1024).Fill(8).bytes,
                      "Stream read error"});
-    cases.push_back({"negative width", DibBlock({.width = -1, .bitCount = 24}).Fill(4).bytes, "DIB is invalid"});
-    cases.push_back({"wider than 16384", DibBlock({.width = 16385, .bitCount = 24}).bytes,
+    cases.push_back({"negative width", DibBlock({.Width = -1, .BitCount = 24}).Fill(4).bytes, "DIB is invalid"});
+    cases.push_back({"wider than 16384", DibBlock({.Width = 16385, .BitCount = 24}).bytes,
                      "Picture is too large (16385 x 1)"});
-    cases.push_back({"taller than 16384 (top-down)", DibBlock({.width = 1, .height = -16385, .bitCount = 24}).bytes,
+    cases.push_back({"taller than 16384 (top-down)", DibBlock({.Width = 1, .Height = -16385, .BitCount = 24}).bytes,
                      "Picture is too large (1 x 16385)"});
-    cases.push_back({"height -2^31", DibBlock({.width = 1, .height = INT32_MIN, .bitCount = 24}).bytes,
+    cases.push_back({"height -2^31", DibBlock({.Width = 1, .Height = INT32_MIN, .BitCount = 24}).bytes,
                      "Picture is too large (1 x 2147483648)"});
-    cases.push_back({"256 MiB of pixels", DibBlock({.width = 16384, .height = 16384, .bitCount = 8}).Fill(1024).bytes,
+    cases.push_back({"256 MiB of pixels", DibBlock({.Width = 16384, .Height = 16384, .BitCount = 8}).Fill(1024).bytes,
                      "Picture is too large (16384 x 16384)"});
     cases.push_back({"256 MiB of RLE pixels",
-                     DibBlock({.width = 16384, .height = 16384, .bitCount = 8, .compression = 1, .imageSize = 2})
+                     DibBlock({.Width = 16384, .Height = 16384, .BitCount = 8, .Compression = 1, .ImageSize = 2})
                          .Fill(1024)
                          .Raw({0, 1})
                          .bytes,
@@ -124,7 +124,7 @@ TEST(Dib, MalformedDataFailsWithItsMessage) {
 }
 
 TEST(Dib, EightBit640x480KeepsRowsInTheBlock) {
-    ByteWriter w = DibBlock({.width = 640, .height = 480, .bitCount = 8, .imageSize = 307200});
+    ByteWriter w = DibBlock({.Width = 640, .Height = 480, .BitCount = 8, .ImageSize = 307200});
     w.Raw({0xF6, 0xF6, 0xEA, 0x00}).Fill(255 * 4);
     for (int y = 0; y < 480; ++y) w.Fill(640, static_cast<std::uint8_t>(y == 0 ? 0 : 7));
     ASSERT_EQ(w.Size(), 308269u);
@@ -146,7 +146,7 @@ TEST(Dib, EightBit640x480KeepsRowsInTheBlock) {
 }
 
 TEST(Dib, WithoutAnOwnerTheRowsAreCopied) {
-    std::vector<std::uint8_t> bytes = Palette(DibBlock({.width = 1, .height = 1, .bitCount = 8, .colorsUsed = 1}),
+    std::vector<std::uint8_t> bytes = Palette(DibBlock({.Width = 1, .Height = 1, .BitCount = 8, .ColorsUsed = 1}),
                                               {0x123456})
                                           .Fill(4)
                                           .bytes;
@@ -159,7 +159,7 @@ TEST(Dib, WithoutAnOwnerTheRowsAreCopied) {
 
 TEST(Dib, PaletteIndexesAndColoursUsed) {
     // Colours used 16: entries 16 to 255 are black.
-    ByteWriter w = DibBlock({.width = 4, .height = 1, .bitCount = 8, .colorsUsed = 16});
+    ByteWriter w = DibBlock({.Width = 4, .Height = 1, .BitCount = 8, .ColorsUsed = 16});
     for (int i = 0; i < 16; ++i) Palette(w, {static_cast<std::uint32_t>(0x101010 * i + 0x000001)});
     w.Raw({0, 15, 16, 255});
     EXPECT_EQ(testing::Argb(*Decode(w.bytes)), (Pixels{0xFF000001, 0xFFF0F0F1, 0xFF000000, 0xFF000000}));
@@ -178,14 +178,14 @@ TEST(Dib, FailuresCarryTheirKind) {
     };
     EXPECT_EQ(kindOf(ByteWriter().ShortString("TDIB").U32(40).Fill(20).bytes), ReadErrorKind::Truncated);
     EXPECT_EQ(kindOf(ByteWriter().ShortString("TDIB").U32(41).Fill(200).bytes), ReadErrorKind::Malformed);
-    EXPECT_EQ(kindOf(DibBlock({.bitCount = 7}).Fill(600).bytes), ReadErrorKind::Malformed);
-    EXPECT_EQ(kindOf(DibBlock({.width = 16385, .bitCount = 24}).bytes), ReadErrorKind::TooLarge);
+    EXPECT_EQ(kindOf(DibBlock({.BitCount = 7}).Fill(600).bytes), ReadErrorKind::Malformed);
+    EXPECT_EQ(kindOf(DibBlock({.Width = 16385, .BitCount = 24}).bytes), ReadErrorKind::TooLarge);
 }
 
 TEST(Dib, MoreThan256ColoursReadOnly256AndThePixelsFollowThem) {
     // A BMP file with this count is refused; TDIB data takes 256 entries and
     // its pixels right after them, so what would be entry 256 is a pixel row.
-    ByteWriter w = DibBlock({.width = 1, .height = 1, .bitCount = 8, .colorsUsed = 300});
+    ByteWriter w = DibBlock({.Width = 1, .Height = 1, .BitCount = 8, .ColorsUsed = 300});
     Palette(w, {0x0000FF});
     w.Fill(255 * 4);
     w.Raw({0, 0xAA, 0xBB, 0xCC});  // the row: index 0
@@ -194,20 +194,20 @@ TEST(Dib, MoreThan256ColoursReadOnly256AndThePixelsFollowThem) {
 
 TEST(Dib, OneAndFourBitPixelOrder) {
     // 1 bit, 1 pixel wide: rows of 4 bytes; the highest bit is the left pixel.
-    ByteWriter one = Palette(DibBlock({.width = 1, .height = 2, .bitCount = 1}), {0x000000, 0xFFFFFF});
+    ByteWriter one = Palette(DibBlock({.Width = 1, .Height = 2, .BitCount = 1}), {0x000000, 0xFFFFFF});
     one.Raw({0x80, 0, 0, 0}).Raw({0x7F, 0xFF, 0xFF, 0xFF});
     EXPECT_EQ(testing::Argb(*Decode(one.bytes)), (Pixels{0xFF000000, 0xFFFFFFFF}));
     one.bytes.pop_back();
     EXPECT_EQ(ErrorOf(one.bytes), "Stream read error");
 
-    ByteWriter four = DibBlock({.width = 3, .height = 1, .bitCount = 4, .colorsUsed = 3});
+    ByteWriter four = DibBlock({.Width = 3, .Height = 1, .BitCount = 4, .ColorsUsed = 3});
     Palette(four, {0x0000AA, 0x00BB00, 0xCC0000}).Raw({0x21, 0x00, 0, 0});
     EXPECT_EQ(testing::Argb(*Decode(four.bytes)), (Pixels{0xFFCC0000, 0xFF00BB00, 0xFF0000AA}));
 }
 
 TEST(Dib, TwentyFourBitRowsArePadded) {
     // 3 pixels: 9 bytes rounded up to 12 per row.
-    ByteWriter w = DibBlock({.width = 3, .height = 2, .bitCount = 24});
+    ByteWriter w = DibBlock({.Width = 3, .Height = 2, .BitCount = 24});
     w.Raw({1, 2, 3, 4, 5, 6, 7, 8, 9}).Fill(3, 0xEE);
     w.Raw({10, 11, 12, 13, 14, 15, 16, 17, 18}).Fill(3, 0xEE);
     EXPECT_EQ(testing::Argb(*Decode(w.bytes)),
@@ -218,7 +218,7 @@ TEST(Dib, TwentyFourBitSpansOfEveryStartAndWidth) {
     // Rows of 4 (no padding, so the row ends the data) and 9 pixels; pixel i
     // is bytes 3i+1, 3i+2, 3i+3 (blue, green, red).
     for (const int width : {4, 9}) {
-        ByteWriter w = DibBlock({.width = width, .height = 1, .bitCount = 24});
+        ByteWriter w = DibBlock({.Width = width, .Height = 1, .BitCount = 24});
         std::vector<std::uint8_t> row;
         for (int b = 1; b <= 3 * width; ++b) row.push_back(static_cast<std::uint8_t>(b));
         while (row.size() % 4 != 0) row.push_back(0xEE);
@@ -239,7 +239,7 @@ TEST(Dib, TwentyFourBitSpansOfEveryStartAndWidth) {
 
 TEST(Dib, NegativeHeightStoresTheTopRowFirst) {
     auto rows = [](std::int32_t height) {
-        ByteWriter w = DibBlock({.width = 1, .height = height, .bitCount = 32});
+        ByteWriter w = DibBlock({.Width = 1, .Height = height, .BitCount = 32});
         w.U32(0xAAAAAA).U32(0xBBBBBB);  // A, then B
         return testing::Argb(*Decode(w.bytes));
     };
@@ -261,23 +261,23 @@ TEST(Dib, SixteenBitLayouts) {
         return testing::Argb(*Decode(w.bytes));
     };
     // No masks: 5-5-5, the top bit unused. 5-bit values are scaled to 0..255.
-    EXPECT_EQ(decode(DibBlock({.width = 4, .bitCount = 16}), {0x7C00, 0x03E0, 0x001F, 0x8000 | (16 << 10)}),
+    EXPECT_EQ(decode(DibBlock({.Width = 4, .BitCount = 16}), {0x7C00, 0x03E0, 0x001F, 0x8000 | (16 << 10)}),
               (Pixels{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF840000}));
     // 5-6-5 with the usual masks, and with the masks' positions swapped: only
     // the widths count and red stays in the high bits.
     for (auto masks : {std::array<std::uint32_t, 3>{0xF800, 0x07E0, 0x001F}, {0x001F, 0x07E0, 0xF800}}) {
-        EXPECT_EQ(decode(Masks(DibBlock({.width = 4, .bitCount = 16, .compression = 3}), masks[0], masks[1], masks[2]),
+        EXPECT_EQ(decode(Masks(DibBlock({.Width = 4, .BitCount = 16, .Compression = 3}), masks[0], masks[1], masks[2]),
                          {0xF800, 0x07E0, 0x001F, 32 << 5}),
                   (Pixels{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF008200}));
     }
 }
 
 TEST(Dib, ThirtyTwoBitsIgnoreTheFourthByte) {
-    ByteWriter w = DibBlock({.width = 2, .bitCount = 32});
+    ByteWriter w = DibBlock({.Width = 2, .BitCount = 32});
     w.Raw({1, 2, 3, 0x00}).Raw({4, 5, 6, 0x7F});
     EXPECT_EQ(testing::Argb(*Decode(w.bytes)), (Pixels{0xFF030201, 0xFF060504}));
     // Masks of width 8 anywhere: still 8-8-8 packed from bit 0.
-    ByteWriter m = Masks(DibBlock({.width = 1, .bitCount = 32, .compression = 3}), 0xFF, 0xFF00, 0xFF000000);
+    ByteWriter m = Masks(DibBlock({.Width = 1, .BitCount = 32, .Compression = 3}), 0xFF, 0xFF00, 0xFF000000);
     m.Raw({1, 2, 3, 4});
     EXPECT_EQ(testing::Argb(*Decode(m.bytes)), Pixels{0xFF030201});
 }
@@ -285,7 +285,7 @@ TEST(Dib, ThirtyTwoBitsIgnoreTheFourthByte) {
 TEST(Dib, SubRectangleAndStride) {
     std::uint32_t out[6] = {};
     // Entry i is colour i, so the output shows the indexes.
-    ByteWriter p = DibBlock({.width = 4, .height = 2, .bitCount = 8, .colorsUsed = 8});
+    ByteWriter p = DibBlock({.Width = 4, .Height = 2, .BitCount = 8, .ColorsUsed = 8});
     for (std::uint32_t i = 0; i < 8; ++i) Palette(p, {i});
     p.Raw({0, 1, 2, 3}).Raw({4, 5, 6, 7});  // bottom row, then top
     auto pg = Decode(p.bytes);
@@ -299,11 +299,11 @@ TEST(Dib, SubRectangleAndStride) {
 
 // RLE: the picture's pixels as palette indexes, top row first.
 std::vector<int> RleIndexes(int width, int height, int bits, std::initializer_list<std::uint8_t> codes) {
-    ByteWriter w = DibBlock({.width = width,
-                             .height = height,
-                             .bitCount = static_cast<std::uint16_t>(bits),
-                             .compression = static_cast<std::uint32_t>(bits == 8 ? 1 : 2),
-                             .imageSize = static_cast<std::uint32_t>(codes.size())});
+    ByteWriter w = DibBlock({.Width = width,
+                             .Height = height,
+                             .BitCount = static_cast<std::uint16_t>(bits),
+                             .Compression = static_cast<std::uint32_t>(bits == 8 ? 1 : 2),
+                             .ImageSize = static_cast<std::uint32_t>(codes.size())});
     const int colors = 1 << bits;
     for (int i = 0; i < colors; ++i) Palette(w, {static_cast<std::uint32_t>(i)});
     w.Raw(codes).Fill(8, 0x55);  // bytes after the codes are not codes
@@ -358,7 +358,7 @@ TEST(DibRle, CodesOutsideThePictureAreDropped) {
 }
 
 TEST(DibRle, NoCodesGiveIndexZero) {
-    ByteWriter w = DibBlock({.width = 2, .height = 1, .bitCount = 8, .compression = 1, .imageSize = 0, .colorsUsed = 1});
+    ByteWriter w = DibBlock({.Width = 2, .Height = 1, .BitCount = 8, .Compression = 1, .ImageSize = 0, .ColorsUsed = 1});
     Palette(w, {0x010203});
     EXPECT_EQ(testing::Argb(*Decode(w.bytes)), (Pixels{0xFF010203, 0xFF010203}));
 }

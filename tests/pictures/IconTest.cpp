@@ -89,8 +89,8 @@ std::vector<std::uint8_t> IconBlock(const std::vector<std::vector<std::uint8_t>>
 std::vector<std::uint8_t> BmpImage(int bits, const std::vector<std::uint8_t>& xorRows, std::uint8_t maskTop,
                                    std::uint8_t maskBottom, int side = 2) {
     ByteWriter w;
-    WriteInfoHeader(w, {.width = side, .height = 2 * side, .bitCount = static_cast<std::uint16_t>(bits),
-                        .colorsUsed = bits <= 8 ? 2u : 0u});
+    WriteInfoHeader(w, {.Width = side, .Height = 2 * side, .BitCount = static_cast<std::uint16_t>(bits),
+                        .ColorsUsed = bits <= 8 ? 2u : 0u});
     if (bits <= 8) Palette(w, {0x0000FF, 0x00FF00});
     w.Raw(xorRows);
     w.U8(maskBottom).Fill(3);
@@ -138,7 +138,7 @@ TEST(Icon, MalformedFailsWithItsMessage) {
         {"PNG too large", IconBlock({widePng}), "Picture is too large (20000 x 1)"},
         {"compressed BMP image", IconBlock({[] {
              ByteWriter w;
-             WriteInfoHeader(w, {.width = 1, .height = 2, .bitCount = 8, .compression = 1, .colorsUsed = 1});
+             WriteInfoHeader(w, {.Width = 1, .Height = 2, .BitCount = 8, .Compression = 1, .ColorsUsed = 1});
              return w.Fill(4 + 8).bytes;
          }()}),
          "Icon image is not valid"},

@@ -332,7 +332,7 @@ TEST(LibraryReader, Failures) {
 
 // A 2 x 2 picture at 8 bits: 2 palette entries, rows of 4 bytes.
 std::vector<std::uint8_t> SmallDib() {
-    auto w = testing::DibBlock({.width = 2, .height = 2, .bitCount = 8, .colorsUsed = 2});
+    auto w = testing::DibBlock({.Width = 2, .Height = 2, .BitCount = 8, .ColorsUsed = 2});
     testing::Palette(w, {0x000000, 0xFFFFFF});
     w.Raw({0, 1, 0, 0, 1, 0, 0, 0});
     return w.bytes;
@@ -344,7 +344,7 @@ TEST(LibraryReader, PictureBlocks) {
     lib.Item().Text("Name", "kept").Binary("Picture.Data", SmallDib()).PictureOfClass("tdib").End();
     lib.Item().Text("Name", "empty").PictureOfClass("TDIB").End();
     lib.Item().Text("Name", "bad");
-    lib.Binary("Picture.Data", testing::DibBlock({.bitCount = 7, .compression = 5, .colorsUsed = 128}).Fill(512).bytes);
+    lib.Binary("Picture.Data", testing::DibBlock({.BitCount = 7, .Compression = 5, .ColorsUsed = 128}).Fill(512).bytes);
     lib.End().End().Finish();
 
     // Held only by the block's owner, as a file buffer is.

@@ -17,27 +17,27 @@ namespace zt::testing {
 using bytes::ByteWriter;
 
 struct InfoHeader {
-    std::int32_t width = 1;
-    std::int32_t height = 1;
-    std::uint16_t bitCount = 8;
-    std::uint32_t compression = 0;
-    std::uint32_t imageSize = 0;
-    std::uint32_t colorsUsed = 0;
-    std::uint16_t planes = 1;
+    std::int32_t Width = 1;
+    std::int32_t Height = 1;
+    std::uint16_t BitCount = 8;
+    std::uint32_t Compression = 0;
+    std::uint32_t ImageSize = 0;
+    std::uint32_t ColorsUsed = 0;
+    std::uint16_t Planes = 1;
 };
 
 // The 40-byte header.
 inline ByteWriter& WriteInfoHeader(ByteWriter& w, const InfoHeader& h) {
     return w.U32(40)
-        .I32(h.width)
-        .I32(h.height)
-        .U16(h.planes)
-        .U16(h.bitCount)
-        .U32(h.compression)
-        .U32(h.imageSize)
+        .I32(h.Width)
+        .I32(h.Height)
+        .U16(h.Planes)
+        .U16(h.BitCount)
+        .U32(h.Compression)
+        .U32(h.ImageSize)
         .U32(0)
         .U32(0)
-        .U32(h.colorsUsed)
+        .U32(h.ColorsUsed)
         .U32(0);
 }
 
