@@ -24,6 +24,7 @@
 #include "text/Cp1251.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
+#include "ui/LineEditAccessible.h"
 #include "ui/StartTiles.h"
 #include "ui/SpinEdit.h"
 #include "ui/surface/DrawSurface.h"
@@ -61,6 +62,7 @@ TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions op
 
     setWindowTitle(QString::fromUtf8(kMainCaption));
     InstallBoardAccessible();
+    InstallLineEditAccessible();
     DXDraw = new DrawSurface(this);
     DXDraw->setFixedSize(game::kSurfaceWidth, game::kSurfaceHeight);
     setCentralWidget(DXDraw);

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's one-line edits as a screen reader reads them: every text unit
+// answers at once, whatever the offset and the kind of unit.
+#include <QAccessible>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <vector>
+
+#include "ui/EnterName.h"
+#include "ui/LineEditAccessible.h"
+#include "ui/Setup.h"
+#include "ui/SpinEdit.h"
+
+using namespace zt::ui;
+
+namespace {
+
+const QAccessible::TextBoundaryType kBoundaries[] = {
+    QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+    QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary,
+};
+
+}  // namespace
+
+class LineEditAccessibleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallLineEditAccessible(); }
+    void EveryUnitOfEveryFieldAnswers();
+    void UnitsOfAText_data();
+    void UnitsOfAText();
+    void NameFieldReadsItsLabelAndText();
+};
+
+// Each field, each text, each boundary, each offset from -1 to length + 1
+// and each side: a unit inside the text and the text of that unit, and
+// units that go the way they were asked for.
+void LineEditAccessibleTest::EveryUnitOfEveryFieldAnswers() {
+    TfrmName name;
+    TfrmSetup setup;
+    const std::vector<QLineEdit*> fields = {name.edtName, setup.edtWidth->Editor(), setup.edtHeight->Editor()};
+    const QStringList texts = {QString(),
+                               QStringLiteral("Аноним"),
+                               QStringLiteral("5"),
+                               QStringLiteral("Иван Петров-Водкин"),
+                               QStringLiteral("one. Two three"),
+                               QStringLiteral("слово  ")};
+    for (QLineEdit* field : fields) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(iface != nullptr);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY(text != nullptr);
+        for (const QString& value : texts) {
+            field->setText(value);
+            const int length = static_cast<int>(value.size());
+            QCOMPARE(text->characterCount(), length);
+            for (QAccessible::TextBoundaryType boundary : kBoundaries) {
+                for (int offset = -1; offset <= length + 1; ++offset) {
+                    const QString where = QStringLiteral("'%1' boundary %2 offset %3").arg(value).arg(boundary).arg(offset);
+                    int atStart = 0, atEnd = 0;
+                    const QString at = text->textAtOffset(offset, boundary, &atStart, &atEnd);
+                    for (int side = 0; side < 3; ++side) {
+                        int start = 0, end = 0;
+                        const QString unit = side == 0   ? at
+                                             : side == 1 ? text->textBeforeOffset(offset, boundary, &start, &end)
+                                                         : text->textAfterOffset(offset, boundary, &start, &end);
+                        if (side == 0) start = atStart, end = atEnd;
+                        if (start < 0) {
+                            QVERIFY2(unit.isEmpty() && end < 0, qPrintable(where));
+                            continue;
+                        }
+                        QVERIFY2(0 <= start && start < end && end <= length, qPrintable(where));
+                        QCOMPARE(unit, value.mid(start, end - start));
+                        if (side == 1) QVERIFY2(end <= (atStart >= 0 ? atStart : offset), qPrintable(where));
+                        if (side == 2) QVERIFY2(start >= (atEnd >= 0 ? atEnd : offset), qPrintable(where));
+                    }
+                    if (atStart >= 0 && offset < length) QVERIFY2(atStart <= offset && offset < atEnd, qPrintable(where));
+                }
+            }
+        }
+    }
+}
+
+void LineEditAccessibleTest::UnitsOfAText_data() {
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("unit");
+    const int at = int(TextSide::At), before = int(TextSide::Before), after = int(TextSide::After);
+    // "Иван Петров": words at 0..4 and 5..11, a blank between.
+    QTest::newRow("word at start") << 0 << int(QAccessible::WordBoundary) << at << QStringLiteral("Иван");
+    QTest::newRow("word in a word") << 7 << int(QAccessible::WordBoundary) << at << QStringLiteral("Петров");
+    QTest::newRow("word at the end") << 11 << int(QAccessible::WordBoundary) << at << QStringLiteral("Петров");
+    QTest::newRow("blank") << 4 << int(QAccessible::WordBoundary) << at << QStringLiteral(" ");
+    QTest::newRow("word before the end") << 11 << int(QAccessible::WordBoundary) << before << QStringLiteral(" ");
+    QTest::newRow("word after the first") << 2 << int(QAccessible::WordBoundary) << after << QStringLiteral(" ");
+    QTest::newRow("nothing after the end") << 11 << int(QAccessible::WordBoundary) << after << QString();
+    QTest::newRow("char at the end") << 11 << int(QAccessible::CharBoundary) << at << QString();
+    QTest::newRow("char before the end") << 11 << int(QAccessible::CharBoundary) << before << QStringLiteral("в");
+    QTest::newRow("line") << 11 << int(QAccessible::LineBoundary) << at << QStringLiteral("Иван Петров");
+    QTest::newRow("nothing before the line") << 3 << int(QAccessible::LineBoundary) << before << QString();
+    QTest::newRow("off the end") << 12 << int(QAccessible::NoBoundary) << at << QString();
+}
+
+void LineEditAccessibleTest::UnitsOfAText() {
+    QFETCH(int, offset);
+    QFETCH(int, boundary);
+    QFETCH(int, side);
+    QFETCH(QString, unit);
+    const QString text = QStringLiteral("Иван Петров");
+    const TextSpan span = TextUnit(text, offset, QAccessible::TextBoundaryType(boundary), TextSide(side));
+    QCOMPARE(span.Start < 0 ? QString() : text.mid(span.Start, span.End - span.Start), unit);
+}
+
+void LineEditAccessibleTest::NameFieldReadsItsLabelAndText() {
+    TfrmName name;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(name.edtName);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Введите ваше имя, чемпион :"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Аноним"));
+    QVERIFY(iface->state().editable);
+    // The whole pre-filled name, its last letter included.
+    int start = 0, end = 0;
+    QCOMPARE(iface->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("Аноним"));
+    QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), QStringLiteral("Аноним"));
+    iface->editableTextInterface()->replaceText(0, 6, QStringLiteral("Вера"));
+    QCOMPARE(name.edtName->text(), QStringLiteral("Вера"));
+}
+
+QTEST_MAIN(LineEditAccessibleTest)
+#include "LineEditAccessibleTest.moc"

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/LineEditAccessible.h"
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace zt::ui {
+namespace {
+
+// The unit that holds offset, 0 <= offset <= length; none for a character
+// at the very end, where there is none.
+TextSpan UnitAt(const QString& text, int offset, QAccessible::TextBoundaryType boundary) {
+    const int length = static_cast<int>(text.size());
+    if (length == 0) return {};
+    QTextBoundaryFinder::BoundaryType type = QTextBoundaryFinder::Grapheme;
+    switch (boundary) {
+    case QAccessible::CharBoundary:
+        if (offset == length) return {};
+        break;
+    case QAccessible::WordBoundary: type = QTextBoundaryFinder::Word; break;
+    case QAccessible::SentenceBoundary: type = QTextBoundaryFinder::Sentence; break;
+    default: return {0, length};  // a line, a paragraph or no boundary: the whole one line
+    }
+    const int at = offset == length ? length - 1 : offset;
+    QTextBoundaryFinder finder(type, text);
+    finder.setPosition(at);
+    int start = finder.isAtBoundary() ? at : static_cast<int>(finder.toPreviousBoundary());
+    if (start < 0) start = 0;
+    finder.setPosition(at);
+    int end = static_cast<int>(finder.toNextBoundary());
+    if (end <= at) end = length;
+    return {start, end};
+}
+
+class LineEditAccessible final : public QAccessibleWidget,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleEditableTextInterface {
+public:
+    explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return Shown();
+        QString s = QAccessibleWidget::text(t);
+        // A nameless edit reads as its text, as Qt's own does.
+        if (t == QAccessible::Name && s.isEmpty()) s = Edit()->placeholderText();
+        return s;
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        if (!Edit()->isReadOnly()) Edit()->setText(text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !Edit()->isReadOnly();
+        s.readOnly = Edit()->isReadOnly();
+        s.selectableText = true;
+        s.passwordEdit = Edit()->echoMode() != QLineEdit::Normal;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // QAccessibleTextInterface
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !Edit()->hasSelectedText()) return;
+        *startOffset = Edit()->selectionStart();
+        *endOffset = Edit()->selectionEnd();
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0) Edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex != 0) return;
+        const int length = characterCount();
+        startOffset = std::clamp(startOffset, 0, length);
+        endOffset = std::clamp(endOffset, 0, length);
+        Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        const QString shown = Shown();
+        const int length = static_cast<int>(shown.size());
+        startOffset = std::clamp(startOffset, 0, length);
+        endOffset = std::clamp(endOffset < 0 ? length : endOffset, startOffset, length);
+        return shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    QRect characterRect(int offset) const override {
+        const int length = characterCount();
+        if (offset < 0 || offset > length) return {};
+        const QRect inside = Edit()->contentsRect();
+        // QLineEdit keeps its layout private; its public hit test finds the
+        // column where each offset begins, scrolling included.
+        auto left = [&](int target) {
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (Edit()->cursorPositionAt(QPoint(x, inside.center().y())) >= target) return x;
+            return inside.right();
+        };
+        const int x0 = left(offset);
+        const int x1 = offset < length ? std::max(left(offset + 1), x0 + 1) : x0 + 1;
+        const QRect local(x0, inside.top(), x1 - x0, inside.height());
+        return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint local = Edit()->mapFromGlobal(point);
+        if (!Edit()->rect().contains(local)) return -1;
+        return Edit()->cursorPositionAt(local);
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        Edit()->setCursorPosition(endIndex);
+        Edit()->setCursorPosition(startIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override {
+        return Unit(offset, boundaryType, TextSide::Before, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override {
+        return Unit(offset, boundaryType, TextSide::After, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override {
+        return Unit(offset, boundaryType, TextSide::At, startOffset, endOffset);
+    }
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (Edit()->isReadOnly()) return;
+        QString value = Edit()->text();
+        const int length = static_cast<int>(value.size());
+        startOffset = std::clamp(startOffset, 0, length);
+        endOffset = std::clamp(endOffset, startOffset, length);
+        value.replace(startOffset, endOffset - startOffset, text);
+        Edit()->setText(value);
+        Edit()->setCursorPosition(startOffset + static_cast<int>(text.size()));
+    }
+
+private:
+    // What the edit shows: a password's characters are not read out.
+    QString Shown() const {
+        return Edit()->echoMode() == QLineEdit::Normal ? Edit()->text() : Edit()->displayText();
+    }
+    QString Unit(int offset, QAccessible::TextBoundaryType boundary, TextSide side, int* startOffset,
+                 int* endOffset) const {
+        // -2 is the caret, as in Qt's own interface.
+        if (offset == -2) offset = cursorPosition();
+        const QString shown = Shown();
+        const TextSpan span = TextUnit(shown, offset, boundary, side);
+        *startOffset = span.Start;
+        *endOffset = span.End;
+        return span.Start < 0 ? QString() : shown.mid(span.Start, span.End - span.Start);
+    }
+};
+
+QAccessibleInterface* LineEditFactory(const QString&, QObject* object) {
+    auto* edit = qobject_cast<QLineEdit*>(object);
+    return edit != nullptr ? new LineEditAccessible(edit) : nullptr;
+}
+
+}  // namespace
+
+TextSpan TextUnit(const QString& text, int offset, QAccessible::TextBoundaryType boundary, TextSide side) {
+    const int length = static_cast<int>(text.size());
+    if (offset < 0 || offset > length) return {};
+    const TextSpan at = UnitAt(text, offset, boundary);
+    switch (side) {
+    case TextSide::At:
+        return at;
+    case TextSide::Before: {
+        const int start = at.Start >= 0 ? at.Start : offset;
+        return start > 0 ? UnitAt(text, start - 1, boundary) : TextSpan{};
+    }
+    case TextSide::After: {
+        const int end = at.End >= 0 ? at.End : offset;
+        return end < length ? UnitAt(text, end, boundary) : TextSpan{};
+    }
+    }
+    return {};
+}
+
+void InstallLineEditAccessible() {
+    static const bool installed = [] {
+        QAccessible::installFactory(LineEditFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace zt::ui

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One-line edits as screen readers see them, with text units that always
+// come back. Qt 6.4's own interface loops for ever when a screen reader asks
+// for the word or sentence at the end of the text (Orca does on Ctrl+Left
+// and Ctrl+Right), which froze the game in the winner's name dialog.
+#include <QAccessible>
+#include <QString>
+
+namespace zt::ui {
+
+// A unit of text: [Start, End), or -1 and -1 for none.
+struct TextSpan {
+    int Start = -1;
+    int End = -1;
+    friend bool operator==(const TextSpan&, const TextSpan&) = default;
+};
+
+enum class TextSide { Before, At, After };
+
+// The unit of kind boundary that holds offset (At), or the one just before
+// or after it, in a text of one line. Offsets outside 0 .. length give none;
+// at the end the last unit counts as the one there, so a reader at the end
+// of a word still hears it. Words and the blanks between them are units of
+// their own.
+TextSpan TextUnit(const QString& text, int offset, QAccessible::TextBoundaryType boundary, TextSide side);
+
+// Makes every QLineEdit of the program read through TextUnit; once per
+// program, before the first query.
+void InstallLineEditAccessible();
+
+}  // namespace zt::ui
