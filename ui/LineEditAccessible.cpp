@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/LineEditAccessible.h"
 
+#include "ui/SpinEdit.h"
+
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
@@ -35,18 +37,21 @@ TextSpan UnitAt(const QString& text, int offset, QAccessible::TextBoundaryType b
     return {start, end};
 }
 
+// The edit of a SpinEdit reads as the spin button it is, with its value.
 class LineEditAccessible final : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
-                                 public QAccessibleEditableTextInterface {
+                                 public QAccessibleEditableTextInterface,
+                                 public QAccessibleValueInterface {
 public:
-    explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    explicit LineEditAccessible(QLineEdit* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText), spin_(qobject_cast<SpinEdit*>(edit->parentWidget())) {}
 
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
 
+    QAccessible::Role role() const override { return spin_ != nullptr ? QAccessible::SpinBox : QAccessible::EditableText; }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return Shown();
         QString s = QAccessibleWidget::text(t);
-        // A nameless edit reads as its text, as Qt's own does.
         if (t == QAccessible::Name && s.isEmpty()) s = Edit()->placeholderText();
         return s;
     }
@@ -68,6 +73,7 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        if (type == QAccessible::ValueInterface && spin_ != nullptr) return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -156,7 +162,16 @@ public:
         Edit()->setCursorPosition(startOffset + static_cast<int>(text.size()));
     }
 
+    // QAccessibleValueInterface, for the spin button only
+    QVariant currentValue() const override { return spin_->Value(); }
+    void setCurrentValue(const QVariant& value) override { spin_->SetValue(value.toInt()); }
+    QVariant maximumValue() const override { return spin_->MaxValue(); }
+    QVariant minimumValue() const override { return spin_->MinValue(); }
+    QVariant minimumStepSize() const override { return spin_->Increment(); }
+
 private:
+    SpinEdit* spin_;
+
     // What the edit shows: a password's characters are not read out.
     QString Shown() const {
         return Edit()->echoMode() == QLineEdit::Normal ? Edit()->text() : Edit()->displayText();

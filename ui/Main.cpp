@@ -255,8 +255,9 @@ bool TfrmMain::DXDrawKeyDown(int key, bool autoRepeat) {
     case Qt::Key_Home: board_->MoveFocus(game::FocusMove::RowStart); break;
     case Qt::Key_End: board_->MoveFocus(game::FocusMove::RowEnd); break;
     case Qt::Key_Space:
+    // Not keypad Enter: screen readers take it for where-am-I, and it must
+    // not turn a tile when it slips through.
     case Qt::Key_Return:
-    case Qt::Key_Enter:
         // A held key presses once, as a held mouse button does.
         if (autoRepeat) return true;
         board_->PressFocused(TileImages.Count(), options_.Now());

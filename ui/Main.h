@@ -80,7 +80,7 @@ public:
     void DXTimerTimer(int lagCount);
     void DXDrawMouseDown(Qt::MouseButton button, int x, int y);
     // A key on the board: arrows, Home and End move the focus frame, Space
-    // and Enter press. False for any other key.
+    // and the main Enter press (not keypad Enter). False for any other key.
     bool DXDrawKeyDown(int key, bool autoRepeat);
 
     void mnuNewClick();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SpinEdit.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -51,6 +52,12 @@ SpinEdit::SpinEdit(QWidget* parent) : QWidget(parent) {
     connect(down_, &QToolButton::clicked, this, [this] { Step(-increment_); });
     connect(edit_, &QLineEdit::textChanged, this, [this] {
         if (!settingText_) emit Change();
+    });
+    // Screen readers hear a stepped or typed value as the spin button's.
+    connect(this, &SpinEdit::Change, this, [this] {
+        if (!QAccessible::isActive()) return;
+        QAccessibleValueChangeEvent changed(edit_, Value());
+        QAccessible::updateAccessibility(&changed);
     });
 }
 

@@ -31,6 +31,7 @@ private slots:
     void UnitsOfAText_data();
     void UnitsOfAText();
     void NameFieldReadsItsLabelAndText();
+    void SizeFieldsAreSpinButtonsWithTheirValues();
 };
 
 // Each field, each text, each boundary, each offset from -1 to length + 1
@@ -126,6 +127,25 @@ void LineEditAccessibleTest::NameFieldReadsItsLabelAndText() {
     QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), QStringLiteral("Аноним"));
     iface->editableTextInterface()->replaceText(0, 6, QStringLiteral("Вера"));
     QCOMPARE(name.edtName->text(), QStringLiteral("Вера"));
+}
+
+void LineEditAccessibleTest::SizeFieldsAreSpinButtonsWithTheirValues() {
+    TfrmSetup setup;
+    setup.edtWidth->SetValue(4);
+    QAccessibleInterface* width = QAccessible::queryAccessibleInterface(setup.edtWidth->Editor());
+    QCOMPARE(width->role(), QAccessible::SpinBox);
+    QCOMPARE(width->text(QAccessible::Name), QStringLiteral("Ширина"));
+    QAccessibleValueInterface* value = width->valueInterface();
+    QVERIFY(value != nullptr);
+    QCOMPARE(value->currentValue().toInt(), 4);
+    QCOMPARE(value->minimumValue().toInt(), setup.edtWidth->MinValue());
+    QCOMPARE(value->maximumValue().toInt(), setup.edtWidth->MaxValue());
+    value->setCurrentValue(6);
+    QCOMPARE(setup.edtWidth->Value(), 6);
+    QCOMPARE(QAccessible::queryAccessibleInterface(setup.edtHeight->Editor())->role(), QAccessible::SpinBox);
+    // A plain edit has no value to step.
+    TfrmName name;
+    QVERIFY(QAccessible::queryAccessibleInterface(name.edtName)->valueInterface() == nullptr);
 }
 
 QTEST_MAIN(LineEditAccessibleTest)

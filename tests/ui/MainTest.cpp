@@ -692,6 +692,13 @@ void MainTest::WholeSmallGameByKeyboardCountsAsByMouse() {
         QCOMPARE(g.GameMode(), game::gmTitleToBoard);
         Advance(4100);
         QCOMPARE(g.GameMode(), game::gmPlaying);
+        if (keyboard) {
+            // Keypad Enter is a screen reader's where-am-I key: it turns nothing.
+            KeyTo(1, 1);
+            QTest::keyClick(Ui().DXDraw, Qt::Key_Enter, Qt::KeypadModifier);
+            Advance(700);
+            QCOMPARE(g.Moves(), 0);
+        }
 
         // Two faces that differ, opened and turned back one by one; every
         // pair; a press on a found tile, which counts nothing.

@@ -126,7 +126,7 @@ TEST_F(DxgTool, InfoShowsEveryPictureStateAndEscapesNames) {
     // A 1 x 1 BMP file inside a TBitmap block.
     testing::ByteWriter bmp;
     bmp.Raw("BM").U32(58).U32(0).U32(54);
-    testing::WriteInfoHeader(bmp, {.width = 1, .height = 1, .bitCount = 24});
+    testing::WriteInfoHeader(bmp, {.Width = 1, .Height = 1, .BitCount = 24});
     bmp.Raw({1, 2, 3, 0});
     testing::ByteWriter bitmapBlock;
     bitmapBlock.ShortString("TBitmap").U32(static_cast<std::uint32_t>(bmp.Size())).Raw(bmp.bytes);
@@ -156,7 +156,7 @@ TEST_F(DxgTool, InfoShowsEveryPictureStateAndEscapesNames) {
 TEST_F(DxgTool, DamagedOrMissingLibraries) {
     testing::LibraryBytes lib;
     lib.List().Item().Text("Name", "a").End();
-    lib.Item().Text("Name", "b").Binary("Picture.Data", testing::DibBlock({.width = 1, .height = 1, .bitCount = 7}).Fill(128 * 4).bytes);
+    lib.Item().Text("Name", "b").Binary("Picture.Data", testing::DibBlock({.Width = 1, .Height = 1, .BitCount = 7}).Fill(128 * 4).bytes);
     lib.End().End().Finish();
     const std::string damaged = WriteFile("damaged.dxg", lib.w.bytes);
 
