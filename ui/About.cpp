@@ -64,6 +64,11 @@ TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(QStringLiteral("О прогр
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     BitBtn1 = MakeOkButton(this, 209, 192);
+    // OK keeps the first focus and Enter; Tab goes on to the links.
+    setTabOrder(BitBtn1, WebLabel2);
+    setTabOrder(WebLabel2, WebLabel3);
+    setTabOrder(WebLabel3, WebLabel1);
+    BitBtn1->setFocus();
 }
 
 void TfrmAbout::showEvent(QShowEvent* event) {

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WebLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QUrl>
 
 namespace zt::ui {
@@ -22,6 +27,45 @@ QString UrlPrefix(TURLType type) {
     return QStringLiteral("http://");
 }
 
+namespace {
+
+// QAccessibleWidget is already an action interface: the press is added to it.
+class WebLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit WebLabelAccessible(TWebLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+    QString text(QAccessible::Text t) const override {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty()) s = static_cast<TWebLabel*>(widget())->text();
+        return s;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction())
+            static_cast<TWebLabel*>(widget())->OpenLink();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+    QStringList keyBindingsForAction(const QString& actionName) const override {
+        if (actionName == pressAction()) return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+};
+
+QAccessibleInterface* WebLabelFactory(const QString&, QObject* object) {
+    auto* label = qobject_cast<TWebLabel*>(object);
+    return label != nullptr ? new WebLabelAccessible(label) : nullptr;
+}
+
+}  // namespace
+
+void TWebLabel::InstallAccessible() {
+    static const bool installed = [] {
+        QAccessible::installFactory(WebLabelFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
 TWebLabel::TWebLabel(QWidget* parent) : TWebLabel(QString(), parent) {}
 
 TWebLabel::TWebLabel(const QString& text, QWidget* parent) : QLabel(text, parent), opener_(&OpenWithDesktop) {
@@ -33,6 +77,8 @@ TWebLabel::TWebLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setFont(f);
     SetUnderline(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    InstallAccessible();
 }
 
 void TWebLabel::SetUnderline(bool underline) {
@@ -63,6 +109,27 @@ void TWebLabel::OpenLink() {
 
 void TWebLabel::OpenWithDesktop(const QString& address) {
     QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+void TWebLabel::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        if (!event->isAutoRepeat()) OpenLink();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TWebLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    // Only a Tab ever focuses the link, so the mouse's look never changes.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect();
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 void TWebLabel::mousePressEvent(QMouseEvent* event) {

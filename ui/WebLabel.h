@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TWebLabel: a label that opens its address with the desktop when clicked.
+// The keyboard reaches it with Tab (a click does not focus it) and opens it
+// with Space or Enter; screen readers see a link with a press action.
 #include <QLabel>
 
 #include <cstdint>
@@ -48,7 +50,12 @@ public:
     void SetOpener(Opener opener) { opener_ = std::move(opener); }
     static void OpenWithDesktop(const QString& address);
 
+    // Once per program: links read as links by screen readers.
+    static void InstallAccessible();
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

@@ -80,6 +80,7 @@ private slots:
     void WebLabelEmptyLinkTakesDefaultAndKeepsIt();
     void WebLabelClickOpensAndHoverUnderlines();
     void AboutLinks();
+    void AboutLinksByKeyboardAndAction();
     void ControlsHaveAccessibleNamesAndLabelsTheirFields();
     void OpenDialogFiltersAndReopensOnLastFile();
 };
@@ -458,6 +459,36 @@ void DialogsTest::AboutLinks() {
     QCOMPARE(about.WebLabel2->text(), QStringLiteral("(связаться с автором)"));
     QCOMPARE(about.WebLabel3->text(), QStringLiteral("(связаться)"));
     QCOMPARE(about.Panel1->geometry(), QRect(8, 8, 241, 121));
+}
+
+// OK has the first focus; Tab then reaches the links in reading order, and
+// Space or Enter, or a screen reader's press, opens the focused one.
+void DialogsTest::AboutLinksByKeyboardAndAction() {
+    TfrmAbout about;
+    QStringList opened;
+    for (TWebLabel* label : {about.WebLabel1, about.WebLabel2, about.WebLabel3})
+        label->SetOpener([&](const QString& address) { opened << address; });
+    ShowActive(about);
+    QCOMPARE(QApplication::focusWidget(), about.BitBtn1);
+    QTest::mouseClick(about.WebLabel1, Qt::LeftButton);  // a click opens but does not take the focus
+    QCOMPARE(QApplication::focusWidget(), about.BitBtn1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), about.WebLabel2);
+    QTest::keyClick(about.WebLabel2, Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), about.WebLabel3);
+    QTest::keyClick(about.WebLabel3, Qt::Key_Return);
+    QCOMPARE(opened, (QStringList{QStringLiteral("http://www.zantrope.example.org"),
+                                  QStringLiteral("mailto:code@zantrope.example.org"),
+                                  QStringLiteral("mailto:art@zantrope.example.org")}));
+
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(about.WebLabel1);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), QStringLiteral("www.zantrope.example.org"));
+    QVERIFY(link->actionInterface() != nullptr);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(opened.size(), 4);
+    about.hide();
 }
 
 void DialogsTest::OpenDialogFiltersAndReopensOnLastFile() {
