@@ -30,10 +30,21 @@ endforeach()
 add_custom_target(zt_man ALL DEPENDS ${zt_man_pages})
 
 if(TARGET zantrope)
-  install(TARGETS zantrope RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS zantrope RUNTIME DESTINATION ${ZT_GAME_BINDIR})
   install(FILES ${CMAKE_BINARY_DIR}/ui/Zantrope.dxg DESTINATION ${ZT_DATA_DIR})
-  install(FILES dist/${ZT_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # A game outside the bin folder (/usr/games) is named by its full path,
+  # which a desktop's search path may lack.
+  set(zt_desktop ${PROJECT_SOURCE_DIR}/dist/${ZT_APP_ID}.desktop)
+  if(NOT ZT_GAME_BINDIR STREQUAL CMAKE_INSTALL_BINDIR)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${zt_desktop})
+    file(READ ${zt_desktop} zt_entry)
+    string(REPLACE "Exec=zantrope" "Exec=${ZT_GAME_FULL_BINDIR}/zantrope" zt_entry "${zt_entry}")
+    set(zt_desktop ${CMAKE_BINARY_DIR}/dist/${ZT_APP_ID}.desktop)
+    file(WRITE ${zt_desktop} "${zt_entry}")
+  endif()
+  install(FILES ${zt_desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES dist/${ZT_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES dist/${ZT_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${ZT_APP_ID}.xml)
   # artgen draws the icons at build time (assets/).
   set(zt_art ${CMAKE_BINARY_DIR}/assets/gen)
   foreach(size IN ITEMS 16 24 32 48 64 128 256)

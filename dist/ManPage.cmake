@@ -4,6 +4,8 @@
 # README and the man page never disagree. The section uses a small part of
 # Markdown: "###" headings, paragraphs, fenced blocks, "- " items, a
 # "`term`" line followed by ": text" lines, `code`, **bold** and [text](link).
+# What lies between "<!-- README only -->" and "<!-- /README only -->" (build
+# paths, pictures, measurements) stays out of the page.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${SOURCE}" text)
 # Keep CMake's list syntax out of the text.
@@ -22,8 +24,11 @@ function(zt_inline line out)
 endfunction()
 
 string(TOUPPER "${PAGE}" title)
-set(roff ".TH ${title} ${SECTION} \"\" \"Zantrope ${VERSION}\"\n")
+# The build's date, or SOURCE_DATE_EPOCH's when set (as a package build does).
+string(TIMESTAMP date "%Y-%m-%d" UTC)
+set(roff ".TH ${title} ${SECTION} ${date} \"Zantrope ${VERSION}\"\n")
 set(inside FALSE)
+set(readmeOnly FALSE)
 set(fenced FALSE)
 set(found FALSE)
 set(section "")
@@ -43,6 +48,16 @@ while(i LESS count)
     continue()
   endif()
   if(NOT inside)
+    continue()
+  endif()
+  if(line STREQUAL "<!-- README only -->")
+    set(readmeOnly TRUE)
+    continue()
+  elseif(line STREQUAL "<!-- /README only -->")
+    set(readmeOnly FALSE)
+    set(start TRUE)
+    continue()
+  elseif(readmeOnly)
     continue()
   endif()
   if(line MATCHES "^```")

@@ -18,7 +18,8 @@ std::string AskWinnerName(BestDialogs& dialogs) {
     return kAnonymous;
 }
 
-void AddBestResult(BestTableSet& tables, BoardSize sizeMode, std::int32_t moves, BestDialogs& dialogs) {
+void AddBestResult(BestTableSet& tables, BoardSize sizeMode, std::int32_t moves, BestDialogs& dialogs,
+                   const std::function<void()>& won) {
     if (!HasTable(sizeMode)) return;
     std::string name;
     const auto askName = [&] {
@@ -27,6 +28,7 @@ void AddBestResult(BestTableSet& tables, BoardSize sizeMode, std::int32_t moves,
     };
     const bool entered = RankResult(TableOf(tables, sizeMode), moves, askName);
     tables.Won.push_back({sizeMode, name, moves, entered});
+    if (won) won();
     if (entered) ShowBestTable(tables, sizeMode, dialogs);
 }
 

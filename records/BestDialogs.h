@@ -3,6 +3,7 @@
 // The tables' conversation with the window: the winner's name asked in
 // frmName, a table shown in frmBest.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +29,10 @@ public:
 std::string AskWinnerName(BestDialogs& dialogs);
 // Ranks a won game in the table of its size (none for the custom size),
 // asking the name and showing the table when the result enters it; the
-// result is added to tables.Won.
-void AddBestResult(BestTableSet& tables, BoardSize sizeMode, std::int32_t moves, BestDialogs& dialogs);
+// result is added to tables.Won, and `won` called then, before the table
+// shows (the window saves it there).
+void AddBestResult(BestTableSet& tables, BoardSize sizeMode, std::int32_t moves, BestDialogs& dialogs,
+                   const std::function<void()>& won = {});
 // The table of a preset size in frmBest; nothing for the custom size.
 void ShowBestTable(const BestTableSet& tables, BoardSize sizeMode, BestDialogs& dialogs);
 // Name, blanks up to 43 characters, the move count.

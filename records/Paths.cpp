@@ -2,8 +2,10 @@
 #include "records/Paths.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -65,9 +67,12 @@ DataLocations ChooseDataLocations(const Environment& env) {
                                : Join(env.InstalledDataDir, kBundledLibraryName);
     const std::string config = BaseFolder(env.XdgConfigHome, env.Home, ".config");
     const std::string data = BaseFolder(env.XdgDataHome, env.Home, ".local/share");
+    // Whether root or the folder's owner runs it, and whatever an earlier
+    // version left beside it, an installed copy keeps its files in the home.
     // With nowhere else to go the files stay beside the program, and a save
     // there reports the folder it cannot write.
-    where.Portable = env.ProgramDirWritable || env.SettingsBesideProgram || config.empty() || data.empty();
+    const bool installed = env.LibraryInstalled && !env.LibraryBesideProgram;
+    where.Portable = !installed || config.empty() || data.empty();
     if (where.Portable) {
         where.SettingsPath = Join(env.ProgramDir, kSettingsName);
         where.RecordsPath = Join(env.ProgramDir, kRecordsName);
@@ -88,11 +93,10 @@ std::string ProgramDir() {
 Environment CurrentEnvironment() {
     Environment env;
     env.ProgramDir = ProgramDir();
-    env.ProgramDirWritable = ::access(env.ProgramDir.c_str(), W_OK) == 0;
-    env.SettingsBesideProgram = IsFile(Join(env.ProgramDir, kSettingsName));
     env.LibraryBesideProgram = IsFile(Join(env.ProgramDir, kBundledLibraryName));
     const fs::path data = fs::path(ZT_BIN_TO_DATA) / kDataFolderName;
     env.InstalledDataDir = (data.is_absolute() ? data : fs::path(env.ProgramDir) / data).lexically_normal().string();
+    env.LibraryInstalled = IsFile(Join(env.InstalledDataDir, kBundledLibraryName));
     env.Home = HomeFolder();
     env.XdgConfigHome = Env("XDG_CONFIG_HOME");
     env.XdgDataHome = Env("XDG_DATA_HOME");
@@ -119,8 +123,13 @@ std::string LibraryToOpen(const std::string& libName, const std::string& setting
 void CreateParentFolders(const std::string& path) {
     const fs::path folder = fs::path(path).parent_path();
     if (folder.empty()) return;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    // One level at a time, so that every folder made here gets 0700 and
+    // none that exists is touched.
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return;
+    }
 }
 
 }  // namespace zt::records

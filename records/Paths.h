@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where the data files live. A build, or a copy in a folder the player owns,
-// keeps them beside the executable (portable); an installed copy, whose folder
-// the player cannot write, keeps the settings in $XDG_CONFIG_HOME/zantrope and
-// the best-players tables in $XDG_DATA_HOME/zantrope.
+// Where the data files live, chosen by how the game is laid out, never by
+// who runs it: a build or an unpacked copy has the bundled library beside the
+// executable and keeps its files there too (portable); an installed copy has
+// it in <prefix>/share/zantrope and keeps the settings in
+// $XDG_CONFIG_HOME/zantrope and the best-players tables in
+// $XDG_DATA_HOME/zantrope, for root as for anyone.
 #include <string>
 
 namespace zt::records {
@@ -16,10 +18,9 @@ inline constexpr const char* kDataFolderName = "zantrope";
 // What the choice depends on; CurrentEnvironment() reads it from the system.
 struct Environment {
     std::string ProgramDir;              // absolute folder of the executable
-    bool ProgramDirWritable = false;
-    bool SettingsBesideProgram = false;  // ProgramDir holds a Quorvel.ini
     bool LibraryBesideProgram = false;   // ProgramDir holds the bundled library
     std::string InstalledDataDir;        // <prefix>/share/zantrope as seen from ProgramDir
+    bool LibraryInstalled = false;       // InstalledDataDir holds the bundled library
     std::string Home;                    // empty when unknown
     std::string XdgConfigHome;           // as set; empty when unset
     std::string XdgDataHome;
@@ -32,8 +33,9 @@ struct DataLocations {
     std::string BundledLibrary;
 };
 
-// Portable when the program's folder is writable or already holds the
-// settings; otherwise the XDG folders. A relative XDG variable is ignored.
+// Installed when the bundled library lies in the installed data folder and
+// not beside the program; otherwise portable. An installed copy uses the XDG
+// folders; a relative XDG variable is ignored.
 DataLocations ChooseDataLocations(const Environment& env);
 Environment CurrentEnvironment();
 // Chosen once per run, on first use.
@@ -52,7 +54,9 @@ std::string LibraryToOpen(const std::string& libName, const std::string& setting
                           const std::string& bundledLibrary);
 
 // Creates the folder that holds `path` with its parents, as the first save of
-// an installed game needs. A failure is left to the save that follows.
+// an installed game needs; the folders it makes are the user's alone (0700),
+// those already there are left as they are. A failure is left to the save
+// that follows.
 void CreateParentFolders(const std::string& path);
 
 }  // namespace zt::records

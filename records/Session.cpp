@@ -23,6 +23,17 @@ std::vector<std::string> Session::Load() {
     return problems;
 }
 
+bool Session::SaveWonResults() {
+    if (bestTables_.Won.empty()) return true;
+    if (createFolders_) CreateParentFolders(recordsPath_);
+    try {
+        SaveBestTables(recordsPath_, bestTables_);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::vector<std::string> Session::Save() {
     std::vector<std::string> failures;
     // A missing folder beside a portable game, or at a path given from

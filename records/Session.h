@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The data files of one run: read once before the windows exist, written once
-// after they are gone, so no window does file work or opens a box on its way
-// out. The callers show the failures; the files' own rules (atomic replace,
-// the messages) stay with Settings and RecordsFile.
+// The data files of one run: read once before the windows exist, written
+// after they are gone, so no window opens a box on its way out; the tables are
+// written also as soon as a result is won, so that a crash or a kill cannot
+// cost it. The callers show the failures; the files' own rules (atomic
+// replace, the messages) stay with Settings and RecordsFile.
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ public:
     // The tables are merged into the file as it is now, so results another
     // copy of the game saved meanwhile are kept.
     [[nodiscard]] std::vector<std::string> Save();
+    // Writes the tables alone, at once. The save empties the won results, so
+    // Save() adds none of them twice and writes the same bytes as it would
+    // have without this one. A failure keeps them for Save() to write and
+    // report; false then.
+    bool SaveWonResults();
 
     const std::string& SettingsPath() const { return settingsPath_; }
     const std::string& RecordsPath() const { return recordsPath_; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CommandLine.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -13,22 +14,26 @@ namespace zt::ui {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: zantrope [--help] [--version] [Qt options such as -platform NAME]\n";
+    "Usage: zantrope [--help] [--version] [--small|--medium|--large] [Qt options such as -platform NAME]\n"
+    "                [LIBRARY.dxg]\n";
 
 constexpr const char* kHelp =
-    "Usage: zantrope [OPTION]...\n"
+    "Usage: zantrope [OPTION]... [LIBRARY.dxg]\n"
     "Zantrope, a memory game: turn the tiles over two at a time and find every\n"
-    "pair in as few moves as you can.\n"
+    "pair in as few moves as you can. LIBRARY.dxg: play with this picture library.\n"
     "\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
+    "      --small, --medium, --large\n"
+    "                 start a game on the 4 x 4, 6 x 6 or 8 x 8 board\n"
     "\n"
     "The toolkit's own options are accepted too, e.g. -platform offscreen,\n"
     "-style fusion, -reverse.\n"
     "\n"
     "Data: Quorvel.ini (settings) and Quorvel.cnf (best players) lie beside the\n"
-    "executable when its folder is writable or already holds Quorvel.ini;\n"
-    "otherwise in $XDG_CONFIG_HOME/zantrope and $XDG_DATA_HOME/zantrope.\n"
+    "executable when the bundled Zantrope.dxg lies there too (a portable copy);\n"
+    "an installed game keeps them in $XDG_CONFIG_HOME/zantrope and\n"
+    "$XDG_DATA_HOME/zantrope.\n"
     "See zantrope(6).\n";
 
 // Qt's options that take a value as the next argument (or after "=").
@@ -48,13 +53,24 @@ bool Contains(const std::array<std::string_view, N>& list, std::string_view name
 
 CommandLineOutcome UsageError(const std::string& what) { return {2, {}, "zantrope: " + what + "\n" + kUsage}; }
 
-}  // namespace
+constexpr std::array<std::string_view, 3> kPresets = {"--small", "--medium", "--large"};
 
-std::optional<CommandLineOutcome> ReadCommandLine(const std::vector<std::string>& args) {
+// One pass for both readers: the outcome that ends the program, or what the
+// start is asked to do.
+std::optional<CommandLineOutcome> Read(const std::vector<std::string>& args, StartRequest& start) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") return CommandLineOutcome{0, kHelp, {}};
         if (arg == "--version") return CommandLineOutcome{0, std::string("zantrope ") + ZT_VERSION + "\n", {}};
+        if (const auto preset = std::find(kPresets.begin(), kPresets.end(), arg); preset != kPresets.end()) {
+            start.Preset = static_cast<int>(preset - kPresets.begin());
+            continue;
+        }
+        // One library; "-" is no file name.
+        if (!arg.empty() && !arg.starts_with('-') && start.Library.empty()) {
+            start.Library = arg;
+            continue;
+        }
         // Qt reads "-option" and "--option" alike.
         std::string_view name(arg);
         if (name.size() < 2 || name[0] != '-') return UsageError("unexpected argument '" + arg + "'");
@@ -72,6 +88,19 @@ std::optional<CommandLineOutcome> ReadCommandLine(const std::vector<std::string>
         return UsageError("unknown option '" + arg + "'");
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CommandLineOutcome> ReadCommandLine(const std::vector<std::string>& args) {
+    StartRequest start;
+    return Read(args, start);
+}
+
+StartRequest ReadStartRequest(const std::vector<std::string>& args) {
+    StartRequest start;
+    if (Read(args, start)) return {};
+    return start;
 }
 
 std::optional<int> HandleCommandLine(int argc, char** argv) {

@@ -23,4 +23,13 @@ std::optional<CommandLineOutcome> ReadCommandLine(const std::vector<std::string>
 // nullopt to go on.
 std::optional<int> HandleCommandLine(int argc, char** argv);
 
+// What a command line that starts the game asks of the start: a preset board
+// (--small, --medium, --large, as the desktop entry's actions give them) and
+// a picture library to open (`zantrope FILE.dxg`, as a file manager gives it).
+struct StartRequest {
+    int Preset = -1;  // 0 small, 1 medium, 2 large; -1 none
+    std::string Library;
+};
+StartRequest ReadStartRequest(const std::vector<std::string>& args);
+
 }  // namespace zt::ui

@@ -337,8 +337,12 @@ void TfrmMain::mnuCustomClick() {
 
 void TfrmMain::mnuPicturesClick() {
     if (!OpenDialog1->Execute(this)) return;
+    OpenLibrary(OpenDialog1->FileName().toStdString());
+}
+
+void TfrmMain::OpenLibrary(const std::string& path) {
     try {
-        LoadTiles(OpenDialog1->FileName().toStdString());
+        LoadTiles(path);
     } catch (const std::exception& e) {
         ShowApplicationError(QString::fromUtf8(e.what()));
     }
@@ -363,7 +367,9 @@ void TfrmMain::GameEventHappened(const game::GameEvent& event) {
         // game-over frames behind them free the size items meanwhile.
         ranking_ = true;
         UpdateMenu();
-        records::AddBestResult(session_.BestTables(), RecordsBoardSize(event.SizeMode), event.Moves, *bestDialogs_);
+        // Saved at once, quietly: the close's save retries and reports a failure.
+        records::AddBestResult(session_.BestTables(), RecordsBoardSize(event.SizeMode), event.Moves, *bestDialogs_,
+                               [this] { session_.SaveWonResults(); });
         ranking_ = false;
         UpdateMenu();
         return;

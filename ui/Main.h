@@ -98,6 +98,9 @@ public:
     // Loads the library at path into TileImages and reports the outcome;
     // failures of a damaged file pass out to the caller.
     void LoadTiles(const std::string& path);
+    // LoadTiles with those failures in the application's error box, as
+    // "Картинки..." opens a library.
+    void OpenLibrary(const std::string& path);
 
     // Centres the window on the screen.
     void CentreOnScreen();

@@ -18,4 +18,10 @@ class TfrmMain;
 // was. Failures pass out as from TfrmMain::LoadTiles.
 void LoadStartTiles(TfrmMain& main, records::Session& session, const std::string& bundledLibrary);
 
+struct StartRequest;
+// What the command line asked, done as the player would through the menu:
+// the library opened as by "Картинки..." (a relative path from the current
+// folder), then the preset chosen and a game started.
+void ApplyStartRequest(TfrmMain& main, const StartRequest& start);
+
 }  // namespace zt::ui

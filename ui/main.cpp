@@ -2,13 +2,17 @@
 // The program: the application, its title, the data files, the six forms,
 // the message loop.
 #include <QApplication>
+#include <cstdio>
+#include <string>
 
 #include "records/Paths.h"
 #include "records/Session.h"
 #include "ui/Application.h"
 #include "ui/CommandLine.h"
 #include "ui/Main.h"
+#include "ui/SessionEnd.h"
 #include "ui/StartProbe.h"
+#include "ui/StartTiles.h"
 #include "ui/surface/DrawSurface.h"
 
 int main(int argc, char** argv) {
@@ -16,12 +20,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zt::ui::kApplicationId));
     zt::ui::InitApplicationTitle();
+    zt::ui::QuitOnSessionEnd();
     zt::ui::QtMessageBoxes boxes;
     zt::records::Session session(zt::records::CurrentDataLocations());
     zt::ui::ShowApplicationErrors(boxes, nullptr, session.Load());
     int code = 0;
     {
         zt::ui::Forms forms = zt::ui::CreateForms(session);
+        zt::ui::ApplyStartRequest(*forms.main, zt::ui::ReadStartRequest(std::vector<std::string>(argv + 1, argv + argc)));
         forms.main->CentreOnScreen();
         zt::ui::DrawSurface* surface = forms.main->Controls().DXDraw;
         const auto drawn = [surface] { return !surface->BackSurface().isNull(); };
@@ -34,6 +40,11 @@ int main(int argc, char** argv) {
         forms.main->show();
         // Frames run only while the program is active; ask for the focus at once.
         forms.main->activateWindow();
+        // The window system gone, Qt ends the program with exit(): no box can show.
+        const zt::ui::SaveAtExit lost([&forms, &session] {
+            forms.main->FormDestroy();
+            for (const std::string& failure : session.Save()) std::fprintf(stderr, "zantrope: %s\n", failure.c_str());
+        });
         code = QApplication::exec();
     }  // FormDestroy hands the board size back to the session
     // Settings, then the best-players tables, each failure in its own box.

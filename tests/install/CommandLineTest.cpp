@@ -30,7 +30,12 @@ TEST(CommandLineTest, Outcomes) {
         {{"-x"}, 2, "", "unknown option '-x'"},
         {{"-reverse=1"}, 2, "", "unknown option"},
         {{"-platform"}, 2, "", "needs a value"},
-        {{"game.dxg"}, 2, "", "unexpected argument 'game.dxg'"},
+        // One library to play with, and a preset board.
+        {{"game.dxg"}, -1, "", ""},
+        {{"--large", "-style", "fusion", "game.dxg"}, -1, "", ""},
+        {{"game.dxg", "more.dxg"}, 2, "", "unexpected argument 'more.dxg'"},
+        {{""}, 2, "", "unexpected argument ''"},
+        {{"-small"}, 2, "", "unknown option '-small'"},
         {{"-"}, 2, "", "unexpected argument"},
         {{"--bogus", "--help"}, 2, "", "Usage: zantrope"},
     };
@@ -53,6 +58,28 @@ TEST(CommandLineTest, Outcomes) {
         if (c.exitCode == 2) {
             EXPECT_TRUE(outcome->Out.empty());
         }
+    }
+}
+
+TEST(CommandLineTest, StartRequests) {
+    struct Request {
+        std::vector<std::string> args;
+        int preset;
+        const char* library;
+    };
+    const Request cases[] = {
+        {{}, -1, ""},
+        {{"--small"}, 0, ""},
+        {{"--medium", "-platform", "offscreen"}, 1, ""},
+        {{"--small", "--large"}, 2, ""},  // the last one counts
+        {{"-style", "x.dxg"}, -1, ""},    // a value of Qt's, not a library
+        {{"-platform", "offscreen", "/data/a b.dxg", "--medium"}, 1, "/data/a b.dxg"},
+        {{"--help", "--large"}, -1, ""},  // the program does not start
+    };
+    for (const Request& c : cases) {
+        const StartRequest start = ReadStartRequest(c.args);
+        EXPECT_EQ(start.Preset, c.preset);
+        EXPECT_EQ(start.Library, c.library);
     }
 }
 

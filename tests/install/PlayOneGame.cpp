@@ -9,12 +9,16 @@
 //
 // Prints the paths it used and every message box the window raised; exits 0
 // when the game was won and saved without any box, 1 otherwise.
+// --after-win=term ends the game after the win with SIGTERM instead of
+// "Выход", as a logout does; --after-win=kill with SIGKILL, as a crash would.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,6 +30,7 @@
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
 #include "ui/Main.h"
+#include "ui/SessionEnd.h"
 
 using namespace zt;
 using namespace zt::ui;
@@ -42,6 +47,8 @@ int Fail(const char* what) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InitApplication();
+    QuitOnSessionEnd();
+    const QString afterWin = app.arguments().value(1).section(u'=', 1);
     std::printf("mode: %s\nsettings: %s\nrecords: %s\nlibrary: %s\n",
                 records::CurrentDataLocations().Portable ? "portable" : "installed", records::SettingsPath().c_str(),
                 records::RecordsPath().c_str(), records::BundledLibraryPath().c_str());
@@ -108,7 +115,14 @@ int main(int argc, char** argv) {
     if (g.GameMode() != game::gmGameOver) return Fail("the game did not end");
     std::printf("moves: %d\ndialogs: %d\n", g.Moves(), shown);
 
-    ui.mnuClose->trigger();
+    if (afterWin == QStringLiteral("kill")) std::raise(SIGKILL);
+    if (afterWin == QStringLiteral("term")) {
+        std::raise(SIGTERM);
+        QTimer::singleShot(60000, [] { std::_Exit(3); });  // the signal did not end the loop
+        QApplication::exec();
+    } else {
+        ui.mnuClose->trigger();
+    }
     forms.Destroy();
     ShowApplicationErrors(*messages, nullptr, session.Save());
     for (const QString& box : messages->boxes) std::fprintf(stderr, "message box: %s\n", qPrintable(box));

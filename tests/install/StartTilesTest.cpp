@@ -14,7 +14,9 @@
 #include "records/Session.h"
 #include "tests/ui/WindowFakes.h"
 #include "ui/Application.h"
+#include "ui/CommandLine.h"
 #include "ui/Main.h"
+#include "ui/StartTiles.h"
 
 using namespace zt;
 using namespace zt::ui;
@@ -73,6 +75,28 @@ private slots:
         forms_.Destroy();
         QCOMPARE(session_->Save(), std::vector<std::string>{});
         QCOMPARE(records::LoadSettings(ini).LibName, kept);
+    }
+
+    // `zantrope --medium stray.dxg` from the folder that holds stray.dxg:
+    // the library as "Картинки..." opens it, by its full path, then a 6 x 6 game.
+    void CommandLineOpensLibraryAndStartsPreset() {
+        zt::testing::WriteTestLibrary(Path("elsewhere/stray.dxg").toStdString(), 30);
+        TfrmMain& main = Start(Path("game/Quorvel.ini").toStdString(), Path("game/Quorvel.cnf").toStdString());
+        QCOMPARE(main.Controls().TileImages->Count(), 20);
+        ApplyStartRequest(main, ReadStartRequest({"--medium", "stray.dxg"}));
+        QCOMPARE(messages_->boxes, QStringList{});
+        QCOMPARE(main.Controls().TileImages->Count(), 30);
+        QCOMPARE(session_->CurrentSettings().LibName, Path("elsewhere/stray.dxg").toStdString());
+        QCOMPARE(main.BoardState().SizeMode(), game::smMedium);
+        QCOMPARE(main.BoardState().GameMode(), game::gmTitleToBoard);
+
+        // A library that is not there is reported as from the menu; no game starts.
+        forms_.Destroy();
+        TfrmMain& again = Start(Path("game/Quorvel.ini").toStdString(), Path("game/Quorvel.cnf").toStdString());
+        ApplyStartRequest(again, ReadStartRequest({"--large", "missing.dxg"}));
+        QCOMPARE(messages_->boxes, QStringList{"Ощибка загрузки картинок|Файл с картинками не найден !"});
+        QCOMPARE(again.BoardState().SizeMode(), game::smLarge);
+        QCOMPARE(again.BoardState().GameMode(), game::gmTitle);
     }
 
 private:

@@ -130,5 +130,59 @@ TEST(Session, MakesOnlyTheFoldersOfAnInstalledGame) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("elsewhere")));
 }
 
+// Each win saved at once, then the close's save: the file ends byte for byte
+// as the close's save alone writes it, each result once, also over a file
+// longer than ours and when the save at the win failed.
+TEST(Session, ResultsSavedAtTheWinAreNotAddedAgain) {
+    const std::vector<zt::testing::Win> wins = {
+        {0, 30, "Ольга"}, {0, 30, "Пётр"}, {1, 50, "Аноним"}, {0, 99, "Иван"}, {2, 70, "Ольга"}, {0, 12, "Вера"}};
+    BestTableSet crowded;  // eleven rows: every result trims one row
+    for (int i = 0; i < 11; ++i) crowded[0].push_back({"Старый " + std::to_string(i), 20 + i});
+    struct Case {
+        const char* what;
+        const BestTableSet* before;
+        bool folderAtWin;  // false: the save at the win fails
+    };
+    const BestTableSet none;
+    for (const Case& c : {Case{"no file", nullptr, true}, Case{"a longer file", &crowded, true},
+                          Case{"saves at the win failed", &none, false}}) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::filesystem::create_directory(dir.File("alone"));
+        if (c.before) {
+            WriteFile(dir.File("alone/Quorvel.cnf"), BestTablesBytes(*c.before));
+            if (c.folderAtWin) {
+                std::filesystem::create_directory(dir.File("won"));
+                WriteFile(dir.File("won/Quorvel.cnf"), BestTablesBytes(*c.before));
+            }
+        }
+        Session alone(dir.File("alone/Quorvel.ini"), dir.File("alone/Quorvel.cnf"));
+        alone.Load();
+        Play(alone.BestTables(), wins);
+        ASSERT_TRUE(alone.Save().empty());
+
+        if (!c.before) std::filesystem::create_directory(dir.File("won"));
+        Session won(dir.File("won/Quorvel.ini"), dir.File("won/Quorvel.cnf"));
+        won.Load();
+        zt::testing::NamingDialogs dialogs;
+        for (const zt::testing::Win& w : wins) {
+            dialogs.name = w.name;
+            AddBestResult(won.BestTables(), static_cast<BoardSize>(w.sizeMode), w.moves, dialogs,
+                          [&] { EXPECT_EQ(won.SaveWonResults(), c.folderAtWin); });
+            if (c.folderAtWin) {
+                EXPECT_TRUE(won.BestTables().Won.empty());
+                EXPECT_EQ(zt::testing::ReadFile(won.RecordsPath()), BestTablesBytes(won.BestTables()));
+            }
+        }
+        if (!c.folderAtWin) {
+            EXPECT_EQ(won.BestTables().Won.size(), wins.size());
+            std::filesystem::create_directory(dir.File("won"));
+            if (c.before) WriteFile(dir.File("won/Quorvel.cnf"), BestTablesBytes(*c.before));
+        }
+        ASSERT_TRUE(won.Save().empty());
+        EXPECT_EQ(zt::testing::ReadFile(won.RecordsPath()), zt::testing::ReadFile(alone.RecordsPath()));
+    }
+}
+
 }  // namespace
 }  // namespace zt::records

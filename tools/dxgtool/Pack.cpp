@@ -362,7 +362,9 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     for (const std::string& e : errors) err << "error: " << e << "\n";
     if (failed + errors.size() > 0) {
         err << "error: nothing written";
-        if (failed > 0) err << " (" << failed << " of " << inputs.size() << " pictures could not be read)";
+        // Counted among the player's pictures, the built-in back would make the sum look wrong.
+        const std::size_t given = inputs.size() - (back ? 0 : 1);
+        if (failed > 0) err << " (" << failed << " of " << given << " pictures could not be read)";
         err << "\n";
         return 1;
     }

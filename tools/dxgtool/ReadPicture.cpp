@@ -111,6 +111,29 @@ QSize JpegDecodeSize(QSize stored, QSize needed) {
 
 }  // namespace
 
+QString MissingReader(const QByteArray& head, const QString& path, const QList<QByteArray>& installed) {
+    struct Plugin {
+        const char* format;  // as Qt names it
+        const char* shown;
+        const char* package;
+    };
+    // The formats Debian's Qt reads only through a plugin of another package.
+    static constexpr Plugin kWebp{"webp", "WebP", "qt6-image-formats-plugins"};
+    static constexpr Plugin kTiff{"tiff", "TIFF", "qt6-image-formats-plugins"};
+    static constexpr Plugin kSvg{"svg", "SVG", "libqt6svg6"};
+    const Plugin* plugin = nullptr;
+    const QString suffix = path.section(u'.', -1).toLower();
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
+        plugin = &kWebp;
+    else if (head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4)))
+        plugin = &kTiff;
+    else if (suffix == u"svg" || suffix == u"svgz" || head.contains("<svg"))
+        plugin = &kSvg;
+    if (plugin == nullptr || installed.contains(plugin->format)) return {};
+    return QStringLiteral("no reader for %1 installed (package %2)")
+        .arg(QLatin1String(plugin->shown), QLatin1String(plugin->package));
+}
+
 bool CanReadHeif() {
 #ifdef ZT_HAVE_HEIF
     return heif_have_decoder_for_format(heif_compression_HEVC) != 0;
@@ -140,12 +163,18 @@ ReadResult ReadFittedPicture(const QString& path, const FitOptions& fit, bool ke
 #endif
     }
 
+    const QByteArray head = file.peek(512);
     QImageReader reader(&file);
     reader.setAutoTransform(true);
     // Qt's own default (256 MB) would refuse pictures well below our limit.
     reader.setAllocationLimit(static_cast<int>(kMaxInputPixels * 4 / (1024 * 1024) + 64));
+    // A format known but not installed says which package reads it.
+    const auto notRead = [&] {
+        const QString missing = MissingReader(head, path, QImageReader::supportedImageFormats());
+        return missing.isEmpty() ? QString::fromLatin1(kNotAPicture) : missing;
+    };
     if (!reader.canRead()) {
-        r.error = QString::fromLatin1(kNotAPicture);
+        r.error = notRead();
         return r;
     }
     const QByteArray format = reader.format();
@@ -178,7 +207,7 @@ ReadResult ReadFittedPicture(const QString& path, const FitOptions& fit, bool ke
     QImage image = reader.read();
     if (image.isNull()) {
         r.error = reader.error() == QImageReader::UnsupportedFormatError
-                      ? QString::fromLatin1(kNotAPicture)
+                      ? notRead()
                       : QStringLiteral("damaged picture: %1").arg(reader.errorString());
         return r;
     }

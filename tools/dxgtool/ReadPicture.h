@@ -3,7 +3,9 @@
 // Reading the pictures people have (JPEG, PNG, BMP, GIF, WebP, TIFF, SVG and,
 // with libheif, HEIC) into a picture fitted to the tile, with the reason when
 // a file cannot be read.
+#include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -26,5 +28,10 @@ ReadResult ReadFittedPicture(const QString& path, const FitOptions& fit, bool ke
 
 // Whether this build reads HEIC/HEIF pictures.
 bool CanReadHeif();
+
+// For a file no reader took: "no reader for WebP installed (package
+// qt6-image-formats-plugins)" when its first bytes (or, for SVG, its name)
+// show a format whose Qt plugin is not among `installed`; empty otherwise.
+QString MissingReader(const QByteArray& head, const QString& path, const QList<QByteArray>& installed);
 
 }  // namespace zt::dxgtool

@@ -149,7 +149,7 @@ TEST_F(PackTool, FolderOfEveryKindBecomesAPlayableSet) {
     const ToolRun failed = Tool({"pack", lib, Path("in")});
     EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.err.find("error: " + broken + ": damaged picture"), std::string::npos) << failed.err;
-    EXPECT_NE(failed.err.find("nothing written (1 of 7 pictures could not be read)"), std::string::npos) << failed.err;
+    EXPECT_NE(failed.err.find("nothing written (1 of 6 pictures could not be read)"), std::string::npos) << failed.err;
     EXPECT_EQ(failed.err.find("readme.txt:"), std::string::npos) << "other files are left out, not errors";
     EXPECT_FALSE(fs::exists(lib));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary file left";
@@ -252,7 +252,7 @@ TEST_F(PackTool, EveryUnreadableInputIsNamedInOneRun) {
               "error: " + big + ": picture is too large: 20000 x 6000 is 120 megapixels, the limit is 100\n"
               "error: " + missing + ": cannot open: No such file or directory\n"
               "error: " + Path("none") + ": no pictures in this folder\n"
-              "error: nothing written (4 of 6 pictures could not be read)\n");
+              "error: nothing written (4 of 5 pictures could not be read)\n");
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(fs::exists(lib));
 }
@@ -328,6 +328,35 @@ TEST_F(PackTool, HeicPhotosAreRead) {
     EXPECT_NE(broken.err.find("error: " + heic + ": damaged HEIC picture"), std::string::npos) << broken.err;
 }
 #endif
+
+// A clean install without the plugin packages: the formats the tool names
+// say which package reads them, and anything else stays "not a picture".
+TEST(PackReadersMissing, NameThePackage) {
+    const QByteArray webp = QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16);
+    const QByteArray tiffLittle("II*\0\x08\0\0\0", 8), tiffBig("MM\0*\0\0\0\x08", 8);
+    const QByteArray svg("<?xml version='1.0'?>\n<svg xmlns='http://www.w3.org/2000/svg'/>");
+    const QList<QByteArray> bare = {"png", "jpeg", "bmp", "gif"};
+    const QList<QByteArray> full = bare + QList<QByteArray>{"webp", "tiff", "svg", "svgz"};
+    struct Case {
+        QByteArray head;
+        const char* path;
+        const char* bareMessage;  // with the plugins missing; with them, always ""
+    };
+    const Case cases[] = {
+        {webp, "a.jpg", "no reader for WebP installed (package qt6-image-formats-plugins)"},
+        {tiffLittle, "scan.tif", "no reader for TIFF installed (package qt6-image-formats-plugins)"},
+        {tiffBig, "scan", "no reader for TIFF installed (package qt6-image-formats-plugins)"},
+        {svg, "drawing.txt", "no reader for SVG installed (package libqt6svg6)"},
+        {QByteArray("\x1f\x8b\x08", 3), "icon.SVGZ", "no reader for SVG installed (package libqt6svg6)"},
+        {QByteArray("just text"), "notes.webp", ""},
+        {QByteArray("RIFF\0\0\0\0WAVEfmt ", 16), "sound.wav", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(MissingReader(c.head, QString::fromLatin1(c.path), bare).toStdString(), c.bareMessage);
+        EXPECT_EQ(MissingReader(c.head, QString::fromLatin1(c.path), full).toStdString(), "");
+    }
+}
 
 TEST(PackReport, BoardsTheSetCanDeal) {
     EXPECT_EQ(BoardReport(25),
