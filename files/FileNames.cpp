@@ -3,15 +3,19 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace zt::files {
 
-std::string LinkTarget(const std::string& path, FileSystem& fs) {
+namespace {
+
+std::string FollowLinks(const std::string& path, FileSystem& fs, bool ownOnly) {
     std::filesystem::path p = path;
     // As many links as the system itself follows; a loop then fails on open.
     for (int hop = 0; hop < 40; ++hop) {
         struct stat st {};
         if (fs.LinkStat(p.string(), st) != 0 || !S_ISLNK(st.st_mode)) break;
+        if (ownOnly && st.st_uid != 0 && st.st_uid != fs.UserId()) throw ForeignLinkError(p.string(), st.st_uid);
         std::string text;
         if (fs.ReadLink(p.string(), text) != 0) break;
         const std::filesystem::path to = text;
@@ -19,6 +23,15 @@ std::string LinkTarget(const std::string& path, FileSystem& fs) {
     }
     return p.string();
 }
+
+}  // namespace
+
+std::string LinkTarget(const std::string& path, FileSystem& fs) { return FollowLinks(path, fs, false); }
+
+std::string OwnLinkTarget(const std::string& path, FileSystem& fs) { return FollowLinks(path, fs, true); }
+
+ForeignLinkError::ForeignLinkError(std::string link, uid_t owner)
+    : FileError(EPERM, "following the link", std::move(link)), owner_(owner) {}
 
 std::string FolderOf(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();

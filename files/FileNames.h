@@ -12,6 +12,22 @@ namespace zt::files {
 // gives the path it points to); the path itself when it is no link.
 std::string LinkTarget(const std::string& path, FileSystem& fs = RealFileSystem());
 
+// LinkTarget for a write: every link on the way must belong to the program's
+// user or to root. In a folder others may write, another user's link could
+// otherwise make us overwrite any file of ours; the kernel's guard for links
+// in sticky folders never sees a link we resolve ourselves. Throws
+// ForeignLinkError naming the first link that belongs to someone else.
+std::string OwnLinkTarget(const std::string& path, FileSystem& fs = RealFileSystem());
+
+class ForeignLinkError : public FileError {
+public:
+    ForeignLinkError(std::string link, uid_t owner);
+    uid_t Owner() const { return owner_; }
+
+private:
+    uid_t owner_;
+};
+
 // The folder that holds `path`; "." for a bare name.
 std::string FolderOf(const std::string& path);
 

@@ -21,7 +21,7 @@ int FileSystem::CreateNew(const std::string& path) {
 }
 
 int FileSystem::OpenExisting(const std::string& path) {
-    return ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    return ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
 }
 
 int FileSystem::OpenLockFile(const std::string& path, bool create) {
@@ -86,6 +86,8 @@ int FileSystem::ListFolder(const std::string& path, std::vector<std::string>& na
 int FileSystem::CanWrite(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS); }
 
 int FileSystem::ProbeProcess(pid_t pid) { return ::kill(pid, 0); }
+
+uid_t FileSystem::UserId() { return ::geteuid(); }
 
 int FileSystem::ChangeOwner(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
 

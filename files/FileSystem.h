@@ -23,7 +23,8 @@ public:
     virtual int OpenForReading(const std::string& path);
     // open(O_WRONLY | O_CREAT | O_EXCL): a file that must not exist yet.
     virtual int CreateNew(const std::string& path);
-    // open(O_WRONLY | O_NONBLOCK): an existing file, written in place.
+    // open(O_WRONLY | O_NONBLOCK | O_NOFOLLOW): an existing file, written in
+    // place; its links were checked and followed before.
     virtual int OpenExisting(const std::string& path);
     // open(O_NOFOLLOW | O_NONBLOCK) of a lock file: created for reading and
     // writing when `create`, else an existing one opened for reading.
@@ -49,6 +50,8 @@ public:
     virtual int CanWrite(const std::string& path);
     // kill(pid, 0): 0 while the process exists.
     virtual int ProbeProcess(pid_t pid);
+    // geteuid: whose links the program follows when it writes.
+    virtual uid_t UserId();
 
     virtual int ChangeOwner(int fd, uid_t owner, gid_t group);  // fchown
     virtual int ChangeMode(int fd, mode_t mode);                // fchmod

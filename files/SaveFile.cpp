@@ -53,7 +53,7 @@ SaveFile::~SaveFile() { Cancel(); }
 void SaveFile::Open() {
     Cancel();
     written_ = 0;
-    target_ = LinkTarget(path_, fs_);
+    target_ = OwnLinkTarget(path_, fs_);
     struct stat old {};
     const bool exists = fs_.Stat(target_, old) == 0;
     if (exists) {

@@ -2,8 +2,9 @@
 #pragma once
 // Writing a file whole or not at all. The bytes go to a temporary file
 // beside the target, are flushed to disk and renamed over it, so a failure
-// never leaves a torn or emptied file behind. A symbolic link is written
-// through to its target; the file replaced keeps its owner and permissions;
+// never leaves a torn or emptied file behind. A symbolic link of the user's
+// (or root's) is written through to its target, another user's never
+// (ForeignLinkError); the file replaced keeps its owner and permissions;
 // a file the user may not write is never replaced (a rename would need only
 // the folder's permission).
 #include <cstddef>

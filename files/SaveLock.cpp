@@ -25,16 +25,26 @@ SaveLock::SaveLock(const std::string& target, FileSystem& fs, std::chrono::milli
         fd_ = fs_.OpenLockFile(lockPath, true);
         // Another user's lock file, or a folder where none can be made: lock
         // what can be opened, the lock file for reading or the file itself.
-        if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-            fd_ = fs_.OpenLockFile(lockPath, false);
-            if (fd_ < 0) {
-                lockFile = false;
-                fd_ = fs_.OpenForReading(target);
+        if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) fd_ = fs_.OpenLockFile(lockPath, false);
+        struct stat held {};
+        if (fd_ >= 0) {
+            if (fs_.FileStat(fd_, held) != 0) fail(EINVAL);
+            // A FIFO or a device under the lock's name is no lock, and no
+            // copy of ours can make one there: every copy takes the file itself.
+            if (!S_ISREG(held.st_mode)) {
+                fs_.Close(fd_);
+                fd_ = -1;
+                errno = EINVAL;
             }
         }
+        // A link or a folder under the lock's name: the same.
+        if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ELOOP || errno == EISDIR ||
+                        errno == EINVAL)) {
+            lockFile = false;
+            fd_ = fs_.OpenForReading(target);
+            if (fd_ >= 0 && (fs_.FileStat(fd_, held) != 0 || !S_ISREG(held.st_mode))) fail(EINVAL);
+        }
         if (fd_ < 0) fail(errno);
-        struct stat held {};
-        if (fs_.FileStat(fd_, held) != 0 || !S_ISREG(held.st_mode)) fail(EINVAL);
         for (;;) {
             if (fs_.Lock(fd_) == 0) break;
             const int err = errno;
@@ -43,12 +53,12 @@ SaveLock::SaveLock(const std::string& target, FileSystem& fs, std::chrono::milli
             if (std::chrono::steady_clock::now() >= deadline) fail(ETIMEDOUT);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        if (!lockFile) return;
-        // The copy before us removes the lock file as it finishes; a lock
-        // on a file no longer under that name locks nothing, so start again.
+        // The copy before us removes the lock file as it finishes, and a save
+        // replaces the data file by a rename: a lock on a file no longer under
+        // that name locks nothing, so start again on the file there now.
         struct stat named {};
-        if (fs_.Stat(lockPath, named) == 0 && SameFile(held, named)) {
-            lockPath_ = lockPath;
+        if (fs_.Stat(lockFile ? lockPath : target, named) == 0 && SameFile(held, named)) {
+            if (lockFile) lockPath_ = lockPath;
             return;
         }
         fs_.Close(fd_);

@@ -18,8 +18,10 @@ public:
 
     // Locks "<target>.lock", made for the purpose and removed by the
     // destructor; where that file cannot be made (a folder the user cannot
-    // write), the target itself. Throws FileError when the lock cannot be
-    // had within `wait` (ETIMEDOUT) or at all.
+    // write, another user's lock file, a link, folder or FIFO under its
+    // name), the target itself, checked after the lock to be still the file
+    // at that name. Throws FileError when the lock cannot be had within
+    // `wait` (ETIMEDOUT) or at all.
     explicit SaveLock(const std::string& target, FileSystem& fs = RealFileSystem(),
                       std::chrono::milliseconds wait = kDefaultWait);
     ~SaveLock();

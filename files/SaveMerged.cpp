@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/SaveMerged.h"
 
+#include <cerrno>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "files/FileNames.h"
@@ -13,7 +15,7 @@ namespace zt::files {
 void SaveMerged(const std::string& path, std::size_t maxBytes, const MergeFunction& merge,
                 const std::string& failureMessage, FileSystem& fs, std::chrono::milliseconds wait) {
     try {
-        const std::string target = LinkTarget(path, fs);
+        const std::string target = OwnLinkTarget(path, fs);
         const SaveLock lock(target, fs, wait);
         RemoveStaleTemporaries(target, fs);
         FileRead current = ReadRegularFile(target, maxBytes, fs);
@@ -34,6 +36,20 @@ void SaveMerged(const std::string& path, std::size_t maxBytes, const MergeFuncti
         file.Open();
         file.Write(bytes);
         file.Commit();
+    } catch (const ForeignLinkError& e) {
+        throw SaveError(failureMessage, FullPath(e.Path()) + " is a symbolic link of another user (uid " +
+                                            std::to_string(e.Owner()) + "); nothing is written through it");
+    } catch (const FileError& e) {
+        if (e.Step() != "locking") throw SaveError(failureMessage);
+        if (e.code().value() == ETIMEDOUT) {
+            const auto ms = wait.count();
+            const std::string waited = ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+            throw SaveError(failureMessage,
+                            "the lock " + FullPath(e.Path()) + " has been held by another program for " + waited);
+        }
+        throw SaveError(failureMessage, "the lock " + FullPath(e.Path()) + " cannot be had: " + e.code().message());
+    } catch (const SaveError& e) {
+        throw SaveError(failureMessage, e.Reason());
     } catch (const std::exception&) {
         throw SaveError(failureMessage);
     }

@@ -79,6 +79,13 @@ public:
     // True when the rows are a view into the caller's bytes.
     bool SharesBytes() const { return keepAlive_ != nullptr && owned_.empty(); }
 
+    // Bytes of rows held beside the caller's: a copy, or RLE codes expanded
+    // (counted before they are, since the first draw does it).
+    std::uint64_t OwnBytes() const {
+        if (compression_ != DibCompression::None) return std::uint64_t(stride_) * std::uint64_t(height_) + ownedCodes_.size();
+        return owned_.size();
+    }
+
     // Row y counted from the top; expands RLE codes the first time.
     const std::uint8_t* ScanLine(int y) const;
 
@@ -128,6 +135,8 @@ public:
     void ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::ptrdiff_t dstStride) const override {
         pixels_.ToArgb32(x, y, w, h, dst, dstStride);
     }
+
+    std::uint64_t MemoryBytes() const override { return pixels_.OwnBytes(); }
 
     const DibPixels& Pixels() const { return pixels_; }
     DibPixels& Pixels() { return pixels_; }

@@ -21,6 +21,11 @@ public:
     // 0xAARRGGBB pixels, top row first; dstStride counts pixels. Formats
     // without alpha give 255.
     virtual void ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::ptrdiff_t dstStride) const = 0;
+    // Memory the pixels take, or will take once drawn, beyond the bytes of
+    // the file they came from: what a library's budget counts.
+    virtual std::uint64_t MemoryBytes() const {
+        return Empty() ? 0 : std::uint64_t(Width()) * std::uint64_t(Height()) * 4;
+    }
 };
 
 }  // namespace zt::pictures

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "pictures/Errors.h"
 #include "pictures/GraphicData.h"
@@ -178,6 +179,13 @@ const Property* ResolvePath(Target start, std::string_view path) {
     }
 }
 
+// The budget's failure: the load ends here, not wrapped with the property
+// being read, since no property is at fault but the whole.
+class OverBudget : public ReadError {
+public:
+    explicit OverBudget(const char* message) : ReadError(ReadErrorKind::TooLarge, message) {}
+};
+
 class LibraryStreamReader {
 public:
     LibraryStreamReader(TPictureCollection& list, std::span<const std::uint8_t> stream, std::shared_ptr<const void> owner)
@@ -270,6 +278,8 @@ private:
         const std::string path = ShortString();
         try {
             ApplyProperty(*ResolvePath(owner, path), item);
+        } catch (const OverBudget&) {
+            throw;
         } catch (const ReadError& e) {
             std::string ownerName;
             if (owner == Target::Root)
@@ -301,7 +311,12 @@ private:
                 return;
             }
             case Field::Picture: throw ReadError(kInvalidPropertyValue);
-            case Field::ItemName: item->SetName(ReadText(tag)); return;
+            case Field::ItemName: {
+                std::string name = ReadText(tag);
+                Spend(2 * std::uint64_t{name.size()});
+                item->SetName(std::move(name));
+                return;
+            }
             case Field::PatternHeight: item->PatternHeight = ReadInteger(tag); return;
             case Field::PatternWidth: item->PatternWidth = ReadInteger(tag); return;
             case Field::SkipHeight: item->SkipHeight = ReadInteger(tag); return;
@@ -312,7 +327,10 @@ private:
             case Field::PictureData: {
                 const auto block = ReadBinary(tag);
                 // An unknown graphic class gives nothing and keeps the old picture.
-                if (auto graphic = ReadGraphicData(ByteBlock{block, owner_})) item->Picture = std::move(graphic);
+                if (auto graphic = ReadGraphicData(ByteBlock{block, owner_})) {
+                    Spend(graphic->MemoryBytes());
+                    item->Picture = std::move(graphic);
+                }
                 return;
             }
         }
@@ -325,6 +343,8 @@ private:
         while (in_.Peek() != fvEnd) {
             const std::uint8_t order = in_.Peek();
             if (order == fvInt8 || order == fvInt16 || order == fvInt32) ReadInteger(in_.U8());
+            if (static_cast<std::size_t>(list_.Count()) >= kMaxLibraryItems) throw OverBudget(kTooManyPictures);
+            Spend(kItemMemory);
             TPictureCollectionItem& item = list_.Add();
             if (in_.U8() != fvList) throw ReadError(kInvalidPropertyValue);
             while (in_.Peek() != fvEnd) ReadProperty(Target::Item, &item);
@@ -343,8 +363,16 @@ private:
         throw ReadError("Class " + text::Cp1251ToUtf8(ShortString()) + " not found");
     }
 
+    // Counted as it goes and never given back: a picture or a list read
+    // again still cost the time it took.
+    void Spend(std::uint64_t bytes) {
+        spent_ += bytes;
+        if (spent_ > kMaxLibraryMemory) throw OverBudget(kLibraryTooLarge);
+    }
+
     TPictureCollection& list_;
     bytes::ByteReader in_;
+    std::uint64_t spent_ = 0;
     std::shared_ptr<const void> owner_;
     std::string rootName_;
 };

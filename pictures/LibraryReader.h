@@ -4,11 +4,25 @@
 // picture list. TPictureCollection::ReadLibraryStream and
 // LoadFromLibraryFile (declared in PictureCollection.h) are its entries, and
 // LoadTileLibrary the game's.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "pictures/PictureCollection.h"
 
 namespace zt::pictures {
+
+// What one library may cost, so that a small hostile file cannot take the
+// machine's memory or hold the game for minutes: with the file itself (at
+// most kMaxLibraryFileBytes) a load stays within 1 GiB. Pixels count as they
+// are held once drawn (RLE codes expanded, PNG and icons decoded); rows read
+// straight from the file cost nothing more. Each item counts kItemMemory and
+// twice its name. Past either limit the load fails with the message below.
+inline constexpr std::size_t kMaxLibraryItems = 65536;
+inline constexpr std::uint64_t kMaxLibraryMemory = std::uint64_t{512} << 20;
+inline constexpr std::uint64_t kItemMemory = 256;
+inline constexpr const char* kTooManyPictures = "The picture library has more than 65536 pictures";
+inline constexpr const char* kLibraryTooLarge = "The picture library needs more than 512 MB of memory";
 
 // Outcome of loading the tile library, for the main window to report.
 enum class LoadTilesResult { NotFound, TooFew, Loaded };

@@ -134,6 +134,22 @@ std::optional<std::string> IniFile::ReadString(std::string_view section, std::st
     return std::nullopt;
 }
 
+bool IniFile::LooksLikeIni() const {
+    bool inSection = false;
+    for (const Line& line : lines_) {
+        if (line.text.find('\0') != std::string::npos) return false;
+        const std::string_view trimmed = TrimBlanks(line.text);
+        if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') continue;
+        if (SectionName(line.text)) {
+            inSection = true;
+        } else if (!inSection || (!KeyValue(line.text) && !line.eol.empty())) {
+            // A last line without its break may be a write cut short.
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IniFile::SectionIsClosed(std::string_view section) const {
     const std::size_t header = FindSection(section);
     return header != std::string::npos && SectionEnd(header) < lines_.size();

@@ -31,6 +31,12 @@ public:
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
     std::string Text() const;
+    // Whether the text has the shape of an initialization file: no NUL
+    // bytes, and every line blank, a comment (';' or '#'), a section header,
+    // or a "key=value" under a section (the last one may be cut short, with
+    // no line break). A script or a binary file linked in
+    // under our name fails this, and must not be replaced by our settings.
+    bool LooksLikeIni() const;
 
 private:
     struct Line {

@@ -53,6 +53,19 @@ BestTableSet ReadBestTables(std::istream& in) {
     return tables;
 }
 
+bool IsBestTablesFile(std::string_view bytes) {
+    for (int table = 0; table < 3; ++table) {
+        if (bytes.size() < 4) return true;  // the start of one
+        const std::int32_t count = bytes::ByteReader(std::as_bytes(std::span(bytes.data(), 4))).I32();
+        if (count < 0 || static_cast<std::size_t>(count) > kMaxRecordsBytes / kBestRowSize) return false;
+        bytes.remove_prefix(4);
+        const std::size_t rows = static_cast<std::size_t>(count) * kBestRowSize;
+        if (bytes.size() < rows) return true;
+        bytes.remove_prefix(rows);
+    }
+    return bytes.empty();
+}
+
 BestTableSet LoadBestTables(const std::string& path) {
     files::FileRead read = files::ReadRegularFile(path, kMaxRecordsBytes);
     if (read.Status != files::ReadStatus::Ok && read.Status != files::ReadStatus::TooLarge) return {};
@@ -84,6 +97,9 @@ std::string BestTablesBytes(const BestTableSet& tables) {
 void SaveBestTables(const std::string& path, BestTableSet& tables, files::FileSystem& fs) {
     BestTableSet merged;
     const auto merge = [&](const std::optional<std::string>& current) {
+        if (current && !IsBestTablesFile(*current)) {
+            throw files::SaveError({}, files::FullPath(path) + " is not a records file; it is left as it was");
+        }
         if (current) {
             std::istringstream in(*current);
             merged = ReadBestTables(in);

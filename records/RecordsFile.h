@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
 
 #include "files/SaveMerged.h"
 #include "records/BestTables.h"
@@ -24,6 +25,11 @@ BestTableSet ReadBestTables(std::istream& in);
 // empty tables; the file is opened without blocking.
 BestTableSet LoadBestTables(const std::string& path);
 
+// Whether the bytes read as a records file, or as the start of one: three
+// tables whose counts fit kMaxRecordsBytes, and nothing after them. A text
+// or a picture linked in under our name fails this and is never replaced.
+bool IsBestTablesFile(std::string_view bytes);
+
 // The records file's bytes: names cut to kMaxNameLength characters, in Windows-1251.
 std::string BestTablesBytes(const BestTableSet& tables);
 
@@ -31,7 +37,8 @@ std::string BestTablesBytes(const BestTableSet& tables);
 // tables.Won onto it and writes the outcome (atomically where it can).
 // Afterwards `tables` holds what the file holds and Won is empty, so a second
 // save adds nothing twice. Throws files::SaveError("Cannot create file <full path>")
-// and leaves `tables` and the file as they were.
+// (with a reason where the file is not a records file, or the lock could not
+// be had) and leaves `tables` and the file as they were.
 void SaveBestTables(const std::string& path, BestTableSet& tables,
                     files::FileSystem& fs = files::RealFileSystem());
 

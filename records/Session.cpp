@@ -45,11 +45,15 @@ std::vector<std::string> Session::Save() {
     // A settings file that cannot be written is no reason to lose a new record.
     try {
         SaveSettings(settingsPath_, settings_);
+    } catch (const files::SaveError& e) {
+        failures.push_back(e.Text());
     } catch (const std::exception& e) {
         failures.emplace_back(e.what());
     }
     try {
         SaveBestTables(recordsPath_, bestTables_);
+    } catch (const files::SaveError& e) {
+        failures.push_back(e.Text());
     } catch (const std::exception& e) {
         failures.emplace_back(e.what());
     }

@@ -135,8 +135,11 @@ LoadedSettings ReadSettingsFile(const std::string& iniPath) {
 Settings LoadSettings(const std::string& iniPath) { return ReadSettingsFile(iniPath).Values; }
 
 void SaveSettings(const std::string& iniPath, const Settings& s, files::FileSystem& fs) {
-    const auto merge = [&s](const std::optional<std::string>& current) {
+    const auto merge = [&s, &iniPath](const std::optional<std::string>& current) {
         IniFile ini(current.value_or(""));
+        if (!ini.LooksLikeIni()) {
+            throw files::SaveError({}, files::FullPath(iniPath) + " is not a settings file; it is left as it was");
+        }
         // A path with a line break cannot live in the file; an empty one at
         // least keeps the other lines intact (the next start then opens the
         // bundled library, as when the settings name none).

@@ -6,6 +6,8 @@
 #include <memory>
 
 class QFileDialog;
+class QFontMetrics;
+class QMessageBox;
 class QWidget;
 
 namespace zt::ui {
@@ -20,7 +22,15 @@ public:
 class QtMessageBoxes : public MessageBoxes {
 public:
     void ShowError(QWidget* parent, const QString& caption, const QString& text) override;
+    // The box ShowError shows, made to fit the screen it opens on.
+    static std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& caption, const QString& text);
 };
+
+// The text with every run of characters without a space that is wider than
+// maxWidth (a long path) cut in its middle to fit, "…" in its place: a box
+// shows both ends of a path, and its OK button stays on the screen. Only
+// what a box shows is cut; the program keeps every name whole.
+QString ElideLongWords(const QString& text, const QFontMetrics& metrics, int maxWidth);
 
 // OpenDialog1: lives as long as the window, so it reopens on the last file.
 class OpenFileDialog {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 
+#include "files/RegularFile.h"
 #include "pictures/Errors.h"
 #include "pictures/LibraryFile.h"
 #include "pictures/PictureCollection.h"
@@ -99,18 +100,6 @@ std::string QuoteName(const std::string& cp1251) {
     return out + "\"";
 }
 
-// True when path can be opened but does not start like a picture library:
-// a resource header, then the component stream's signature.
-bool IsNotALibrary(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;  // the loader reports why it cannot be opened
-    std::uint8_t head[96] = {};
-    in.read(reinterpret_cast<char*>(head), sizeof head);
-    const std::span<const std::uint8_t> got(head, static_cast<std::size_t>(in.gcount()));
-    const std::optional<std::size_t> start = pictures::LibraryStreamOffset(got);
-    return !start || got.size() - *start < 4 || std::memcmp(head + *start, "TPF0", 4) != 0;
-}
-
 // Loads as the game does. Returns false when the file cannot be opened; a
 // damaged library leaves its message in failure and the items read in list.
 bool Load(TPictureCollection& list, const std::string& path, std::string& failure, std::ostream& err) {
@@ -184,6 +173,19 @@ int Extract(const std::string& path, const std::string& dir, std::ostream& err) 
 }
 
 }  // namespace
+
+// True when path can be opened but does not start like a picture library:
+// a resource header, then the component stream's signature.
+bool IsNotALibrary(const std::string& path) {
+    files::RegularFile file(path);  // a FIFO must not hold the tool up
+    if (!file.IsOpen()) return false;  // the loader reports why it cannot be opened
+    std::uint8_t head[96] = {};
+    std::size_t got = 0;
+    for (long n; got < sizeof head && (n = file.Read(head + got, sizeof head - got)) > 0;) got += static_cast<std::size_t>(n);
+    const std::span<const std::uint8_t> bytes(head, got);
+    const std::optional<std::size_t> start = pictures::LibraryStreamOffset(bytes);
+    return !start || got - *start < 4 || std::memcmp(head + *start, "TPF0", 4) != 0;
+}
 
 int RunDxgtool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {

@@ -2,17 +2,23 @@
 #include "tools/dxgtool/Pack.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QFileInfo>
+#include <QStringList>
+#include <QtGlobal>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <thread>
 
+#include "files/FileNames.h"
 #include "files/SaveFile.h"
 #include "picturewriter/LibraryWriter.h"
 #include "text/Cp1251.h"
@@ -39,8 +45,8 @@ bool HasPictureExtension(const fs::path& p) {
 
 struct Input {
     std::string shown;  // as the user will recognise it in messages
-    QString path;
-    std::string name;  // UTF-8
+    std::string path;   // byte for byte, as the system names it
+    std::string name;   // UTF-8
 };
 
 struct Result {
@@ -109,9 +115,23 @@ private:
         }
     }
 
+public:
+    const std::string& TempPath() const { return file_.TempPath(); }
+
+private:
     std::string output_;
     files::SaveFile file_;
 };
+
+constexpr int kCleanUpSignals[] = {SIGINT, SIGTERM, SIGHUP};
+char gRemoveOnSignal[PATH_MAX];
+struct sigaction gOldActions[std::size(kCleanUpSignals)];
+
+extern "C" void RemoveAndEnd(int sig) {
+    ::unlink(gRemoveOnSignal);
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
 
 // Folders add their pictures in natural order; a missing path stays an input,
 // so that it is reported with the reason like any unreadable picture.
@@ -119,11 +139,12 @@ void Expand(const std::string& arg, std::vector<Input>& inputs, std::vector<std:
             std::ostream& err) {
     std::error_code ec;
     if (!fs::is_directory(arg, ec)) {
-        inputs.push_back({arg, QString::fromStdString(arg), Stem(arg)});
+        inputs.push_back({arg, arg, Stem(arg)});
         return;
     }
     std::vector<fs::path> pictures;
     std::vector<std::string> others;
+    std::vector<std::string> special;  // FIFOs, devices, sockets: never opened
     fs::directory_iterator it(arg, ec);
     if (ec) {
         errors.push_back(arg + ": cannot list the folder: " + ec.message());
@@ -135,7 +156,11 @@ void Expand(const std::string& arg, std::vector<Input>& inputs, std::vector<std:
         const std::string file = p.filename().string();
         if (file.empty() || file[0] == '.') continue;
         std::error_code e2;
-        if (!it->is_regular_file(e2)) continue;
+        if (!it->is_regular_file(e2)) {
+            const fs::file_type type = it->status(e2).type();
+            if (type != fs::file_type::directory && type != fs::file_type::not_found) special.push_back(file);
+            continue;
+        }
         if (HasPictureExtension(p))
             pictures.push_back(p);
         else
@@ -156,19 +181,38 @@ void Expand(const std::string& arg, std::vector<Input>& inputs, std::vector<std:
         if (others.size() > 5) err << ", ...";
         err << "\n";
     }
+    if (!special.empty()) {
+        std::sort(special.begin(), special.end());
+        err << "note: " << arg << ": left out " << special.size()
+            << (special.size() == 1 ? " special file (a FIFO, device or socket):" : " special files (FIFOs, devices or sockets):");
+        for (std::size_t i = 0; i < special.size() && i < 5; ++i) err << (i ? ", " : " ") << special[i];
+        if (special.size() > 5) err << ", ...";
+        err << "\n";
+    }
     if (pictures.empty()) {
         errors.push_back(arg + ": no pictures in this folder");
         return;
     }
-    for (const fs::path& p : pictures) inputs.push_back({p.string(), QString::fromStdString(p.string()), p.stem().string()});
+    for (const fs::path& p : pictures) inputs.push_back({p.string(), p.string(), p.stem().string()});
+}
+
+// What the decoders say through Qt (libpng's and libtiff's warnings) while
+// this thread reads a picture: folded into its message when it fails, not
+// printed among the tool's own lines.
+thread_local QStringList tDecoderLines;
+
+void KeepDecoderLine(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg) tDecoderLines.append(message);
 }
 
 Result Process(const Input& input, const FitOptions& fit, bool keyed) {
     Result r;
+    tDecoderLines.clear();
     try {
         const ReadResult read = ReadFittedPicture(input.path, fit, keyed);
         if (read.image.isNull()) {
             r.error = read.error.toStdString();
+            if (!tDecoderLines.isEmpty()) r.error += " (" + tDecoderLines.join(QStringLiteral("; ")).toStdString() + ")";
             return r;
         }
         const QImage& image = read.image;
@@ -186,6 +230,21 @@ Result Process(const Input& input, const FitOptions& fit, bool keyed) {
 }
 
 }  // namespace
+
+RemoveOnSignal::RemoveOnSignal(const std::string& path) {
+    if (path.empty() || path.size() >= sizeof gRemoveOnSignal) return;  // never cut: it would name another file
+    std::memcpy(gRemoveOnSignal, path.c_str(), path.size() + 1);
+    struct sigaction action {};
+    action.sa_handler = RemoveAndEnd;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kCleanUpSignals); ++i) ::sigaction(kCleanUpSignals[i], &action, &gOldActions[i]);
+}
+
+RemoveOnSignal::~RemoveOnSignal() {
+    if (gRemoveOnSignal[0] == '\0') return;
+    for (std::size_t i = 0; i < std::size(kCleanUpSignals); ++i) ::sigaction(kCleanUpSignals[i], &gOldActions[i], nullptr);
+    gRemoveOnSignal[0] = '\0';
+}
 
 std::optional<QRgb> ParseColor(std::string_view s) {
     if (s.starts_with("0x") || s.starts_with("0X"))
@@ -325,20 +384,37 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     std::vector<std::string> errors;
     std::vector<Input> inputs;
     if (back)
-        inputs.push_back({*back, QString::fromStdString(*back), Stem(*back)});
+        inputs.push_back({*back, *back, Stem(*back)});
     else
-        inputs.push_back({"the built-in tile back", QString::fromLatin1(kBundledBack), kBundledBackName});
+        inputs.push_back({"the built-in tile back", kBundledBack, kBundledBackName});
     for (std::size_t i = 1; i < files.size(); ++i) Expand(files[i], inputs, errors, err);
     const std::size_t faces = inputs.size() - 1;
     if (names.size() > faces) throw UsageError{"more --name options than pictures"};
     for (std::size_t i = 0; i < names.size(); ++i) inputs[i + 1].name = names[i];
 
+    // A photo named first by mistake (pack *.jpg) is no place for a library.
+    std::error_code ec;
+    if (fs::is_regular_file(output, ec) && fs::file_size(output, ec) > 0 && IsNotALibrary(output)) {
+        err << "error: cannot write " << output
+            << ": it exists and is not a picture library; name a new file or a library to replace (nothing written)\n";
+        return 1;
+    }
+    for (const Input& input : inputs) {
+        if (fs::equivalent(output, input.path, ec)) {
+            err << "error: cannot write " << output << ": it is also one of the pictures to pack (nothing written)\n";
+            return 1;
+        }
+    }
+
+    // What a pack killed before its end left behind.
+    files::RemoveStaleTemporaries(files::LinkTarget(output));
     OutputFile file(output);
     std::string writeError;
     if (!file.Open(writeError)) {
         err << "error: " << writeError << "\n";
         return 1;
     }
+    const RemoveOnSignal removeTemporary(file.TempPath());
 
     // Each worker holds one picture at a time, so memory stays at a few
     // decoded pictures however large the set.
@@ -349,9 +425,11 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     };
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     std::vector<std::thread> threads;
+    const QtMessageHandler previous = qInstallMessageHandler(KeepDecoderLine);
     for (unsigned t = 1; t < workers && t < inputs.size(); ++t) threads.emplace_back(work);
     work();
     for (std::thread& t : threads) t.join();
+    qInstallMessageHandler(previous);
 
     std::size_t failed = 0;
     for (std::size_t i = 0; i < inputs.size(); ++i) {

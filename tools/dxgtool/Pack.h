@@ -24,6 +24,17 @@ bool NaturalLess(const QString& a, const QString& b);
 // The board sizes a set of faces can deal, as the lines pack prints.
 std::string BoardReport(int faces);
 
+// While it lives, SIGINT, SIGTERM and SIGHUP first remove the file at path
+// (pack's temporary library), then end the program as they would have; the
+// handlers before it come back when it goes. One at a time.
+class RemoveOnSignal {
+public:
+    explicit RemoveOnSignal(const std::string& path);
+    ~RemoveOnSignal();
+    RemoveOnSignal(const RemoveOnSignal&) = delete;
+    RemoveOnSignal& operator=(const RemoveOnSignal&) = delete;
+};
+
 // args after "pack". Returns the exit status; throws UsageError.
 int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/dxgtool/ReadPicture.h"
 
+#include <QBuffer>
 #include <QColorSpace>
+#include <QXmlStreamReader>
 #include <QFile>
 #include <QImageReader>
+#include <sys/stat.h>
+#include <zlib.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <optional>
+
+#include "files/RegularFile.h"
 
 #ifdef ZT_HAVE_HEIF
 #include <libheif/heif.h>
@@ -17,10 +27,16 @@ namespace {
 const char* const kNotAPicture = "not a picture (JPEG, PNG, BMP, GIF, WebP, TIFF, SVG or HEIC expected)";
 
 QString TooLarge(std::int64_t w, std::int64_t h) {
+    // Whole megapixels unless rounding would make it look within the limit.
+    QString mp = QString::number((w * h + 500'000) / 1'000'000);
+    if ((w * h + 500'000) / 1'000'000 <= kMaxInputPixels / 1'000'000) {
+        mp = QString::number(static_cast<double>(w * h) / 1e6, 'f', 6);
+        while (mp.endsWith(u'0')) mp.chop(1);
+    }
     return QStringLiteral("picture is too large: %1 x %2 is %3 megapixels, the limit is %4")
         .arg(w)
         .arg(h)
-        .arg((w * h + 500'000) / 1'000'000)
+        .arg(mp)
         .arg(kMaxInputPixels / 1'000'000);
 }
 
@@ -44,10 +60,11 @@ QImage ToSrgb(QImage image) {
 }
 
 #ifdef ZT_HAVE_HEIF
-ReadResult ReadHeif(const QString& path, const FitOptions& fit, bool keyed) {
+ReadResult ReadHeif(const QByteArray& bytes, const FitOptions& fit, bool keyed) {
     ReadResult r;
     const std::unique_ptr<heif_context, void (*)(heif_context*)> ctx(heif_context_alloc(), heif_context_free);
-    heif_error e = heif_context_read_from_file(ctx.get(), QFile::encodeName(path).constData(), nullptr);
+    heif_error e = heif_context_read_from_memory_without_copy(ctx.get(), bytes.constData(),
+                                                              static_cast<size_t>(bytes.size()), nullptr);
     if (e.code != heif_error_Ok) {
         r.error = QStringLiteral("damaged HEIC picture: %1").arg(QString::fromUtf8(e.message));
         return r;
@@ -109,6 +126,112 @@ QSize JpegDecodeSize(QSize stored, QSize needed) {
     return {};
 }
 
+// SVG text, unpacked when gzipped (svgz), at most kMaxSvgTextBytes.
+std::optional<QByteArray> SvgText(const QByteArray& bytes) {
+    if (!bytes.startsWith("\x1f\x8b")) return bytes.size() <= kMaxSvgTextBytes ? std::optional(bytes) : std::nullopt;
+    z_stream z{};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return std::nullopt;
+    QByteArray out;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    z.avail_in = static_cast<uInt>(bytes.size());
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (out.size() >= kMaxSvgTextBytes) break;
+        const qsizetype had = out.size();
+        out.resize(std::min<qsizetype>(had + (1 << 20), kMaxSvgTextBytes));
+        z.next_out = reinterpret_cast<Bytef*>(out.data() + had);
+        z.avail_out = static_cast<uInt>(out.size() - had);
+        status = inflate(&z, Z_NO_FLUSH);
+        out.resize(out.size() - static_cast<qsizetype>(z.avail_out));
+    }
+    inflateEnd(&z);
+    if (status != Z_STREAM_END) return std::nullopt;
+    return out;
+}
+
+// Qt's SVG renderer opens any file an <image> names (a FIFO holds it for
+// ever, and a downloaded SVG could pull the user's own pictures into a set
+// they share) and decodes embedded pictures whatever their size. Only
+// pictures inside the SVG are allowed, as data: URIs, and together they
+// must keep to the limit of a picture.
+QString CheckSvg(const QByteArray& bytes) {
+    const std::optional<QByteArray> text = SvgText(bytes);
+    if (!text) return QStringLiteral("damaged or too large SVG picture");
+    QXmlStreamReader xml(*text);
+    std::int64_t embedded = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() != u"image") continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        QStringView href = attributes.value(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("href"));
+        if (href.isEmpty()) href = attributes.value(QStringLiteral("href"));
+        const QStringView data = href.trimmed();
+        if (data.isEmpty()) continue;
+        if (!data.startsWith(QStringLiteral("data:"), Qt::CaseInsensitive))
+            return QStringLiteral("SVG picture refers to another file (%1); only what is inside it is read")
+                .arg(data.left(200));
+        const qsizetype comma = data.indexOf(u',');
+        if (comma < 0 || !data.left(comma).endsWith(QStringLiteral(";base64"), Qt::CaseInsensitive))
+            return QStringLiteral("SVG picture embeds a picture that is not in base64");
+        QByteArray raw = QByteArray::fromBase64(data.mid(comma + 1).toLatin1());
+        QBuffer buffer(&raw);
+        buffer.open(QIODevice::ReadOnly);
+        const QSize size = QImageReader(&buffer).size();
+        if (!size.isValid()) return QStringLiteral("SVG picture embeds a picture whose size cannot be read");
+        embedded += static_cast<std::int64_t>(size.width()) * size.height();
+        if (embedded > kMaxInputPixels)
+            return QStringLiteral("SVG picture embeds pictures of more than %1 megapixels").arg(kMaxInputPixels / 1'000'000);
+    }
+    if (xml.hasError()) return QStringLiteral("damaged SVG picture: %1").arg(xml.errorString());
+    return {};
+}
+
+// The whole file, opened without blocking: a FIFO or a device named as a
+// picture is refused, not waited on. The path is taken byte for byte, so a
+// name that is not UTF-8 opens as it is. ":/" names a picture built in.
+std::optional<QByteArray> ReadInput(const std::string& path, QString& error) {
+    if (path.starts_with(":/")) {
+        QFile resource(QString::fromUtf8(path));
+        if (!resource.open(QIODevice::ReadOnly)) {
+            error = QStringLiteral("cannot open: %1").arg(resource.errorString());
+            return std::nullopt;
+        }
+        return resource.readAll();
+    }
+    files::RegularFile file(path);
+    if (!file.IsOpen()) {
+        struct stat st {};
+        if (file.Error() == EINVAL && ::stat(path.c_str(), &st) == 0) {
+            error = S_ISFIFO(st.st_mode)   ? QStringLiteral("cannot open: it is a FIFO, not a picture file")
+                    : S_ISSOCK(st.st_mode) ? QStringLiteral("cannot open: it is a socket, not a picture file")
+                                           : QStringLiteral("cannot open: it is a device, not a picture file");
+        } else {
+            error = QStringLiteral("cannot open: %1").arg(QString::fromLocal8Bit(std::strerror(file.Error())));
+        }
+        return std::nullopt;
+    }
+    if (file.Size() > kMaxInputFileBytes) {
+        error = QStringLiteral("file is too large: %1 MB, the limit is %2 MB")
+                    .arg((file.Size() + (1 << 20) - 1) >> 20)
+                    .arg(kMaxInputFileBytes >> 20);
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(file.Size()));
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const long n = file.Read(bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
+        if (n < 0) {
+            error = QStringLiteral("cannot read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
 }  // namespace
 
 QString MissingReader(const QByteArray& head, const QString& path, const QList<QByteArray>& installed) {
@@ -142,35 +265,34 @@ bool CanReadHeif() {
 #endif
 }
 
-ReadResult ReadFittedPicture(const QString& path, const FitOptions& fit, bool keyed) {
+ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, bool keyed) {
     ReadResult r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        r.error = QStringLiteral("cannot open: %1").arg(file.errorString());
-        return r;
-    }
-    if (file.size() == 0) {
+    std::optional<QByteArray> bytes = ReadInput(path, r.error);
+    if (!bytes) return r;
+    if (bytes->isEmpty()) {
         r.error = QStringLiteral("empty file");
         return r;
     }
-    if (LooksLikeHeif(file.peek(12))) {
+    if (LooksLikeHeif(bytes->left(12))) {
 #ifdef ZT_HAVE_HEIF
-        file.close();
-        return ReadHeif(path, fit, keyed);
+        return ReadHeif(*bytes, fit, keyed);
 #else
         r.error = QStringLiteral("HEIC pictures cannot be read by this build (it was made without libheif)");
         return r;
 #endif
     }
 
-    const QByteArray head = file.peek(512);
+    QBuffer file(&*bytes);
+    file.open(QIODevice::ReadOnly);
     QImageReader reader(&file);
     reader.setAutoTransform(true);
-    // Qt's own default (256 MB) would refuse pictures well below our limit.
-    reader.setAllocationLimit(static_cast<int>(kMaxInputPixels * 4 / (1024 * 1024) + 64));
+    // Qt's own default (256 MB) would refuse pictures well below our limit;
+    // 16-bit RGBA (PNG, TIFF) takes 8 bytes a pixel as decoded.
+    reader.setAllocationLimit(static_cast<int>(kMaxInputPixels * 8 / (1024 * 1024) + 64));
     // A format known but not installed says which package reads it.
     const auto notRead = [&] {
-        const QString missing = MissingReader(head, path, QImageReader::supportedImageFormats());
+        const QString missing =
+            MissingReader(bytes->left(512), QString::fromStdString(path), QImageReader::supportedImageFormats());
         return missing.isEmpty() ? QString::fromLatin1(kNotAPicture) : missing;
     };
     if (!reader.canRead()) {
@@ -178,6 +300,13 @@ ReadResult ReadFittedPicture(const QString& path, const FitOptions& fit, bool ke
         return r;
     }
     const QByteArray format = reader.format();
+    // Before its size is asked for, which parses the whole SVG.
+    if (format == "svg" || format == "svgz") {
+        if (QString problem = CheckSvg(*bytes); !problem.isEmpty()) {
+            r.error = problem;
+            return r;
+        }
+    }
     const QSize stored = reader.size();
     if (format == "svg" || format == "svgz") {
         // Vector pictures are drawn straight at the size the fit needs.

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 #include "tools/dxgtool/Fit.h"
 
@@ -15,6 +16,10 @@ namespace zt::dxgtool {
 
 // Larger inputs are refused before they are decoded.
 inline constexpr std::int64_t kMaxInputPixels = 100'000'000;
+// Files are read whole before they are decoded.
+inline constexpr std::uint64_t kMaxInputFileBytes = std::uint64_t{1} << 30;
+// An SVG's text, unpacked.
+inline constexpr qsizetype kMaxSvgTextBytes = qsizetype{64} << 20;
 
 struct ReadResult {
     QImage image;   // RGB32, fitted; null on failure
@@ -23,8 +28,10 @@ struct ReadResult {
 
 // Decodes path, turns it upright by its EXIF orientation, converts its colour
 // profile to sRGB and fits it. Decodes no more pixels than the fit needs
-// where the format allows (JPEG, SVG).
-ReadResult ReadFittedPicture(const QString& path, const FitOptions& fit, bool keyed);
+// where the format allows (JPEG, SVG). path is the file's name byte for byte
+// (it need not be UTF-8), or ":/..." for a picture built in; it is opened
+// without blocking, and only a regular file is read.
+ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, bool keyed);
 
 // Whether this build reads HEIC/HEIF pictures.
 bool CanReadHeif();

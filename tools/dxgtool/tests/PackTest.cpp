@@ -2,6 +2,8 @@
 // dxgtool pack on pictures as people have them: photos with EXIF rotation,
 // clear PNGs, GIFs, WebPs, SVGs, folders, broken files.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QBuffer>
@@ -23,6 +25,7 @@
 #include "tools/dxgtool/Dxgtool.h"
 #include "tools/dxgtool/Pack.h"
 #include "tools/dxgtool/ReadPicture.h"
+#include "tests/files/Fifo.h"
 
 namespace zt::dxgtool {
 namespace {
@@ -275,6 +278,126 @@ TEST_F(PackTool, FailedWritesSayWhy) {
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find(": Permission denied"), std::string::npos) << r.err;
     }
+}
+
+// pack *.jpg names a photo first: it must stay a photo. So must a library
+// given as one of the pictures too.
+TEST_F(PackTool, NeverWritesOverAPictureOrAnInput) {
+    const QByteArray blue = Encode(Solid(5, 5, 0xFF0000FFu), "png");
+    const std::string photo = Write("blue.png", blue);
+    const std::string green = Write("green.png", Encode(Solid(5, 5, 0xFF00FF00u), "png"));
+    ToolRun r = Tool({"pack", photo, green});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: cannot write " + photo +
+                         ": it exists and is not a picture library; name a new file or a library to replace "
+                         "(nothing written)\n");
+    EXPECT_EQ(r.out, "");
+    const std::string lib = Path("set.dxg");
+    ASSERT_EQ(Tool({"pack", lib, green}).status, 0);
+    std::ifstream in(photo, std::ios::binary);
+    EXPECT_EQ(QByteArray(std::string(std::istreambuf_iterator<char>(in), {}).c_str(), blue.size()), blue);
+
+    const auto before = fs::file_size(lib);
+    r = Tool({"pack", "--back", lib, lib, green});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: cannot write " + lib + ": it is also one of the pictures to pack (nothing written)\n");
+    EXPECT_EQ(fs::file_size(lib), before);
+    // A library named first is replaced, as always.
+    EXPECT_EQ(Tool({"pack", lib, green, photo}).status, 0);
+}
+
+// A FIFO waits for a writer for ever: named as a picture it is refused at
+// once, found in a folder it is named in a note; a name that is not UTF-8
+// is opened as the system spells it.
+TEST_F(PackTool, SpecialFilesAndOddNamesAreReadOrRefusedAtOnce) {
+    const std::string fifo = Path("in/pipe.png");
+    zt::testing::MakeFifo(fifo);
+    const std::string odd = Write("in/caf\xe9.png", Encode(Solid(5, 5, 0xFFFF0000u), "png"));
+    const std::string good = Write("good.png", Encode(Solid(5, 5, 0xFF000000u), "png"));
+    ToolRun r;
+    EXPECT_TRUE(zt::testing::EndsWithoutHelp(fifo, [&] { r = Tool({"pack", Path("a.dxg"), fifo, good}); }));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: " + fifo + ": cannot open: it is a FIFO, not a picture file\n"
+                     "error: nothing written (1 of 3 pictures could not be read)\n");
+    EXPECT_TRUE(zt::testing::EndsWithoutHelp(fifo, [&] { r = Tool({"pack", Path("b.dxg"), Path("in"), good}); }));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "note: " + Path("in") + ": left out 1 special file (a FIFO, device or socket): pipe.png\n");
+    EXPECT_EQ(Tool({"pack", Path("c.dxg"), odd}).status, 0);
+}
+
+TEST_F(PackTool, APictureJustOverTheLimitSaysByHowMuch) {
+    QByteArray huge("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0", 18);
+    for (const quint32 v : {50001u, 2000u}) huge.append(reinterpret_cast<const char*>(&v), 4);
+    huge.append("\x01\0\x18\0", 4).append(QByteArray(24, '\0'));
+    const std::string big = Write("big.bmp", huge);
+    const ToolRun r = Tool({"pack", Path("x.dxg"), big});
+    EXPECT_EQ(r.err, "error: " + big + ": picture is too large: 50001 x 2000 is 100.002 megapixels, the limit is 100\n"
+                     "error: nothing written (1 of 2 pictures could not be read)\n");
+}
+
+// Ctrl-C in the middle of a pack takes the temporary library with it; one a
+// killed pack left is cleared by the next.
+TEST_F(PackTool, NoTemporaryOutlivesThePack) {
+    const std::string temp = Path("x.dxg.~1.0");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::ofstream(temp) << "half a library";
+        const RemoveOnSignal guard(temp);
+        ::raise(SIGINT);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_FALSE(fs::exists(temp));
+
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string stale = Path("x.dxg.~" + std::to_string(dead) + ".0");
+    std::ofstream(stale) << "half a library";
+    const std::string good = Write("good.png", Encode(Solid(5, 5, 0xFF000000u), "png"));
+    EXPECT_EQ(Tool({"pack", Path("x.dxg"), good}).status, 0);
+    EXPECT_FALSE(fs::exists(stale));
+}
+
+// An SVG is read from itself alone: a picture it names by path is never
+// opened (a FIFO would hold the tool for ever, a downloaded SVG could pull
+// the user's own pictures into a shared set), and the pictures it embeds
+// keep to the limit of one picture together.
+TEST_F(PackTool, SvgReadsNothingButItself) {
+    const auto svg = [](const QString& href) {
+        return ("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='40' "
+                "height='30'><rect width='40' height='30' fill='#0000ff'/><image width='40' height='30' "
+                "xlink:href='" + href + "'/></svg>").toUtf8();
+    };
+    const std::string fifo = Path("pipe.png");
+    zt::testing::MakeFifo(fifo);
+    const std::string secret = Write("secret.png", Encode(Solid(5, 5, 0xFFFF0000u), "png"));
+    QByteArray huge("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0", 18);
+    for (const quint32 v : {20000u, 6000u}) huge.append(reinterpret_cast<const char*>(&v), 4);
+    huge.append("\x01\0\x18\0", 4).append(QByteArray(24, '\0'));
+    const QString small = "data:image/png;base64," + Encode(Solid(5, 5, 0xFF00FF00u), "png").toBase64();
+
+    const std::string byPath = Write("path.svg", svg(QString::fromStdString(secret)));
+    const std::string byFifo = Write("fifo.svg", svg(QString::fromStdString(fifo)));
+    const std::string bomb = Write("bomb.svg", svg("data:image/bmp;base64," + huge.toBase64()));
+    ToolRun r;
+    EXPECT_TRUE(zt::testing::EndsWithoutHelp(fifo, [&] { r = Tool({"pack", Path("x.dxg"), byPath, byFifo, bomb}); }));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: " + byPath + ": SVG picture refers to another file (" + secret +
+                         "); only what is inside it is read\n"
+                         "error: " + byFifo + ": SVG picture refers to another file (" + fifo +
+                         "); only what is inside it is read\n"
+                         "error: " + bomb + ": SVG picture embeds pictures of more than 100 megapixels\n"
+                         "error: nothing written (3 of 4 pictures could not be read)\n");
+
+    const std::string inside = Write("inside.svg", svg(small));
+    r = Tool({"pack", "--size", "40x30", Path("y.dxg"), inside});
+    ASSERT_EQ(r.status, 0) << r.err;
+    pictures::TPictureCollection list;
+    list.LoadFromLibraryFile(Path("y.dxg"));
+    EXPECT_TRUE(Near(Face(list, 1).pixel(20, 15), 0xFF00FF00u)) << Hex(Face(list, 1).pixel(20, 15));
 }
 
 #ifdef ZT_HAVE_HEIF
