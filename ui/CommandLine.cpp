@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CommandLine.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <string_view>
+
+#include "records/Settings.h"
 
 #ifndef ZT_VERSION
 #define ZT_VERSION "0"
@@ -13,7 +17,8 @@ namespace zt::ui {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: zantrope [--help] [--version] [Qt options such as -platform NAME]\n";
+    "Usage: zantrope [--help] [--version] [--zoom=PERCENT] [--fullscreen]\n"
+    "                [Qt options such as -platform NAME]\n";
 
 constexpr const char* kHelp =
     "Usage: zantrope [OPTION]...\n"
@@ -22,6 +27,9 @@ constexpr const char* kHelp =
     "\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
+    "      --zoom=PERCENT  the window at PERCENT of 640 x 480, 100 to 1000\n"
+    "                 (Ctrl+Plus, Ctrl+Minus and Ctrl+0 in the game)\n"
+    "      --fullscreen  start in full screen (F11 in the game)\n"
     "\n"
     "The toolkit's own options are accepted too, e.g. -platform offscreen,\n"
     "-style fusion, -reverse.\n"
@@ -48,6 +56,18 @@ bool Contains(const std::array<std::string_view, N>& list, std::string_view name
 
 CommandLineOutcome UsageError(const std::string& what) { return {2, {}, "zantrope: " + what + "\n" + kUsage}; }
 
+// The value of --zoom=PERCENT, or nullopt when arg is not one that fits.
+std::optional<int> ZoomOption(std::string_view arg) {
+    constexpr std::string_view kZoom = "--zoom=";
+    if (!arg.starts_with(kZoom)) return std::nullopt;
+    arg.remove_prefix(kZoom.size());
+    int percent = 0;
+    const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), percent);
+    if (error != std::errc() || end != arg.data() + arg.size()) return std::nullopt;
+    if (percent < records::kDefaultZoom || percent > records::kMaxZoom) return std::nullopt;
+    return percent;
+}
+
 }  // namespace
 
 std::optional<CommandLineOutcome> ReadCommandLine(const std::vector<std::string>& args) {
@@ -55,6 +75,8 @@ std::optional<CommandLineOutcome> ReadCommandLine(const std::vector<std::string>
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") return CommandLineOutcome{0, kHelp, {}};
         if (arg == "--version") return CommandLineOutcome{0, std::string("zantrope ") + ZT_VERSION + "\n", {}};
+        if (arg == "--fullscreen" || ZoomOption(arg)) continue;
+        if (arg.starts_with("--zoom")) return UsageError("'" + arg + "': the zoom is --zoom=PERCENT, 100 to 1000");
         // Qt reads "-option" and "--option" alike.
         std::string_view name(arg);
         if (name.size() < 2 || name[0] != '-') return UsageError("unexpected argument '" + arg + "'");
@@ -82,6 +104,19 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
     std::fputs(outcome->Out.c_str(), stdout);
     std::fputs(outcome->Err.c_str(), stderr);
     return outcome->ExitCode;
+}
+
+WindowChoice ReadWindowChoice(const std::vector<std::string>& args) {
+    WindowChoice choice;
+    for (const std::string& arg : args) {
+        if (arg == "--fullscreen") choice.FullScreen = true;
+        if (const std::optional<int> zoom = ZoomOption(arg)) choice.Zoom = zoom;
+    }
+    return choice;
+}
+
+WindowChoice ReadWindowChoice(int argc, char** argv) {
+    return ReadWindowChoice(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
 }
 
 }  // namespace zt::ui

@@ -23,4 +23,13 @@ std::optional<CommandLineOutcome> ReadCommandLine(const std::vector<std::string>
 // nullopt to go on.
 std::optional<int> HandleCommandLine(int argc, char** argv);
 
+// The window's size for this run (--zoom=PERCENT, --fullscreen); nullopt
+// leaves it to the settings. For arguments ReadCommandLine let through.
+struct WindowChoice {
+    std::optional<int> Zoom;
+    std::optional<bool> FullScreen;
+};
+WindowChoice ReadWindowChoice(const std::vector<std::string>& args);
+WindowChoice ReadWindowChoice(int argc, char** argv);
+
 }  // namespace zt::ui
