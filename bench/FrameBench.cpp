@@ -77,8 +77,8 @@ QScreen* ScreenOfRatio(double ratio) {
 // The main window's two lists on a shown surface: "Game logo" and "Game over"
 // opaque, and a library of 8-bit 640 x 480 pictures with the default key.
 struct Scene {
-    // screen: the surface's widget size, the board fitted into it; empty for 640 x 480.
-    explicit Scene(int libraryPictures = 33, double ratio = 1.0, QSize screen = {}) {
+    // fullScreen: the surface's widget size, the board fitted into it; empty for 640 x 480.
+    explicit Scene(int libraryPictures = 33, double ratio = 1.0, QSize fullScreen = {}) {
         for (const char* name : {"Game logo", "Game over"}) {
             auto& item = imageList.Add();
             item.SetName(name);
@@ -93,8 +93,8 @@ struct Scene {
             surface.setScreen(screen);
             surface.move(screen->geometry().topLeft());
         }
-        if (!screen.isEmpty()) {
-            surface.setFixedSize(screen);
+        if (!fullScreen.isEmpty()) {
+            surface.setFixedSize(fullScreen);
             surface.move(0, 0);
         }
         surface.show();
