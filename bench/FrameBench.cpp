@@ -68,9 +68,12 @@ double MemcpyNs(double ratio) {
     return measured[ratio] = (CpuNs() - start) / runs;
 }
 
-QScreen* ScreenOfRatio(double ratio) {
+// The first screen of that ratio with room for size.
+QScreen* ScreenOfRatio(double ratio, QSize size = {}) {
     for (QScreen* screen : QGuiApplication::screens())
-        if (screen->devicePixelRatio() == ratio) return screen;
+        if (screen->devicePixelRatio() == ratio && screen->geometry().width() >= size.width() &&
+            screen->geometry().height() >= size.height())
+            return screen;
     return nullptr;
 }
 
@@ -89,14 +92,11 @@ struct Scene {
             tileImages.Add().Picture = FakeGraphic::Indexed(640, 480, static_cast<std::uint8_t>(i));
         surface.BindPictureList(imageList);
         surface.BindPictureList(tileImages);
-        if (QScreen* screen = ScreenOfRatio(ratio)) {
+        if (QScreen* screen = ScreenOfRatio(ratio, fullScreen)) {
             surface.setScreen(screen);
             surface.move(screen->geometry().topLeft());
         }
-        if (!fullScreen.isEmpty()) {
-            surface.setFixedSize(fullScreen);
-            surface.move(0, 0);
-        }
+        if (!fullScreen.isEmpty()) surface.setFixedSize(fullScreen);
         surface.show();
         surface.CheckReady();
     }
@@ -179,6 +179,7 @@ void BM_FadeFrame8x8FullScreen(benchmark::State& state, int width, int height) {
     GameScene scene(1.0, QSize(width, height));
     const double ratio = scene.surface.Ratio();
     state.counters["ratio"] = ratio;
+    if (ratio != std::min(width / 640.0, height / 480.0)) state.SkipWithError("not the full-screen ratio");
     const std::uint32_t fadeStart = scene.board.FadeStart();
     std::uint32_t step = 0;
     const double start = CpuNs();
@@ -326,14 +327,16 @@ BENCHMARK(BM_PrepareLibrary100)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Offscreen, with a second screen of ratio 2 for the high-density frames.
+    // Offscreen, with a second screen of ratio 2 for the high-density frames
+    // and one of 3840 x 2160 for full screen.
     std::filesystem::path config;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen") {
         config = std::filesystem::temp_directory_path() / ("zt-frame-bench-" + std::to_string(::getpid()) + ".json");
         std::ofstream(config) << R"({"screens": [
   {"name": "r1", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-  {"name": "r2", "x": 1024, "y": 0, "width": 2048, "height": 1536, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}
+  {"name": "r2", "x": 1024, "y": 0, "width": 2048, "height": 1536, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
+  {"name": "uhd", "x": 3072, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
 ]})";
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str());
     }

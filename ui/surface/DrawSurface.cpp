@@ -117,7 +117,9 @@ bool DrawSurface::MakeBackSurface() {
     image.fill(QColor(Qt::black));
     back_ = std::move(image);
     ratio_ = r;
-    cache_->SetAreaFactor(r * r);
+    // The kept copies grow with the area up to ratio 3; above it, larger
+    // pictures are made per draw instead of kept (108 MB at most).
+    cache_->SetAreaFactor(std::min(r * r, 9.0));
     MarkDirty(back_.rect());
     return true;
 }
