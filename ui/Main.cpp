@@ -73,6 +73,8 @@ TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions op
 
     LoadBuiltInPictures();
     DXDraw->BindPictureList(ImageList);
+    DXDraw->BindPictureList(ImageList2x);
+    DXDraw->SetHighResolution(ImageList, ImageList2x);
     DXDraw->BindPictureList(TileImages);
 
     DXTimer = new FrameTimer(this, options_.Now);
@@ -94,6 +96,7 @@ TfrmMain::~TfrmMain() {
     delete DXTimer;
     DXTimer = nullptr;
     DXDraw->UnbindPictureList(TileImages);
+    DXDraw->UnbindPictureList(ImageList2x);
     DXDraw->UnbindPictureList(ImageList);
     delete DXDraw;
     DXDraw = nullptr;
@@ -146,8 +149,13 @@ void TfrmMain::BuildMenu() {
 }
 
 void TfrmMain::LoadBuiltInPictures() {
+    ReadBuiltInLibrary(QStringLiteral(":/art/builtin.dxg"), ImageList);
+    ReadBuiltInLibrary(QStringLiteral(":/art/builtin@2x.dxg"), ImageList2x);
+}
+
+void TfrmMain::ReadBuiltInLibrary(const QString& path, pictures::TPictureCollection& list) {
     // Stored uncompressed: the pictures are read in place, no copy at start.
-    const QResource resource(QStringLiteral(":/art/builtin.dxg"));
+    const QResource resource(path);
     if (!resource.isValid()) return;
     // The resource lives as long as the program: an owner that frees nothing.
     std::shared_ptr<const void> bytes(resource.data(), [](const void*) {});
@@ -160,7 +168,7 @@ void TfrmMain::LoadBuiltInPictures() {
     }
     pictures::ByteBlock block{view, bytes};
     try {
-        ImageList.ReadLibraryStream(block);
+        list.ReadLibraryStream(block);
     } catch (const std::exception& e) {
         ShowApplicationError(QString::fromUtf8(e.what()));
     }

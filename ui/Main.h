@@ -130,6 +130,7 @@ protected:
 private:
     void BuildMenu();
     void LoadBuiltInPictures();
+    void ReadBuiltInLibrary(const QString& path, pictures::TPictureCollection& list);
     QAction* AddItem(QMenu* menu, const QString& caption, void (TfrmMain::*handler)());
     void ShowApplicationError(const QString& message);
     void GameEventHappened(const game::GameEvent& event);
@@ -141,6 +142,8 @@ private:
 
     DrawSurface* DXDraw;
     pictures::TPictureCollection ImageList;
+    // The same pictures at twice the pixels, drawn where the screen has more.
+    pictures::TPictureCollection ImageList2x;
     FrameTimer* DXTimer;
     QMenuBar* MainMenu1;
     QMenu* mnuGame;

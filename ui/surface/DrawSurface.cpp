@@ -226,9 +226,29 @@ void DrawSurface::DrawAlpha(const pictures::Rect& dest, const pictures::TPicture
     DrawScaled(dest, item, pattern, alpha >= 255 ? 256 : alpha);
 }
 
-void DrawSurface::DrawScaled(const pictures::Rect& dest, const pictures::TPictureCollectionItem& item, int pattern,
-                             int alpha) {
+void DrawSurface::SetHighResolution(const pictures::TPictureCollection& list,
+                                    const pictures::TPictureCollection& twice) {
+    highResolutionOf_ = &list;
+    highResolution_ = &twice;
+}
+
+const pictures::TPictureCollectionItem& DrawSurface::SharpestOf(const pictures::TPictureCollectionItem& item) const {
+    if (!(ratio_ > 1.0) || highResolutionOf_ == nullptr) return item;
+    const int count = std::min(highResolutionOf_->Count(), highResolution_->Count());
+    for (int k = 0; k < count; ++k) {
+        if (&highResolutionOf_->Item(k) != &item) continue;
+        const pictures::TPictureCollectionItem& twice = highResolution_->Item(k);
+        const bool doubled = item.Picture && twice.Picture && twice.Picture->Width() == 2 * item.Picture->Width() &&
+                             twice.Picture->Height() == 2 * item.Picture->Height();
+        return doubled ? twice : item;
+    }
+    return item;
+}
+
+void DrawSurface::DrawScaled(const pictures::Rect& dest, const pictures::TPictureCollectionItem& original,
+                             int pattern, int alpha) {
     if (back_.isNull()) return;
+    const pictures::TPictureCollectionItem& item = SharpestOf(original);
     SurfacePicture* picture = PreparedFor(item);
     if (picture == nullptr || pattern < 0 || pattern >= picture->Count) return;
     const std::int64_t left = ToDevice(dest.Left);

@@ -68,6 +68,12 @@ public:
     // True when item would be drawn: prepared, and still the same picture.
     bool IsPrepared(const pictures::TPictureCollectionItem& item) { return PreparedFor(item) != nullptr; }
 
+    // Where the back surface has more than one pixel per logical pixel, item
+    // k of list is drawn from item k of twice, the same picture with twice
+    // its pixels each way, when it has them. Both lists stay bound by the
+    // caller; at ratio 1 twice is never drawn.
+    void SetHighResolution(const pictures::TPictureCollection& list, const pictures::TPictureCollection& twice);
+
     // Shuts the back surface down: prepared copies of the bound lists are
     // dropped; the next ready check remakes it and answers Restored.
     void ReleaseBackSurface();
@@ -120,6 +126,8 @@ private:
     SurfacePicture* PreparedFor(const pictures::TPictureCollectionItem& item);
     void DrawScaled(const pictures::Rect& dest, const pictures::TPictureCollectionItem& item, int pattern,
                     int alpha);
+    // item, or its copy of twice the pixels when the back surface has more.
+    const pictures::TPictureCollectionItem& SharpestOf(const pictures::TPictureCollectionItem& item) const;
     // rect in device pixels.
     void MarkDirty(const QRect& rect) { dirty_ |= rect; }
 
@@ -138,6 +146,8 @@ private:
     std::shared_ptr<PictureCache> cache_;
     PreparedLists prepared_;
     std::unique_ptr<SurfaceCanvas> canvas_;
+    const pictures::TPictureCollection* highResolutionOf_ = nullptr;
+    const pictures::TPictureCollection* highResolution_ = nullptr;
 };
 
 }  // namespace zt::ui
