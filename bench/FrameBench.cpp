@@ -4,7 +4,9 @@
 // ratio 2) measured in the same run: the counter x_memcpy is a frame's time
 // over that copy's. Goals, at both ratios: a fade frame of the 8 x 8 board at
 // most 10, a play frame at rest at most 0.05. The surfaces of ratio 2 stand
-// on a screen of that ratio of Qt's offscreen platform.
+// on a screen of that ratio of Qt's offscreen platform. The full-screen
+// frames show the board as large as a 1920 x 1080 or 3840 x 2160 surface
+// takes (ratios 2.25 and 4.5), against a memcpy of that back surface.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -66,16 +68,20 @@ double MemcpyNs(double ratio) {
     return measured[ratio] = (CpuNs() - start) / runs;
 }
 
-QScreen* ScreenOfRatio(double ratio) {
+// The first screen of that ratio with room for size.
+QScreen* ScreenOfRatio(double ratio, QSize size = {}) {
     for (QScreen* screen : QGuiApplication::screens())
-        if (screen->devicePixelRatio() == ratio) return screen;
+        if (screen->devicePixelRatio() == ratio && screen->geometry().width() >= size.width() &&
+            screen->geometry().height() >= size.height())
+            return screen;
     return nullptr;
 }
 
 // The main window's two lists on a shown surface: "Game logo" and "Game over"
 // opaque, and a library of 8-bit 640 x 480 pictures with the default key.
 struct Scene {
-    explicit Scene(int libraryPictures = 33, double ratio = 1.0) {
+    // fullScreen: the surface's widget size, the board fitted into it; empty for 640 x 480.
+    explicit Scene(int libraryPictures = 33, double ratio = 1.0, QSize fullScreen = {}) {
         for (const char* name : {"Game logo", "Game over"}) {
             auto& item = imageList.Add();
             item.SetName(name);
@@ -86,10 +92,11 @@ struct Scene {
             tileImages.Add().Picture = FakeGraphic::Indexed(640, 480, static_cast<std::uint8_t>(i));
         surface.BindPictureList(imageList);
         surface.BindPictureList(tileImages);
-        if (QScreen* screen = ScreenOfRatio(ratio)) {
+        if (QScreen* screen = ScreenOfRatio(ratio, fullScreen)) {
             surface.setScreen(screen);
             surface.move(screen->geometry().topLeft());
         }
+        if (!fullScreen.isEmpty()) surface.setFixedSize(fullScreen);
         surface.show();
         surface.CheckReady();
     }
@@ -108,8 +115,8 @@ struct Scene {
 
 // A game of the 8 x 8 board dealt on the scene, with a clock the benchmark sets.
 struct GameScene : Scene {
-    explicit GameScene(double ratio = 1.0)
-        : Scene(33, ratio),
+    explicit GameScene(double ratio = 1.0, QSize screen = {})
+        : Scene(33, ratio, screen),
           board([this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }, {}),
           frames(board, tileImages, imageList, {}) {
         board.PrepareBoard(tick);
@@ -167,6 +174,25 @@ void BM_FadeFrame8x8(benchmark::State& state, double ratio) {
 BENCHMARK_CAPTURE(BM_FadeFrame8x8, 1x, 1.0);
 BENCHMARK_CAPTURE(BM_FadeFrame8x8, 2x, 2.0);
 
+// The same fade in full screen at ratio 1: the board at 2.25 or 4.5.
+void BM_FadeFrame8x8FullScreen(benchmark::State& state, int width, int height) {
+    GameScene scene(1.0, QSize(width, height));
+    const double ratio = scene.surface.Ratio();
+    state.counters["ratio"] = ratio;
+    if (ratio != std::min(width / 640.0, height / 480.0)) state.SkipWithError("not the full-screen ratio");
+    const std::uint32_t fadeStart = scene.board.FadeStart();
+    std::uint32_t step = 0;
+    const double start = CpuNs();
+    for (auto _ : state) {
+        scene.tick = fadeStart + 16 + (step++ % 254) * 16;
+        scene.frames.Frame(scene.surface, scene.tick);
+    }
+    ReportAgainstMemcpy(state, CpuNs() - start, ratio);
+    if (scene.board.GameMode() != zt::game::gmTitleToBoard) state.SkipWithError("the fade ended");
+}
+BENCHMARK_CAPTURE(BM_FadeFrame8x8FullScreen, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FadeFrame8x8FullScreen, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
+
 // The two parts of a fade frame on their own.
 void BM_FadeLogoOnly(benchmark::State& state, double ratio) {
     Scene scene(33, ratio);
@@ -216,6 +242,44 @@ void BM_PlayFrameAtRest8x8(benchmark::State& state, double ratio) {
 BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8, 1x, 1.0);
 BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8, 2x, 2.0);
 
+void BM_PlayFrameAtRest8x8FullScreen(benchmark::State& state, int width, int height) {
+    GameScene scene(1.0, QSize(width, height));
+    const double ratio = scene.surface.Ratio();
+    state.counters["ratio"] = ratio;
+    scene.tick += 5000;
+    for (int i = 0; i < 3; ++i) scene.frames.Frame(scene.surface, scene.tick);
+    const double start = CpuNs();
+    for (auto _ : state) {
+        scene.tick += 33;
+        scene.frames.Frame(scene.surface, scene.tick);
+    }
+    ReportAgainstMemcpy(state, CpuNs() - start, ratio);
+    if (scene.board.GameMode() != zt::game::gmPlaying) state.SkipWithError("not in play");
+}
+BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8FullScreen, 1920x1080, 1920, 1080);
+BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8FullScreen, 3840x2160, 3840, 2160);
+
+// A zoom step: the first frame at the new size, from the resize to the
+// frame drawn (the back surface remade, the pictures prepared again, the
+// whole board drawn), in milliseconds against the 33 ms frame period.
+void BM_FirstFrameAfterZoom(benchmark::State& state) {
+    GameScene scene;
+    scene.tick += 5000;
+    for (int i = 0; i < 3; ++i) scene.frames.Frame(scene.surface, scene.tick);
+    bool large = false;
+    const double start = CpuNs();
+    for (auto _ : state) {
+        large = !large;
+        scene.surface.setFixedSize(large ? QSize(1280, 960) : QSize(960, 720));
+        QCoreApplication::processEvents();
+        scene.tick += 33;
+        scene.frames.Frame(scene.surface, scene.tick);
+    }
+    state.counters["x_frame_period"] = (CpuNs() - start) / static_cast<double>(state.iterations()) / 33e6;
+    if (scene.surface.BackSurface().width() != (large ? 1280 : 960)) state.SkipWithError("no frame at the new size");
+}
+BENCHMARK(BM_FirstFrameAfterZoom)->Unit(benchmark::kMillisecond);
+
 // The same with the keyboard's focus frame shown: once drawn, it costs nothing more.
 void BM_PlayFrameAtRest8x8FocusShown(benchmark::State& state) {
     GameScene scene;
@@ -263,14 +327,16 @@ BENCHMARK(BM_PrepareLibrary100)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Offscreen, with a second screen of ratio 2 for the high-density frames.
+    // Offscreen, with a second screen of ratio 2 for the high-density frames
+    // and one of 3840 x 2160 for full screen.
     std::filesystem::path config;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen") {
         config = std::filesystem::temp_directory_path() / ("zt-frame-bench-" + std::to_string(::getpid()) + ".json");
         std::ofstream(config) << R"({"screens": [
   {"name": "r1", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-  {"name": "r2", "x": 1024, "y": 0, "width": 2048, "height": 1536, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}
+  {"name": "r2", "x": 1024, "y": 0, "width": 2048, "height": 1536, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
+  {"name": "uhd", "x": 3072, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
 ]})";
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str());
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/IniFile.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -200,6 +201,21 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     while (at > header + 1 && TrimBlanks(lines_[at - 1].text).empty()) --at;
     if (lines_[at - 1].eol.empty()) lines_[at - 1].eol = eol;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{Join({key, "=", stored}), eol});
+}
+
+bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
+    const std::size_t header = FindSection(section);
+    if (header == std::string::npos) return false;
+    const std::size_t end = SectionEnd(header);
+    const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(header + 1);
+    const auto last = lines_.begin() + static_cast<std::ptrdiff_t>(end);
+    const auto kept = std::remove_if(first, last, [key](const Line& line) {
+        const auto kv = KeyValue(line.text);
+        return kv && IniNamesEqual(kv->key, key);
+    });
+    if (kept == last) return false;
+    lines_.erase(kept, last);
+    return true;
 }
 
 std::string IniFile::Text() const {

@@ -30,6 +30,10 @@ public:
     // no line break (std::invalid_argument otherwise).
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
+    // Removes every line of the key from the first matching section, so no
+    // later duplicate takes its place; false when there was none.
+    bool DeleteKey(std::string_view section, std::string_view key);
+
     std::string Text() const;
     // Whether the text has the shape of an initialization file: no NUL
     // bytes, and every line blank, a comment (';' or '#'), a section header,

@@ -31,6 +31,13 @@ std::int32_t BoardSide(const IniFile& ini, std::string_view key) {
     return *value;
 }
 
+std::int32_t ZoomPercent(const IniFile& ini) {
+    const auto text = ini.ReadString(kSection, "Zoom");
+    const auto value = text ? ParseWholeNumber(*text) : std::nullopt;
+    if (!value || *value < kDefaultZoom || *value > kMaxZoom) return kDefaultZoom;
+    return *value;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
@@ -80,6 +87,8 @@ Settings FromIni(const IniFile& ini) {
     s.LibName = ini.ReadString(kSection, "LibName").value_or("");
     s.Width = BoardSide(ini, "Width");
     s.Height = BoardSide(ini, "Height");
+    s.Zoom = ZoomPercent(ini);
+    s.FullScreen = ParseWholeNumber(ini.ReadString(kSection, "FullScreen").value_or("0")).value_or(0) != 0;
     return s;
 }
 
@@ -147,6 +156,17 @@ void SaveSettings(const std::string& iniPath, const Settings& s, files::FileSyst
         ini.WriteString(kSection, "LibName", storable ? s.LibName : std::string());
         ini.WriteString(kSection, "Width", std::to_string(s.Width));
         ini.WriteString(kSection, "Height", std::to_string(s.Height));
+        // Only a player who chose them finds these keys in the file.
+        if (s.Zoom != kDefaultZoom) {
+            ini.WriteString(kSection, "Zoom", std::to_string(s.Zoom));
+        } else {
+            ini.DeleteKey(kSection, "Zoom");
+        }
+        if (s.FullScreen) {
+            ini.WriteString(kSection, "FullScreen", "1");
+        } else {
+            ini.DeleteKey(kSection, "FullScreen");
+        }
         return ini.Text();
     };
     files::SaveMerged(iniPath, kMaxSettingsBytes, merge, "Unable to write to " + files::FullPath(iniPath), fs);

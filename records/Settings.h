@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file: section "Main" with the picture library's path and the
-// board's width and height.
+// board's width and height; the window's zoom and full screen only when the
+// player chose them.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,7 +16,13 @@ struct Settings {
     std::string LibName;  // UTF-8
     std::int32_t Width = 4;
     std::int32_t Height = 4;
+    std::int32_t Zoom = 100;  // percent of 640 x 480
+    bool FullScreen = false;
 };
+
+// Zoom percentages a file or the command line may ask for.
+inline constexpr std::int32_t kDefaultZoom = 100;
+inline constexpr std::int32_t kMaxZoom = 1000;
 
 inline constexpr std::int32_t kDefaultBoardSide = 4;
 // Ours is well under a kilobyte; of a larger file only this much is read,
@@ -36,7 +43,8 @@ struct LoadedSettings {
 };
 
 // Never fails: a missing or unreadable file, section, key or number gives the
-// defaults, and a width or height below 0 or above 16 counts as missing.
+// defaults, and a width or height below 0 or above 16 counts as missing,
+// as does a zoom outside kDefaultZoom..kMaxZoom.
 // A file over kMaxSettingsBytes still gives its [Main] section when that
 // section stands whole within the limit.
 LoadedSettings ReadSettingsFile(const std::string& iniPath);
@@ -46,7 +54,8 @@ Settings LoadSettings(const std::string& iniPath);
 std::string SettingsTooLargeMessage(const std::string& iniPath);
 std::string SettingsUnreadableMessage(const std::string& iniPath);
 
-// Writes the three keys into the file as it stands at the moment of saving
+// Writes the three keys, and Zoom and FullScreen when they are not the
+// defaults (removing them when they are), into the file as it stands at the moment of saving
 // (another copy of the program may have saved since this one started), under
 // the save lock, keeping every other line of it. Throws
 // files::SaveError("Unable to write to <full path>"); a file that cannot be read, or

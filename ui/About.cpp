@@ -72,7 +72,13 @@ TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(QStringLiteral("О прогр
 }
 
 void TfrmAbout::showEvent(QShowEvent* event) {
-    if (Image1->pixmap().isNull()) Image1->setPixmap(QPixmap::fromImage(ReadPngResource(QStringLiteral(":/art/about.png"))));
+    if (Image1->pixmap().isNull()) {
+        // On a screen of more than one pixel per pixel, the copy drawn with twice the pixels.
+        QImage twice = devicePixelRatio() > 1 ? ReadPngResource(QStringLiteral(":/art/about@2x.png")) : QImage();
+        twice.setDevicePixelRatio(2);
+        Image1->setPixmap(QPixmap::fromImage(twice.isNull() ? ReadPngResource(QStringLiteral(":/art/about.png"))
+                                                             : twice));
+    }
     DialogForm::showEvent(event);
 }
 

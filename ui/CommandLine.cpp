@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <string_view>
+
+#include "records/Settings.h"
 
 #ifndef ZT_VERSION
 #define ZT_VERSION "0"
@@ -14,8 +17,8 @@ namespace zt::ui {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: zantrope [--help] [--version] [--small|--medium|--large] [Qt options such as -platform NAME]\n"
-    "                [LIBRARY.dxg]\n";
+    "Usage: zantrope [--help] [--version] [--small|--medium|--large] [--zoom=PERCENT]\n"
+    "                [--fullscreen] [Qt options such as -platform NAME] [LIBRARY.dxg]\n";
 
 constexpr const char* kHelp =
     "Usage: zantrope [OPTION]... [LIBRARY.dxg]\n"
@@ -26,6 +29,9 @@ constexpr const char* kHelp =
     "      --version  show the version and exit\n"
     "      --small, --medium, --large\n"
     "                 start a game on the 4 x 4, 6 x 6 or 8 x 8 board\n"
+    "      --zoom=PERCENT  the window at PERCENT of 640 x 480, 100 to 1000\n"
+    "                 (Ctrl+Plus, Ctrl+Minus and Ctrl+0 in the game)\n"
+    "      --fullscreen  start in full screen (F11 in the game)\n"
     "\n"
     "The toolkit's own options are accepted too, e.g. -platform offscreen,\n"
     "-style fusion, -reverse.\n"
@@ -55,6 +61,18 @@ CommandLineOutcome UsageError(const std::string& what) { return {2, {}, "zantrop
 
 constexpr std::array<std::string_view, 3> kPresets = {"--small", "--medium", "--large"};
 
+// The value of --zoom=PERCENT, or nullopt when arg is not one that fits.
+std::optional<int> ZoomOption(std::string_view arg) {
+    constexpr std::string_view kZoom = "--zoom=";
+    if (!arg.starts_with(kZoom)) return std::nullopt;
+    arg.remove_prefix(kZoom.size());
+    int percent = 0;
+    const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), percent);
+    if (error != std::errc() || end != arg.data() + arg.size()) return std::nullopt;
+    if (percent < records::kDefaultZoom || percent > records::kMaxZoom) return std::nullopt;
+    return percent;
+}
+
 // One pass for both readers: the outcome that ends the program, or what the
 // start is asked to do.
 std::optional<CommandLineOutcome> Read(const std::vector<std::string>& args, StartRequest& start) {
@@ -62,6 +80,8 @@ std::optional<CommandLineOutcome> Read(const std::vector<std::string>& args, Sta
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") return CommandLineOutcome{0, kHelp, {}};
         if (arg == "--version") return CommandLineOutcome{0, std::string("zantrope ") + ZT_VERSION + "\n", {}};
+        if (arg == "--fullscreen" || ZoomOption(arg)) continue;
+        if (arg.starts_with("--zoom")) return UsageError("'" + arg + "': the zoom is --zoom=PERCENT, 100 to 1000");
         if (const auto preset = std::find(kPresets.begin(), kPresets.end(), arg); preset != kPresets.end()) {
             start.Preset = static_cast<int>(preset - kPresets.begin());
             continue;
@@ -111,6 +131,19 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
     std::fputs(outcome->Out.c_str(), stdout);
     std::fputs(outcome->Err.c_str(), stderr);
     return outcome->ExitCode;
+}
+
+WindowChoice ReadWindowChoice(const std::vector<std::string>& args) {
+    WindowChoice choice;
+    for (const std::string& arg : args) {
+        if (arg == "--fullscreen") choice.FullScreen = true;
+        if (const std::optional<int> zoom = ZoomOption(arg)) choice.Zoom = zoom;
+    }
+    return choice;
+}
+
+WindowChoice ReadWindowChoice(int argc, char** argv) {
+    return ReadWindowChoice(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
 }
 
 }  // namespace zt::ui

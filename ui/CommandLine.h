@@ -32,4 +32,13 @@ struct StartRequest {
 };
 StartRequest ReadStartRequest(const std::vector<std::string>& args);
 
+// The window's size for this run (--zoom=PERCENT, --fullscreen); nullopt
+// leaves it to the settings. For arguments ReadCommandLine let through.
+struct WindowChoice {
+    std::optional<int> Zoom;
+    std::optional<bool> FullScreen;
+};
+WindowChoice ReadWindowChoice(const std::vector<std::string>& args);
+WindowChoice ReadWindowChoice(int argc, char** argv);
+
 }  // namespace zt::ui

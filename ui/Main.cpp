@@ -27,6 +27,7 @@
 #include "ui/LineEditAccessible.h"
 #include "ui/StartTiles.h"
 #include "ui/SpinEdit.h"
+#include "ui/Zoom.h"
 #include "ui/surface/DrawSurface.h"
 #include "ui/surface/FrameTimer.h"
 
@@ -74,6 +75,8 @@ TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions op
 
     LoadBuiltInPictures();
     DXDraw->BindPictureList(ImageList);
+    DXDraw->BindPictureList(ImageList2x);
+    DXDraw->SetHighResolution(ImageList, ImageList2x);
     DXDraw->BindPictureList(TileImages);
 
     DXTimer = new FrameTimer(this, options_.Now);
@@ -95,6 +98,7 @@ TfrmMain::~TfrmMain() {
     delete DXTimer;
     DXTimer = nullptr;
     DXDraw->UnbindPictureList(TileImages);
+    DXDraw->UnbindPictureList(ImageList2x);
     DXDraw->UnbindPictureList(ImageList);
     delete DXDraw;
     DXDraw = nullptr;
@@ -147,8 +151,13 @@ void TfrmMain::BuildMenu() {
 }
 
 void TfrmMain::LoadBuiltInPictures() {
+    ReadBuiltInLibrary(QStringLiteral(":/art/builtin.dxg"), ImageList);
+    ReadBuiltInLibrary(QStringLiteral(":/art/builtin@2x.dxg"), ImageList2x);
+}
+
+void TfrmMain::ReadBuiltInLibrary(const QString& path, pictures::TPictureCollection& list) {
     // Stored uncompressed: the pictures are read in place, no copy at start.
-    const QResource resource(QStringLiteral(":/art/builtin.dxg"));
+    const QResource resource(path);
     if (!resource.isValid()) return;
     // The resource lives as long as the program: an owner that frees nothing.
     std::shared_ptr<const void> bytes(resource.data(), [](const void*) {});
@@ -161,7 +170,7 @@ void TfrmMain::LoadBuiltInPictures() {
     }
     pictures::ByteBlock block{view, bytes};
     try {
-        ImageList.ReadLibraryStream(block);
+        list.ReadLibraryStream(block);
     } catch (const std::exception& e) {
         ShowApplicationError(QString::fromUtf8(e.what()));
     }
@@ -173,6 +182,90 @@ void TfrmMain::CentreOnScreen() {
     adjustSize();
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+}
+
+void TfrmMain::SetZoom(int percent) {
+    if (fullScreen_) return;
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    adjustSize();
+    // What the window adds to the board: the menu bar and, once shown, the frame.
+    const QSize chrome = frameGeometry().size() - DXDraw->size();
+    const int old = zoom_;
+    zoom_ = FittingZoom(percent, chrome, screen->availableGeometry().size());
+    if (zoom_ == old) return;
+    // Half the growth each way keeps the centre; every step grows by even pixels.
+    const QSize grown = ZoomedBoardSize(zoom_) - ZoomedBoardSize(old);
+    ApplyZoom(frameGeometry().topLeft() - QPoint(grown.width() / 2, grown.height() / 2));
+}
+
+void TfrmMain::ApplyZoom(QPoint topLeft) {
+    DXDraw->setFixedSize(ZoomedBoardSize(zoom_));
+    adjustSize();
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    // On screen, the top left corner first when the window is larger.
+    topLeft.setX(std::max(std::min(topLeft.x(), area.right() + 1 - frame.width()), area.left()));
+    topLeft.setY(std::max(std::min(topLeft.y(), area.bottom() + 1 - frame.height()), area.top()));
+    move(topLeft);
+}
+
+void TfrmMain::SetFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    if (on) {
+        windowedAt_ = geometry().topLeft();
+        // The board takes what the screen leaves under the menu bar.
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        DXDraw->setMinimumSize(0, 0);
+        DXDraw->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        DXDraw->setFixedSize(ZoomedBoardSize(zoom_));
+        adjustSize();
+        // The client area back where it was: the frame may not be back yet.
+        setGeometry(QRect(windowedAt_, size()));
+    }
+}
+
+void TfrmMain::StartView(std::optional<int> zoom, std::optional<bool> fullScreen) {
+    const records::Settings& settings = session_.CurrentSettings();
+    SetZoom(zoom.value_or(settings.Zoom));
+    SetFullScreen(fullScreen.value_or(settings.FullScreen));
+}
+
+bool TfrmMain::WindowKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    // The keypad's keys count as the others.
+    modifiers &= ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        if (key == Qt::Key_F11 || (key == Qt::Key_Escape && fullScreen_)) {
+            SetFullScreen(!fullScreen_);
+            session_.CurrentSettings().FullScreen = fullScreen_;
+            return true;
+        }
+        return false;
+    }
+    // Shift is how many keyboards type '+'.
+    if ((modifiers & ~Qt::ShiftModifier) != Qt::ControlModifier) return false;
+    int wanted = 0;
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: wanted = NextZoom(zoom_); break;
+    case Qt::Key_Minus: wanted = PreviousZoom(zoom_); break;
+    case Qt::Key_0: wanted = records::kDefaultZoom; break;
+    default: return false;
+    }
+    // Full screen already shows the board as large as it goes.
+    if (fullScreen_) return true;
+    SetZoom(wanted);
+    session_.CurrentSettings().Zoom = zoom_;
+    return true;
 }
 
 void TfrmMain::FormCreate() {
@@ -274,6 +367,10 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
     // With Ctrl, Alt or Shift the keys belong to the menu and the desktop.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && DXDrawKeyDown(event->key(), event->isAutoRepeat())) {
+        event->accept();
+        return;
+    }
+    if (!event->isAutoRepeat() && WindowKeyDown(event->key(), event->modifiers())) {
         event->accept();
         return;
     }

@@ -7,6 +7,7 @@
 // session's, read before the window exists and written after it is gone.
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,22 @@ public:
     // Centres the window on the screen.
     void CentreOnScreen();
 
+    // The window's size: the board at percent of 640 x 480, the largest step
+    // up to it that the screen's free area takes; the window keeps its centre
+    // and stays on screen. Nothing changes in full screen.
+    void SetZoom(int percent);
+    // The zoom of the window (that it will have again after full screen).
+    int Zoom() const { return zoom_; }
+    // Full screen: the board as large as fits, centred, the menu bar on top.
+    void SetFullScreen(bool on);
+    bool FullScreen() const { return fullScreen_; }
+    // The settings' zoom and full screen, or those of the command line.
+    void StartView(std::optional<int> zoom, std::optional<bool> fullScreen);
+    // Ctrl+Plus (also Ctrl+= and the keypad's plus), Ctrl+Minus, Ctrl+0,
+    // F11, and Escape in full screen; the choice goes to the settings.
+    // False for any other key.
+    bool WindowKeyDown(int key, Qt::KeyboardModifiers modifiers);
+
     // The board's readers: the board, the faces' names, a press on a tile.
     const game::Board* CurrentBoard() const override { return board_.get(); }
     QString FaceName(int pictureIndex) const override;
@@ -116,14 +133,20 @@ protected:
 private:
     void BuildMenu();
     void LoadBuiltInPictures();
+    void ReadBuiltInLibrary(const QString& path, pictures::TPictureCollection& list);
     QAction* AddItem(QMenu* menu, const QString& caption, void (TfrmMain::*handler)());
     void ShowApplicationError(const QString& message);
     void GameEventHappened(const game::GameEvent& event);
     // Enabled and checked states from the game's mode and size mode.
     void UpdateMenu();
+    // The board's widget at zoom_, the window fixed around it, its frame at
+    // topLeft moved onto the screen's free area.
+    void ApplyZoom(QPoint topLeft);
 
     DrawSurface* DXDraw;
     pictures::TPictureCollection ImageList;
+    // The same pictures at twice the pixels, drawn where the screen has more.
+    pictures::TPictureCollection ImageList2x;
     FrameTimer* DXTimer;
     QMenuBar* MainMenu1;
     QMenu* mnuGame;
@@ -159,6 +182,10 @@ private:
     // The won game is being ranked: its dialogs are up, "Остановить" still on.
     bool ranking_ = false;
     bool destroyed_ = false;
+    int zoom_ = 100;
+    bool fullScreen_ = false;
+    // Where the window's client area stood before full screen.
+    QPoint windowedAt_;
 };
 
 }  // namespace zt::ui

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
         zt::ui::Forms forms = zt::ui::CreateForms(session);
         zt::ui::ApplyStartRequest(*forms.main, zt::ui::ReadStartRequest(std::vector<std::string>(argv + 1, argv + argc)));
         forms.main->CentreOnScreen();
+        const zt::ui::WindowChoice view = zt::ui::ReadWindowChoice(argc, argv);
+        forms.main->StartView(view.Zoom, view.FullScreen);
         zt::ui::DrawSurface* surface = forms.main->Controls().DXDraw;
         const auto drawn = [surface] { return !surface->BackSurface().isNull(); };
         // The icon's watch goes first, so it runs after the exit of a measurement.

@@ -38,6 +38,17 @@ TEST(CommandLineTest, Outcomes) {
         {{"-small"}, 2, "", "unknown option '-small'"},
         {{"-"}, 2, "", "unexpected argument"},
         {{"--bogus", "--help"}, 2, "", "Usage: zantrope"},
+        {{"--zoom=150", "--fullscreen"}, -1, "", ""},
+        {{"--zoom=100"}, -1, "", ""},
+        {{"--zoom=1000", "-platform", "offscreen"}, -1, "", ""},
+        {{"--help"}, 0, "--zoom=PERCENT", ""},
+        {{"--help"}, 0, "--fullscreen", ""},
+        {{"--zoom=99"}, 2, "", "--zoom=PERCENT, 100 to 1000"},
+        {{"--zoom=1001"}, 2, "", "100 to 1000"},
+        {{"--zoom=150%"}, 2, "", "100 to 1000"},
+        {{"--zoom"}, 2, "", "100 to 1000"},
+        {{"--zoom", "150"}, 2, "", "100 to 1000"},
+        {{"--fullscreen=1"}, 2, "", "unknown option"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -80,6 +91,24 @@ TEST(CommandLineTest, StartRequests) {
         const StartRequest start = ReadStartRequest(c.args);
         EXPECT_EQ(start.Preset, c.preset);
         EXPECT_EQ(start.Library, c.library);
+    }
+}
+
+TEST(CommandLineTest, WindowChoice) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<int> zoom;
+        std::optional<bool> fullScreen;
+    } cases[] = {
+        {{}, std::nullopt, std::nullopt},
+        {{"-platform", "offscreen"}, std::nullopt, std::nullopt},
+        {{"--zoom=250"}, 250, std::nullopt},
+        {{"--fullscreen", "--zoom=125", "--zoom=150"}, 150, true},
+    };
+    for (const auto& c : cases) {
+        const WindowChoice choice = ReadWindowChoice(c.args);
+        EXPECT_EQ(choice.Zoom, c.zoom);
+        EXPECT_EQ(choice.FullScreen, c.fullScreen);
     }
 }
 

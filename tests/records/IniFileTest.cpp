@@ -130,5 +130,29 @@ TEST(IniWriteTest, RefusesWhatTheFileCannotHold) {
     EXPECT_EQ(ini.Text(), "");
 }
 
+TEST(IniWriteTest, DeleteKeyRemovesItsLinesFromTheFirstSectionOnly) {
+    const struct {
+        const char* label;
+        std::string before;
+        bool deleted;
+        std::string after;
+    } cases[] = {
+        {"duplicates and letter case", "[Main]\r\nZoom=150\r\nWidth=4\r\n ZOOM = 200\r\n", true,
+         "[Main]\r\nWidth=4\r\n"},
+        {"comments and other sections stay", "; Zoom=1\n[Other]\nZoom=3\n[main]\n;Zoom=2\nZoom=4\n[Main]\nZoom=5\n",
+         true, "; Zoom=1\n[Other]\nZoom=3\n[main]\n;Zoom=2\n[Main]\nZoom=5\n"},
+        {"last line without a break", "[Main]\nWidth=4\nZoom=150", true, "[Main]\nWidth=4\n"},
+        {"no such key", "[Main]\nWidth=4\n[Other]\nZoom=1\n", false, "[Main]\nWidth=4\n[Other]\nZoom=1\n"},
+        {"no such section", "[Other]\nZoom=1", false, "[Other]\nZoom=1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        IniFile ini(c.before);
+        EXPECT_EQ(ini.DeleteKey("Main", "Zoom"), c.deleted);
+        EXPECT_EQ(ini.Text(), c.after);
+        EXPECT_EQ(ini.ReadString("Main", "Zoom"), std::nullopt);
+    }
+}
+
 }  // namespace
 }  // namespace zt::records

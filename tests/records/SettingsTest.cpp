@@ -207,5 +207,54 @@ TEST_F(SettingsFileTest, OversizedFileIsKeptAndTheSaveFails) {
     EXPECT_EQ(ReadFile(ini_), huge);
 }
 
+TEST_F(SettingsFileTest, ReadsZoomAndFullScreenByTheirRules) {
+    const struct {
+        const char* lines;
+        std::int32_t zoom;
+        bool fullScreen;
+    } cases[] = {
+        {"", 100, false},
+        {"Zoom=150\nFullScreen=1\n", 150, true},
+        {"zoom = 0x7D\nfullscreen=0\n", 125, false},
+        {"Zoom=1000\nFullScreen=yes\n", 1000, false},
+        {"Zoom=99\n", 100, false},
+        {"Zoom=1001\n", 100, false},
+        {"Zoom=-150\nFullScreen=2\n", 100, true},
+        {"Zoom=big\n", 100, false},
+    };
+    for (const auto& c : cases) {
+        WriteFile(ini_, std::string("[Main]\nWidth=6\n") + c.lines);
+        const Settings s = LoadSettings(ini_);
+        EXPECT_EQ(s.Zoom, c.zoom) << c.lines;
+        EXPECT_EQ(s.FullScreen, c.fullScreen) << c.lines;
+        EXPECT_EQ(s.Width, 6);
+    }
+}
+
+// A player who never zoomed finds the file as the game has always written
+// it; the keys come with the choice and go again with the default.
+TEST_F(SettingsFileTest, ZoomAndFullScreenAreWrittenOnlyWhenChosen) {
+    const std::string plain = "[Main]\r\nLibName=/a.dxg\r\nWidth=6\r\nHeight=6\r\n\r\n[Other]\r\nX=1\r\n";
+    WriteFile(ini_, plain);
+    SaveSettings(ini_, LoadSettings(ini_));
+    EXPECT_EQ(ReadFile(ini_), plain);
+
+    Settings chosen = LoadSettings(ini_);
+    chosen.Zoom = 150;
+    chosen.FullScreen = true;
+    SaveSettings(ini_, chosen);
+    EXPECT_EQ(ReadFile(ini_),
+              "[Main]\r\nLibName=/a.dxg\r\nWidth=6\r\nHeight=6\r\nZoom=150\r\nFullScreen=1\r\n\r\n[Other]\r\nX=1\r\n");
+    const Settings back = LoadSettings(ini_);
+    EXPECT_EQ(back.Zoom, 150);
+    EXPECT_TRUE(back.FullScreen);
+
+    chosen.Zoom = kDefaultZoom;
+    SaveSettings(ini_, chosen);
+    chosen.FullScreen = false;
+    SaveSettings(ini_, chosen);
+    EXPECT_EQ(ReadFile(ini_), plain);
+}
+
 }  // namespace
 }  // namespace zt::records

@@ -257,6 +257,43 @@ TEST(HiDpiText, StatusLineIsDrawnAtDevicePixelsWithItsShadowScaled) {
     EXPECT_EQ(blown.MixedBlocks, 0);
 }
 
+// A picture with a copy of twice its pixels: at ratio 1 the picture itself,
+// above it the copy, sampled at device pixels; a copy of another size is no copy.
+TEST(HiDpiHighResolution, DrawsTheCopyOfTwiceThePixelsAboveRatio1) {
+    auto one = [](int x, int y) { return kOpaque | static_cast<Pixel>(0x100000 + x * 0x0101 + y * 0x010000); };
+    auto two = [](int x, int y) { return kOpaque | static_cast<Pixel>(0x800000 + x * 0x0100 + y * 0x000001); };
+    const struct {
+        qreal ratio;
+        int copyWidth;  // 80: twice the 40 x 30 picture
+        bool fromCopy;
+    } cases[] = {{1.0, 80, false}, {1.5, 80, true}, {2.0, 80, true}, {2.0, 81, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        Scaled s(c.ratio);
+        TPictureCollection twice;
+        s.list.Add().Picture = std::make_unique<FakeGraphic>(40, 30, one);
+        s.list.Item(0).Transparent = false;
+        twice.Add().Picture = std::make_unique<FakeGraphic>(c.copyWidth, 60, two);
+        twice.Item(0).Transparent = false;
+        s.surface.BindPictureList(twice);
+        s.surface.SetHighResolution(s.list, twice);
+        s.surface.PreparePictures(s.list);
+        s.surface.PreparePictures(twice);
+        s.surface.Draw(10, 20, s.list.Item(0), 0);
+        const std::int64_t left = Dev(10, c.ratio), top = Dev(20, c.ratio);
+        const std::int64_t width = Dev(50, c.ratio) - left, height = Dev(50, c.ratio) - top;
+        int wrong = 0;
+        for (std::int64_t dy = 0; dy < height; ++dy)
+            for (std::int64_t dx = 0; dx < width; ++dx) {
+                const Pixel want = c.fromCopy ? two(Sample(dx, c.copyWidth, width), Sample(dy, 60, height))
+                                              : one(Sample(dx, 40, width), Sample(dy, 30, height));
+                wrong += s.At(static_cast<int>(left + dx), static_cast<int>(top + dy)) != want;
+            }
+        EXPECT_EQ(wrong, 0);
+        s.surface.UnbindPictureList(twice);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, HiDpiTest, ::testing::Values(2.0, 1.5, 1.25),
                          [](const ::testing::TestParamInfo<qreal>& test) {
                              return std::string(test.param == 2.0 ? "x2" : test.param == 1.5 ? "x1_5" : "x1_25");

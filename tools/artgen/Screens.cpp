@@ -91,11 +91,12 @@ void PaintSubtitle(QPainter& p, const QString& text, double size, double baselin
 
 }  // namespace
 
-QImage RenderTitle() {
-  QImage image(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+QImage RenderTitle(int scale) {
+  QImage image(kScreenWidth * scale, kScreenHeight * scale, QImage::Format_RGB32);
   QPainter p(&image);
+  if (scale != 1) p.scale(scale, scale);
   p.setRenderHint(QPainter::Antialiasing);
-  PaintFelt(p, image.rect(), QPointF(320, 200), 460);
+  PaintFelt(p, QRectF(0, 0, image.width() / scale, image.height() / scale), QPointF(320, 200), 460);
 
   // A spread of tiles along the lower half: a game about to begin.
   struct Lying { double x, y, scale, angle; const char* face; };
@@ -119,11 +120,12 @@ QImage RenderTitle() {
   return image;
 }
 
-QImage RenderGameOver() {
-  QImage image(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+QImage RenderGameOver(int scale) {
+  QImage image(kScreenWidth * scale, kScreenHeight * scale, QImage::Format_RGB32);
   QPainter p(&image);
+  if (scale != 1) p.scale(scale, scale);
   p.setRenderHint(QPainter::Antialiasing);
-  PaintFelt(p, image.rect(), QPointF(320, 230), 420);
+  PaintFelt(p, QRectF(0, 0, image.width() / scale, image.height() / scale), QPointF(320, 230), 420);
 
   // Rays behind the cup.
   const QPointF cup(320, 236);
@@ -210,11 +212,12 @@ QImage RenderGameOver() {
   return image;
 }
 
-QImage RenderAbout() {
-  QImage image(kAboutWidth, kAboutHeight, QImage::Format_RGB32);
+QImage RenderAbout(int scale) {
+  QImage image(kAboutWidth * scale, kAboutHeight * scale, QImage::Format_RGB32);
   QPainter p(&image);
+  if (scale != 1) p.scale(scale, scale);
   p.setRenderHint(QPainter::Antialiasing);
-  PaintFelt(p, image.rect(), QPointF(235, 110), 330);
+  PaintFelt(p, QRectF(0, 0, image.width() / scale, image.height() / scale), QPointF(235, 110), 330);
 
   PaintLyingTile(p, QPointF(92, 172), 0.9, -10, -1);
   PaintLyingTile(p, QPointF(236, 182), 0.9, 2, FaceByName("сердце"));

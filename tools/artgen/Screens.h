@@ -10,8 +10,10 @@ inline constexpr int kScreenHeight = 480;
 inline constexpr int kAboutWidth = 471;
 inline constexpr int kAboutHeight = 248;
 
-QImage RenderTitle();     // "Game logo"
-QImage RenderGameOver();  // "Game over"
-QImage RenderAbout();     // the about box's picture
+// At scale 2 the same pictures with twice the pixels each way (the @2x
+// copies for screens of more than one pixel per pixel).
+QImage RenderTitle(int scale = 1);     // "Game logo"
+QImage RenderGameOver(int scale = 1);  // "Game over"
+QImage RenderAbout(int scale = 1);     // the about box's picture
 
 }  // namespace zt::artgen

@@ -6,6 +6,8 @@
 //                      one file name a line, back first: the packing order)
 //   Game logo.png, Game over.png   the built-in 640 x 480 pictures
 //   about.png          the about box's picture, 471 x 248
+//   Game logo@2x.png, Game over@2x.png, about@2x.png   the same at twice
+//                      the pixels each way, for screens of higher density
 //   icon-<n>.png       the icon at 16 .. 256 pixels, and zantrope.svg
 // With --previews also preview/*.png: boards as the game lays them out and
 // sheets of every tile at the largest and smallest preset sizes, the
@@ -156,6 +158,9 @@ int main(int argc, char** argv) {
     SavePng(RenderTitle(), out + "/Game logo.png");
     SavePng(RenderGameOver(), out + "/Game over.png");
     SavePng(RenderAbout(), out + "/about.png");
+    SavePng(RenderTitle(2), out + "/Game logo@2x.png");
+    SavePng(RenderGameOver(2), out + "/Game over@2x.png");
+    SavePng(RenderAbout(2), out + "/about@2x.png");
     for (int size : kIconSizes) SavePng(RenderIcon(size), out + QStringLiteral("/icon-%1.png").arg(size));
     WriteFile(out + "/zantrope.svg", IconSvg());
 

@@ -3,12 +3,14 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "game/FrameLoop.h"
 #include "pictures/Errors.h"
 #include "ui/surface/Blit.h"
 #include "ui/surface/Fonts.h"
@@ -55,6 +57,7 @@ DrawSurface::~DrawSurface() { canvas_->Release(); }
 
 game::SurfaceState DrawSurface::CheckReady() {
     if (!isVisible() || window()->isMinimized()) return game::SurfaceState::NotReady;
+    FitBoard();
     if (!back_.isNull()) {
         if (WantedRatio() == ratio_) return game::SurfaceState::Ready;
         ReleaseBackSurface();
@@ -69,7 +72,7 @@ game::SurfaceState DrawSurface::CheckReady() {
 qreal DrawSurface::WantedRatio() const {
     // Below 1 the surface stays at its full size and the window shrinks it;
     // above kMaxRatio the window enlarges it.
-    const qreal r = devicePixelRatio();
+    const qreal r = devicePixelRatio() * zoom_;
     if (!(r > 1.0)) return 1.0;
     return std::min(r, kMaxRatio);
 }
@@ -114,7 +117,9 @@ bool DrawSurface::MakeBackSurface() {
     image.fill(QColor(Qt::black));
     back_ = std::move(image);
     ratio_ = r;
-    cache_->SetAreaFactor(r * r);
+    // The kept copies grow with the area up to ratio 3; above it, larger
+    // pictures are made per draw instead of kept (108 MB at most).
+    cache_->SetAreaFactor(std::min(r * r, 9.0));
     MarkDirty(back_.rect());
     return true;
 }
@@ -147,7 +152,15 @@ void DrawSurface::Present() {
     if (back_.isNull() || !isVisible()) return;
     if (dirty_.isEmpty()) return;
     QRect changed = dirty_;
-    if (ratio_ != 1.0) {
+    if (!Unzoomed()) {
+        // The widget pixels that cover the changed device pixels.
+        const qreal perWidget = ratio_ / zoom_;
+        const int left = static_cast<int>(std::floor(origin_.x() + dirty_.left() / perWidget));
+        const int top = static_cast<int>(std::floor(origin_.y() + dirty_.top() / perWidget));
+        const int right = static_cast<int>(std::ceil(origin_.x() + (dirty_.right() + 1) / perWidget));
+        const int bottom = static_cast<int>(std::ceil(origin_.y() + (dirty_.bottom() + 1) / perWidget));
+        changed = QRect(left, top, right - left, bottom - top);
+    } else if (ratio_ != 1.0) {
         // The logical pixels that cover the changed device pixels.
         const int left = static_cast<int>(std::floor(dirty_.left() / ratio_));
         const int top = static_cast<int>(std::floor(dirty_.top() / ratio_));
@@ -213,9 +226,29 @@ void DrawSurface::DrawAlpha(const pictures::Rect& dest, const pictures::TPicture
     DrawScaled(dest, item, pattern, alpha >= 255 ? 256 : alpha);
 }
 
-void DrawSurface::DrawScaled(const pictures::Rect& dest, const pictures::TPictureCollectionItem& item, int pattern,
-                             int alpha) {
+void DrawSurface::SetHighResolution(const pictures::TPictureCollection& list,
+                                    const pictures::TPictureCollection& twice) {
+    highResolutionOf_ = &list;
+    highResolution_ = &twice;
+}
+
+const pictures::TPictureCollectionItem& DrawSurface::SharpestOf(const pictures::TPictureCollectionItem& item) const {
+    if (!(ratio_ > 1.0) || highResolutionOf_ == nullptr) return item;
+    const int count = std::min(highResolutionOf_->Count(), highResolution_->Count());
+    for (int k = 0; k < count; ++k) {
+        if (&highResolutionOf_->Item(k) != &item) continue;
+        const pictures::TPictureCollectionItem& twice = highResolution_->Item(k);
+        const bool doubled = item.Picture && twice.Picture && twice.Picture->Width() == 2 * item.Picture->Width() &&
+                             twice.Picture->Height() == 2 * item.Picture->Height();
+        return doubled ? twice : item;
+    }
+    return item;
+}
+
+void DrawSurface::DrawScaled(const pictures::Rect& dest, const pictures::TPictureCollectionItem& original,
+                             int pattern, int alpha) {
     if (back_.isNull()) return;
+    const pictures::TPictureCollectionItem& item = SharpestOf(original);
     SurfacePicture* picture = PreparedFor(item);
     if (picture == nullptr || pattern < 0 || pattern >= picture->Count) return;
     const std::int64_t left = ToDevice(dest.Left);
@@ -266,7 +299,15 @@ void DrawSurface::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Qt::black);
         return;
     }
-    if (back_.devicePixelRatio() == 1.0) {
+    if (!Unzoomed()) {
+        // Beside the board the screen shows the board's colour; the board
+        // itself goes device pixel onto device pixel unless the ratio is capped.
+        const QRectF board = BoardRect();
+        const QRegion beside = QRegion(event->rect()) - QRegion(board.toAlignedRect());
+        const QColor backColor = QColor::fromRgb(PixelColor(game::BackColor));
+        for (const QRect& r : beside) painter.fillRect(r, backColor);
+        painter.drawImage(board, back_, QRectF(back_.rect()));
+    } else if (back_.devicePixelRatio() == 1.0) {
         painter.drawImage(event->rect(), back_, event->rect());
     } else {
         // Drawn whole at its own ratio, device pixel onto device pixel; the
@@ -280,8 +321,37 @@ void DrawSurface::focusInEvent(QFocusEvent* event) { event->accept(); }
 void DrawSurface::focusOutEvent(QFocusEvent* event) { event->accept(); }
 
 void DrawSurface::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = Unzoomed() ? event->position().toPoint() : ToLogical(event->position());
     if (OnMouseDown) OnMouseDown(event->button(), at.x(), at.y());
+}
+
+QPoint DrawSurface::ToLogical(QPointF widgetPosition) const {
+    const QPointF p = (widgetPosition - origin_) / zoom_;
+    const auto clamp = [](double v) {
+        return static_cast<int>(std::clamp(std::floor(v), -1e9, 1e9));
+    };
+    return {clamp(p.x()), clamp(p.y())};
+}
+
+QRectF DrawSurface::BoardRect() const {
+    return {origin_, QSizeF(game::kSurfaceWidth * zoom_, game::kSurfaceHeight * zoom_)};
+}
+
+void DrawSurface::FitBoard() {
+    // Whole 1/160ths, so that the board's 640 x 480 are whole widget pixels.
+    constexpr int kUnits = game::kSurfaceWidth / 4;
+    const int units = std::min(width() * kUnits / game::kSurfaceWidth, height() * kUnits / game::kSurfaceHeight);
+    // Never below 1: a widget smaller than the board shows its top left part.
+    zoom_ = std::max(units, kUnits) / qreal(kUnits);
+    origin_ = QPointF(std::max<qreal>(std::floor((width() - game::kSurfaceWidth * zoom_) / 2), 0),
+                      std::max<qreal>(std::floor((height() - game::kSurfaceHeight * zoom_) / 2), 0));
+}
+
+void DrawSurface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitBoard();
+    // The back surface follows at the next ready check, before the next frame.
+    update();
 }
 
 }  // namespace zt::ui

@@ -6,6 +6,9 @@
 // On a screen of device pixel ratio r > 1 the back surface has r times the
 // pixels each way and everything is drawn at that resolution, while the
 // game's coordinates stay the 640 x 480 logical ones.
+// A widget larger than 640 x 480 (the window zoomed, or full screen) shows
+// the board at the largest size that fits, centred, the rest in the board's
+// colour; the back surface is then made at the board's device pixels.
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -65,18 +68,33 @@ public:
     // True when item would be drawn: prepared, and still the same picture.
     bool IsPrepared(const pictures::TPictureCollectionItem& item) { return PreparedFor(item) != nullptr; }
 
+    // Where the back surface has more than one pixel per logical pixel, item
+    // k of list is drawn from item k of twice, the same picture with twice
+    // its pixels each way, when it has them. Both lists stay bound by the
+    // caller; at ratio 1 twice is never drawn.
+    void SetHighResolution(const pictures::TPictureCollection& list, const pictures::TPictureCollection& twice);
+
     // Shuts the back surface down: prepared copies of the bound lists are
     // dropped; the next ready check remakes it and answers Restored.
     void ReleaseBackSurface();
+
+    // A widget position in the board's logical pixels: floor((p - origin) / zoom).
+    // Positions beside the board come out below 0 or past 640 x 480.
+    QPoint ToLogical(QPointF widgetPosition) const;
+    // Widget pixels per logical pixel, and where the board lies in the widget.
+    qreal Zoom() const { return zoom_; }
+    QRectF BoardRect() const;
 
     // A press of any mouse button, in surface pixels (DXDrawMouseDown).
     std::function<void(Qt::MouseButton button, int x, int y)> OnMouseDown;
 
     // round(r x 640) by round(r x 480) pixels, its device pixel ratio r.
     const QImage& BackSurface() const { return back_; }
-    // The ratio of the back surface: the widget's, from 1 up to kMaxRatio.
+    // The ratio of the back surface: the widget's device pixel ratio times
+    // the zoom, from 1 up to kMaxRatio (a back surface of at most 3840 x 2880,
+    // 44 MB).
     qreal Ratio() const { return ratio_; }
-    static constexpr qreal kMaxRatio = 3.0;
+    static constexpr qreal kMaxRatio = 6.0;
     // The text canvas's face before any size or style is set: the carried
     // sans face (registered when the canvas is first asked for), so the
     // status line looks the same on every machine.
@@ -87,6 +105,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // The surface shows the focus in its own frames; a change of focus needs
     // no repaint of the whole 640 x 480.
     void focusInEvent(QFocusEvent* event) override;
@@ -107,17 +126,28 @@ private:
     SurfacePicture* PreparedFor(const pictures::TPictureCollectionItem& item);
     void DrawScaled(const pictures::Rect& dest, const pictures::TPictureCollectionItem& item, int pattern,
                     int alpha);
+    // item, or its copy of twice the pixels when the back surface has more.
+    const pictures::TPictureCollectionItem& SharpestOf(const pictures::TPictureCollectionItem& item) const;
     // rect in device pixels.
     void MarkDirty(const QRect& rect) { dirty_ |= rect; }
 
+    // The board fits the widget: zoom_ from its size, origin_ centres it.
+    void FitBoard();
+    // True when the board fills the widget at 1:1, as the window was made.
+    bool Unzoomed() const { return zoom_ == 1.0 && origin_.isNull(); }
+
     QImage back_;
     qreal ratio_ = 1.0;
+    qreal zoom_ = 1.0;
+    QPointF origin_;
     bool hadBackSurface_ = false;
     bool presented_ = false;
     QRect dirty_;
     std::shared_ptr<PictureCache> cache_;
     PreparedLists prepared_;
     std::unique_ptr<SurfaceCanvas> canvas_;
+    const pictures::TPictureCollection* highResolutionOf_ = nullptr;
+    const pictures::TPictureCollection* highResolution_ = nullptr;
 };
 
 }  // namespace zt::ui
