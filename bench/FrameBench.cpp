@@ -158,9 +158,7 @@ BENCHMARK(BM_Memcpy1280x960x4);
 // FrameLoop::Frame in gmTitleToBoard on the 8 x 8 board: fill, the logo blended
 // over the whole surface, 64 tile backs blended into 66 x 46 (132 x 92 device
 // pixels at ratio 2), with the fade's alpha moving through its range.
-void BM_FadeFrame8x8(benchmark::State& state, double ratio) {
-    GameScene scene(ratio);
-    if (!scene.AtRatio(state, ratio)) return;
+void RunFadeFrames(benchmark::State& state, GameScene& scene, double ratio) {
     const std::uint32_t fadeStart = scene.board.FadeStart();
     std::uint32_t step = 0;
     const double start = CpuNs();
@@ -171,6 +169,10 @@ void BM_FadeFrame8x8(benchmark::State& state, double ratio) {
     ReportAgainstMemcpy(state, CpuNs() - start, ratio);
     if (scene.board.GameMode() != zt::game::gmTitleToBoard) state.SkipWithError("the fade ended");
 }
+void BM_FadeFrame8x8(benchmark::State& state, double ratio) {
+    GameScene scene(ratio);
+    if (scene.AtRatio(state, ratio)) RunFadeFrames(state, scene, ratio);
+}
 BENCHMARK_CAPTURE(BM_FadeFrame8x8, 1x, 1.0);
 BENCHMARK_CAPTURE(BM_FadeFrame8x8, 2x, 2.0);
 
@@ -179,16 +181,11 @@ void BM_FadeFrame8x8FullScreen(benchmark::State& state, int width, int height) {
     GameScene scene(1.0, QSize(width, height));
     const double ratio = scene.surface.Ratio();
     state.counters["ratio"] = ratio;
-    if (ratio != std::min(width / 640.0, height / 480.0)) state.SkipWithError("not the full-screen ratio");
-    const std::uint32_t fadeStart = scene.board.FadeStart();
-    std::uint32_t step = 0;
-    const double start = CpuNs();
-    for (auto _ : state) {
-        scene.tick = fadeStart + 16 + (step++ % 254) * 16;
-        scene.frames.Frame(scene.surface, scene.tick);
+    if (ratio != std::min(width / 640.0, height / 480.0)) {
+        state.SkipWithError("not the full-screen ratio");
+        return;
     }
-    ReportAgainstMemcpy(state, CpuNs() - start, ratio);
-    if (scene.board.GameMode() != zt::game::gmTitleToBoard) state.SkipWithError("the fade ended");
+    RunFadeFrames(state, scene, ratio);
 }
 BENCHMARK_CAPTURE(BM_FadeFrame8x8FullScreen, 1920x1080, 1920, 1080)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FadeFrame8x8FullScreen, 3840x2160, 3840, 2160)->Unit(benchmark::kMillisecond);
@@ -226,9 +223,7 @@ BENCHMARK_CAPTURE(BM_FadeTileBacksOnly, 2x, 2.0);
 
 // FrameLoop::Frame in gmPlaying with every tile at rest and the count shown:
 // nothing is drawn.
-void BM_PlayFrameAtRest8x8(benchmark::State& state, double ratio) {
-    GameScene scene(ratio);
-    if (!scene.AtRatio(state, ratio)) return;
+void RunRestFrames(benchmark::State& state, GameScene& scene, double ratio) {
     scene.tick += 5000;
     for (int i = 0; i < 3; ++i) scene.frames.Frame(scene.surface, scene.tick);  // the fade ends, the board is drawn
     const double start = CpuNs();
@@ -239,6 +234,10 @@ void BM_PlayFrameAtRest8x8(benchmark::State& state, double ratio) {
     ReportAgainstMemcpy(state, CpuNs() - start, ratio);
     if (scene.board.GameMode() != zt::game::gmPlaying) state.SkipWithError("not in play");
 }
+void BM_PlayFrameAtRest8x8(benchmark::State& state, double ratio) {
+    GameScene scene(ratio);
+    if (scene.AtRatio(state, ratio)) RunRestFrames(state, scene, ratio);
+}
 BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8, 1x, 1.0);
 BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8, 2x, 2.0);
 
@@ -246,15 +245,7 @@ void BM_PlayFrameAtRest8x8FullScreen(benchmark::State& state, int width, int hei
     GameScene scene(1.0, QSize(width, height));
     const double ratio = scene.surface.Ratio();
     state.counters["ratio"] = ratio;
-    scene.tick += 5000;
-    for (int i = 0; i < 3; ++i) scene.frames.Frame(scene.surface, scene.tick);
-    const double start = CpuNs();
-    for (auto _ : state) {
-        scene.tick += 33;
-        scene.frames.Frame(scene.surface, scene.tick);
-    }
-    ReportAgainstMemcpy(state, CpuNs() - start, ratio);
-    if (scene.board.GameMode() != zt::game::gmPlaying) state.SkipWithError("not in play");
+    RunRestFrames(state, scene, ratio);
 }
 BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8FullScreen, 1920x1080, 1920, 1080);
 BENCHMARK_CAPTURE(BM_PlayFrameAtRest8x8FullScreen, 3840x2160, 3840, 2160);
