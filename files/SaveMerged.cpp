@@ -40,14 +40,13 @@ void SaveMerged(const std::string& path, std::size_t maxBytes, const MergeFuncti
         throw SaveError(failureMessage, FullPath(e.Path()) + " is a symbolic link of another user (uid " +
                                             std::to_string(e.Owner()) + "); nothing is written through it");
     } catch (const FileError& e) {
-        if (e.Step() != "locking") throw SaveError(failureMessage);
-        if (e.code().value() == ETIMEDOUT) {
-            const auto ms = wait.count();
-            const std::string waited = ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
-            throw SaveError(failureMessage,
-                            "the lock " + FullPath(e.Path()) + " has been held by another program for " + waited);
-        }
-        throw SaveError(failureMessage, "the lock " + FullPath(e.Path()) + " cannot be had: " + e.code().message());
+        // A lock someone holds is the one cause the message would not show:
+        // the folder and the file look fine.
+        if (e.Step() != "locking" || e.code().value() != ETIMEDOUT) throw SaveError(failureMessage);
+        const auto ms = wait.count();
+        const std::string waited = ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+        throw SaveError(failureMessage,
+                        "the lock " + FullPath(e.Path()) + " has been held by another program for " + waited);
     } catch (const SaveError& e) {
         throw SaveError(failureMessage, e.Reason());
     } catch (const std::exception&) {

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "files/FileSystem.h"
+#include "files/SaveMerged.h"
 #include "records/IniFile.h"
 #include "records/Settings.h"
 
@@ -89,6 +90,17 @@ void CheckSettingsFile(std::string_view input) {
     }
 
     NoSync fs;
+    // Text that is not shaped like a settings file (a script linked in under
+    // our name) is never written over: the save fails and the file stays.
+    if (!IniFile(input).LooksLikeIni()) {
+        try {
+            SaveSettings(path, loaded, fs);
+            std::abort();
+        } catch (const zt::files::SaveError&) {
+        }
+        if (ReadAll(path) != input) std::abort();
+        return;
+    }
     SaveSettings(path, loaded, fs);
     const std::string saved = ReadAll(path);
     const Settings back = LoadSettings(path);

@@ -139,14 +139,11 @@ bool IniFile::LooksLikeIni() const {
     bool inSection = false;
     for (const Line& line : lines_) {
         if (line.text.find('\0') != std::string::npos) return false;
+        if (inSection) continue;
         const std::string_view trimmed = TrimBlanks(line.text);
         if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') continue;
-        if (SectionName(line.text)) {
-            inSection = true;
-        } else if (!inSection || (!KeyValue(line.text) && !line.eol.empty())) {
-            // A last line without its break may be a write cut short.
-            return false;
-        }
+        if (!SectionName(line.text)) return false;
+        inSection = true;
     }
     return true;
 }

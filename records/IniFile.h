@@ -36,10 +36,10 @@ public:
 
     std::string Text() const;
     // Whether the text has the shape of an initialization file: no NUL
-    // bytes, and every line blank, a comment (';' or '#'), a section header,
-    // or a "key=value" under a section (the last one may be cut short, with
-    // no line break). A script or a binary file linked in
-    // under our name fails this, and must not be replaced by our settings.
+    // bytes, and nothing but blank lines and comments (';' or '#') before
+    // the first section header; what follows is the sections' business, as
+    // Windows reads it. A script or a binary file linked in under our name
+    // fails this, and must not be replaced by our settings.
     bool LooksLikeIni() const;
 
 private:
