@@ -42,8 +42,9 @@ TEST(MimeType, LibrariesAreOursByNameAndByContent) {
     EXPECT_EQ(db.mimeTypeForFile(QStringLiteral("holiday.dxg"), QMimeDatabase::MatchExtension).name(), ours);
     // A JPEG XL code stream starts with FF 0A too, then no resource header.
     const QByteArray jxl("\xFF\x0A\xFA\x7F\x01\x90\x08\x06\x01\x00\x48\x01", 12);
-    if (db.mimeTypeForName(QStringLiteral("image/jxl")).isValid())
+    if (db.mimeTypeForName(QStringLiteral("image/jxl")).isValid()) {
         EXPECT_EQ(db.mimeTypeForData(jxl).name(), QStringLiteral("image/jxl"));
+    }
     EXPECT_NE(db.mimeTypeForData(jxl).name(), ours);
 }
 
