@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     if (g.GameMode() != game::gmGameOver) return Fail("the game did not end");
     std::printf("moves: %d\ndialogs: %d\n", g.Moves(), shown);
 
+    std::fflush(stdout);  // a kill keeps no buffer
     if (afterWin == QStringLiteral("kill")) std::raise(SIGKILL);
     if (afterWin == QStringLiteral("term")) {
         std::raise(SIGTERM);
