@@ -318,7 +318,7 @@ TEST_F(PackTool, SpecialFilesAndOddNamesAreReadOrRefusedAtOnce) {
     EXPECT_TRUE(zt::testing::EndsWithoutHelp(fifo, [&] { r = Tool({"pack", Path("a.dxg"), fifo, good}); }));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "error: " + fifo + ": cannot open: it is a FIFO, not a picture file\n"
-                     "error: nothing written (1 of 3 pictures could not be read)\n");
+                     "error: nothing written (1 of 2 pictures could not be read)\n");
     EXPECT_TRUE(zt::testing::EndsWithoutHelp(fifo, [&] { r = Tool({"pack", Path("b.dxg"), Path("in"), good}); }));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "note: " + Path("in") + ": left out 1 special file (a FIFO, device or socket): pipe.png\n");
@@ -332,7 +332,7 @@ TEST_F(PackTool, APictureJustOverTheLimitSaysByHowMuch) {
     const std::string big = Write("big.bmp", huge);
     const ToolRun r = Tool({"pack", Path("x.dxg"), big});
     EXPECT_EQ(r.err, "error: " + big + ": picture is too large: 50001 x 2000 is 100.002 megapixels, the limit is 100\n"
-                     "error: nothing written (1 of 2 pictures could not be read)\n");
+                     "error: nothing written (1 of 1 pictures could not be read)\n");
 }
 
 // Ctrl-C in the middle of a pack takes the temporary library with it; one a
@@ -390,7 +390,7 @@ TEST_F(PackTool, SvgReadsNothingButItself) {
                          "error: " + byFifo + ": SVG picture refers to another file (" + fifo +
                          "); only what is inside it is read\n"
                          "error: " + bomb + ": SVG picture embeds pictures of more than 100 megapixels\n"
-                         "error: nothing written (3 of 4 pictures could not be read)\n");
+                         "error: nothing written (3 of 3 pictures could not be read)\n");
 
     const std::string inside = Write("inside.svg", svg(small));
     r = Tool({"pack", "--size", "40x30", Path("y.dxg"), inside});
