@@ -249,6 +249,16 @@ bool TfrmMain::WindowKeyDown(int key, Qt::KeyboardModifiers modifiers) {
             session_.CurrentSettings().FullScreen = fullScreen_;
             return true;
         }
+        // The desktop's keys for the menu bar and the help, kept out of the
+        // menu's captions so that the menu looks as it always did.
+        if (key == Qt::Key_F10) {
+            MainMenu1->setActiveAction(mnuGame->menuAction());
+            return true;
+        }
+        if (key == Qt::Key_F1) {
+            mnuRulesClick();
+            return true;
+        }
         return false;
     }
     // Shift is how many keyboards type '+'.
@@ -259,6 +269,9 @@ bool TfrmMain::WindowKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Equal: wanted = NextZoom(zoom_); break;
     case Qt::Key_Minus: wanted = PreviousZoom(zoom_); break;
     case Qt::Key_0: wanted = records::kDefaultZoom; break;
+    case Qt::Key_Q:
+        mnuCloseClick();
+        return true;
     default: return false;
     }
     // Full screen already shows the board as large as it goes.

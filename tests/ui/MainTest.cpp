@@ -98,6 +98,7 @@ private slots:
     void FrameTimerDrawsTheTitleOnItsOwn();
     void WholeSmallGameByKeyboardCountsAsByMouse();
     void BoardReadsThroughAccessibility();
+    void KeysReachTheMenuTheRulesAndTheExit();
 
 private:
     std::string Path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)).toStdString(); }
@@ -880,6 +881,37 @@ void MainTest::BoardReadsThroughAccessibility() {
     Ui().mnuStop->trigger();
     QCOMPARE(board->childCount(), 0);
     QVERIFY(!c32->isValid());
+}
+
+// Keyboard players reach everything: F10 opens the menu bar, F1 the rules,
+// Ctrl+Q ends the game as "Выход" does; none of them shows in the menu.
+void MainTest::KeysReachTheMenuTheRulesAndTheExit() {
+    TfrmMain& main = Start();
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTest::keyClick(Ui().DXDraw, Qt::Key_F10);
+    QCOMPARE(Ui().MainMenu1->activeAction(), Ui().mnuGame->menuAction());
+    QTRY_VERIFY(Ui().mnuGame->isVisible());
+    QTest::keyClick(Ui().mnuGame, Qt::Key_Escape);
+    QTest::keyClick(Ui().mnuGame, Qt::Key_Escape);
+    QTRY_VERIFY(!Ui().mnuGame->isVisible());
+
+    ModalAnswerer answers;
+    bool rules = false;
+    answers.Expect([&](QWidget* dialog) {
+        rules = dialog == &Forms().frmRules;
+        dialog->close();
+    });
+    QTest::keyClick(Ui().DXDraw, Qt::Key_F1);
+    QVERIFY(rules);
+    QVERIFY(answers.Done());
+
+    for (QMenu* menu : {Ui().mnuGame, Ui().mnuSetup, Ui().mnuHelp})
+        for (const QAction* item : menu->actions())
+            QVERIFY(item->shortcut().isEmpty() || item->shortcut() == QKeySequence(Qt::Key_F2));
+    QTest::keyClick(Ui().DXDraw, Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!main.isVisible());
 }
 
 QTEST_MAIN(MainTest)
