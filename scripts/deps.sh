@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev
   qt6-image-formats-plugins libqt6svg6 libheif-dev
   fonts-dejavu-core fonts-liberation2
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev shared-mime-info
 )
 if [ "${ZT_SCREENSHOT_DEPS:-0}" = 1 ]; then
   packages+=(xvfb xauth x11-apps imagemagick)
