@@ -15,6 +15,9 @@ packages=(
 if [ "${ZT_SCREENSHOT_DEPS:-0}" = 1 ]; then
   packages+=(xvfb xauth x11-apps imagemagick)
 fi
+if [ "${ZT_DEB_DEPS:-0}" = 1 ]; then
+  packages+=(debhelper lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
