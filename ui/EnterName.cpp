@@ -23,4 +23,10 @@ TfrmName::TfrmName(QWidget* parent) : DialogForm(QStringLiteral("Ваше имя
     setTabOrder(edtName, BitBtn1);
 }
 
+void TfrmName::showEvent(QShowEvent* event) {
+    DialogForm::showEvent(event);
+    edtName->setFocus();
+    edtName->selectAll();
+}
+
 }  // namespace zt::ui

@@ -19,6 +19,11 @@ public:
     QLabel* Label1;
     QLineEdit* edtName;
     QPushButton* BitBtn1;
+
+protected:
+    // The name comes up selected, as the platform's edits do on entry, so
+    // that typing replaces it rather than adds to it.
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace zt::ui

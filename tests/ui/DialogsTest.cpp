@@ -74,6 +74,7 @@ private slots:
     void CancelEscapeAndCloseGiveCancel();
     void SetupTabOrder();
     void NameKeepsLastTextAndIgnoresEscape();
+    void NameComesUpSelectedSoTypingReplacesIt();
     void BestListIsFixedPitchWithFourteenPixelRows();
     void WebLabelComposesAddress_data();
     void WebLabelComposesAddress();
@@ -324,6 +325,20 @@ void DialogsTest::SetupTabOrder() {
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void DialogsTest::NameComesUpSelectedSoTypingReplacesIt() {
+    TfrmName name;
+    for (const QString& typed : {QStringLiteral("Вера"), QStringLiteral("Ольга")}) {
+        const int result = ShowAndAnswer(name, [&] {
+            QCOMPARE(QApplication::focusWidget(), name.edtName);
+            QCOMPARE(name.edtName->selectedText(), name.edtName->text());
+            TypeText(name.edtName, typed);
+            QTest::keyClick(name.edtName, Qt::Key_Return);
+        });
+        QCOMPARE(result, int(mrOk));
+        QCOMPARE(name.edtName->text(), typed);  // the last name, selected again next time
     }
 }
 
