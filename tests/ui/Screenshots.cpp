@@ -20,6 +20,7 @@
 #include "ui/Dialogs.h"
 #include "ui/DialogKit.h"
 #include "ui/Main.h"
+#include "tests/ui/ShotWindow.h"
 #include "ui/SpinEdit.h"
 
 using namespace zt;
@@ -27,9 +28,7 @@ using namespace zt::ui;
 
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 20; ++i) QApplication::processEvents();
-}
+using testing::Settle;
 
 void Save(QWidget& widget, const QDir& dir, const QString& name) {
     Settle();
@@ -43,12 +42,6 @@ void SaveShown(QWidget& widget, const QDir& dir, const QString& name) {
     widget.hide();
 }
 
-struct Complaints : MessageBoxes {
-    void ShowError(QWidget*, const QString& caption, const QString& text) override {
-        qWarning("message box: %s / %s", qPrintable(caption), qPrintable(text));
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,28 +54,13 @@ int main(int argc, char** argv) {
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
-    QTemporaryDir data;
-    const std::string ini = data.filePath(QStringLiteral("Quorvel.ini")).toStdString();
-    std::ofstream(ini) << "[Main]\nLibName=" << argv[2] << "\nWidth=4\nHeight=4\n";
-
-    std::uint32_t now = 1000;
-    records::Session session(ini, data.filePath(QStringLiteral("Quorvel.cnf")).toStdString());
-    session.Load();
-    MainOptions options;
-    options.Now = [&now] { return now; };
-    auto random = std::make_shared<game::Random>(7u);
-    options.Random = [random](int n) { return (*random)(n); };
-    options.Messages = std::make_shared<Complaints>();
-    options.TimerEnabled = false;
-    Forms forms = CreateForms(session, options);
-    TfrmMain& main = *forms.main;
+    testing::ShotWindow shot(argv[2], 4, 4);
+    Forms& forms = shot.AllForms();
+    TfrmMain& main = shot.Main();
     const MainControls controls = main.Controls();
     const game::Board& g = main.BoardState();
     Dialogs& dialogs = forms.dialogs->Get();
-    auto frame = [&](std::uint32_t ms) {
-        now += ms;
-        main.DXTimerTimer(1);
-    };
+    auto frame = [&](std::uint32_t ms) { shot.Frame(ms); };
 
     main.show();
     main.activateWindow();

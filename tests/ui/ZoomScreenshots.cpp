@@ -18,44 +18,24 @@
 #include "records/Session.h"
 #include "ui/Application.h"
 #include "ui/Main.h"
+#include "tests/ui/ShotWindow.h"
 
 using namespace zt;
 using namespace zt::ui;
 
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 50; ++i) QApplication::processEvents();
-}
-
-struct Complaints : MessageBoxes {
-    void ShowError(QWidget*, const QString& caption, const QString& text) override {
-        qWarning("message box: %s / %s", qPrintable(caption), qPrintable(text));
-    }
-};
+void Settle() { testing::Settle(50); }
 
 // One run of the game on a library: the title, then an 8 x 8 board played
 // until two pairs are left, one tile of them open.
 void Shoot(const QDir& out, const QString& title, const QString& board, const QString& view,
            const std::string& library) {
-    QTemporaryDir data;
-    const std::string ini = data.filePath(QStringLiteral("Quorvel.ini")).toStdString();
-    std::ofstream(ini) << "[Main]\nLibName=" << library << "\nWidth=8\nHeight=8\n";
-    std::uint32_t now = 1000;
-    records::Session session(ini, data.filePath(QStringLiteral("Quorvel.cnf")).toStdString());
-    session.Load();
-    MainOptions options;
-    options.Now = [&now] { return now; };
-    auto random = std::make_shared<game::Random>(7u);
-    options.Random = [random](int n) { return (*random)(n); };
-    options.Messages = std::make_shared<Complaints>();
-    options.TimerEnabled = false;
-    Forms forms = CreateForms(session, options);
-    TfrmMain& main = *forms.main;
+    testing::ShotWindow shot(library, 8, 8);
+    TfrmMain& main = shot.Main();
     const game::Board& g = main.BoardState();
     auto frame = [&](std::uint32_t ms) {
-        now += ms;
-        main.DXTimerTimer(1);
+        shot.Frame(ms);
         Settle();
     };
     main.CentreOnScreen();
