@@ -31,7 +31,7 @@ add_custom_target(zt_man ALL DEPENDS ${zt_man_pages})
 
 if(TARGET zantrope)
   install(TARGETS zantrope RUNTIME DESTINATION ${ZT_GAME_BINDIR})
-  install(FILES ${CMAKE_BINARY_DIR}/ui/Zantrope.dxg DESTINATION ${ZT_DATA_DIR})
+  install(FILES ${CMAKE_BINARY_DIR}/ui/Zantrope.dxg ${CMAKE_BINARY_DIR}/ui/Zantrope@2x.dxg DESTINATION ${ZT_DATA_DIR})
   # A game outside the bin folder (/usr/games) is named by its full path,
   # which a desktop's search path may lack.
   set(zt_desktop ${PROJECT_SOURCE_DIR}/dist/${ZT_APP_ID}.desktop)

@@ -34,4 +34,8 @@ std::string FolderOf(const std::string& path);
 // The path made absolute, for messages that name a file in full.
 std::string FullPath(const std::string& path);
 
+// The same file at twice the pixels, by Qt's convention: "@2x" before the
+// file name's extension ("tiles.dxg" -> "tiles@2x.dxg").
+std::string TwiceNamed(const std::string& path);
+
 }  // namespace zt::files

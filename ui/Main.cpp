@@ -18,6 +18,7 @@
 #include <exception>
 
 #include "game/Random.h"
+#include "files/FileNames.h"
 #include "pictures/Errors.h"
 #include "pictures/LibraryReader.h"
 #include "records/Paths.h"
@@ -78,6 +79,9 @@ TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions op
     DXDraw->BindPictureList(ImageList2x);
     DXDraw->SetHighResolution(ImageList, ImageList2x);
     DXDraw->BindPictureList(TileImages);
+    DXDraw->BindPictureList(TileImages2x);
+    DXDraw->SetHighResolution(TileImages, TileImages2x);
+    DXDraw->OnSharperWanted = [this] { LoadSharperTiles(); };
 
     DXTimer = new FrameTimer(this, options_.Now);
     DXTimer->SetEnabled(false);  // no frame before the game exists
@@ -98,6 +102,7 @@ TfrmMain::~TfrmMain() {
     delete DXTimer;
     DXTimer = nullptr;
     DXDraw->UnbindPictureList(TileImages);
+    DXDraw->UnbindPictureList(TileImages2x);
     DXDraw->UnbindPictureList(ImageList2x);
     DXDraw->UnbindPictureList(ImageList);
     delete DXDraw;
@@ -106,7 +111,8 @@ TfrmMain::~TfrmMain() {
 
 MainControls TfrmMain::Controls() const {
     return {DXDraw,  MainMenu1, mnuGame,   mnuSetup,    mnuHelp,  mnuNew,   mnuStop,    mnuBest, mnuClose,
-            mnuEasy, mnuMedium, mnuHard,   mnuCustom,   mnuPictures, mnuAbout, mnuRules, &TileImages};
+            mnuEasy, mnuMedium, mnuHard,   mnuCustom,   mnuPictures, mnuAbout, mnuRules, &TileImages,
+            &TileImages2x};
 }
 
 QAction* TfrmMain::AddItem(QMenu* menu, const QString& caption, void (TfrmMain::*handler)()) {
@@ -316,6 +322,9 @@ void TfrmMain::ShowApplicationError(const QString& message) {
 }
 
 void TfrmMain::LoadTiles(const std::string& path) {
+    TileImages2x.Clear();
+    tilesPath_.clear();
+    tilesSharperRead_ = false;
     switch (pictures::LoadTileLibrary(TileImages, path)) {
     case pictures::LoadTilesResult::NotFound:
         // "Ощибка" (not "Ошибка"): kept as the program always showed it.
@@ -326,6 +335,8 @@ void TfrmMain::LoadTiles(const std::string& path) {
     case pictures::LoadTilesResult::Loaded:
         session_.CurrentSettings().LibName = path;
         newAllowed_ = true;
+        tilesPath_ = path;
+        if (DXDraw->Ratio() > 1.0) LoadSharperTiles();
         break;
     case pictures::LoadTilesResult::TooFew:
         options_.Messages->ShowError(this, QStringLiteral("Ошибка загрузки картинок"),
@@ -335,6 +346,17 @@ void TfrmMain::LoadTiles(const std::string& path) {
         break;
     }
     UpdateMenu();
+}
+
+void TfrmMain::LoadSharperTiles() {
+    if (tilesSharperRead_ || tilesPath_.empty()) return;
+    tilesSharperRead_ = true;
+    try {
+        TileImages2x.LoadFromLibraryFile(files::TwiceNamed(tilesPath_));
+    } catch (const std::exception&) {
+        TileImages2x.Clear();  // no twin, or a damaged one: nothing to tell the player
+    }
+    if (TileImages2x.Count() != TileImages.Count()) TileImages2x.Clear();
 }
 
 void TfrmMain::DXTimerTimer(int /*lagCount*/) {

@@ -61,6 +61,7 @@ struct MainControls {
     QAction* mnuAbout;
     QAction* mnuRules;
     const pictures::TPictureCollection* TileImages;
+    const pictures::TPictureCollection* TileImages2x;
 };
 
 class TfrmMain : public QMainWindow, public BoardSource {
@@ -99,6 +100,10 @@ public:
     // Loads the library at path into TileImages and reports the outcome;
     // failures of a damaged file pass out to the caller.
     void LoadTiles(const std::string& path);
+    // Reads TileImages2x once for the loaded library, when its twin is there
+    // and has the same number of pictures; any fault leaves it empty, and the
+    // tiles are drawn from the library itself.
+    void LoadSharperTiles();
     // LoadTiles with those failures in the application's error box, as
     // "Картинки..." opens a library.
     void OpenLibrary(const std::string& path);
@@ -157,6 +162,11 @@ private:
     QAction* mnuHard;
     QAction* mnuCustom;
     pictures::TPictureCollection TileImages;
+    // The tile library's twin of twice the pixels (NAME@2x.dxg beside it),
+    // read only once the screen has more pixels than the board.
+    pictures::TPictureCollection TileImages2x;
+    std::string tilesPath_;
+    bool tilesSharperRead_ = false;
     QAction* mnuPictures;
     std::shared_ptr<OpenFileDialog> OpenDialog1;
     QAction* mnuStop;

@@ -142,5 +142,19 @@ TEST(LinkTargetTest, FollowsEveryLinkToTheFileItNames) {
     EXPECT_TRUE(end == dir.File("loop1") || end == dir.File("loop2")) << end;
 }
 
+TEST(TwiceNamedTest, PutsTheMarkBeforeTheExtensionOfTheFileName) {
+    const struct {
+        const char* path;
+        const char* twice;
+    } cases[] = {
+        {"Zantrope.dxg", "Zantrope@2x.dxg"},
+        {"/usr/share/zantrope/Zantrope.dxg", "/usr/share/zantrope/Zantrope@2x.dxg"},
+        {"/home/a/my.photos/set", "/home/a/my.photos/set@2x"},  // a dot in a folder is no extension
+        {"dir/.hidden", "dir/.hidden@2x"},
+        {"a.b.dxg", "a.b@2x.dxg"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TwiceNamed(c.path), c.twice) << c.path;
+}
+
 }  // namespace
 }  // namespace zt::files

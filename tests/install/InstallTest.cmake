@@ -54,7 +54,7 @@ if(MODE STREQUAL "installed" OR MODE STREQUAL "local")
     fail("cmake --install failed:\n${out}")
   endif()
   foreach(file IN ITEMS
-      bin/zantrope bin/dxgtool share/zantrope/Zantrope.dxg
+      bin/zantrope bin/dxgtool share/zantrope/Zantrope.dxg share/zantrope/Zantrope@2x.dxg
       share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml share/mime/packages/${APP_ID}.xml
       share/icons/hicolor/16x16/apps/${APP_ID}.png share/icons/hicolor/24x24/apps/${APP_ID}.png
       share/icons/hicolor/32x32/apps/${APP_ID}.png share/icons/hicolor/48x48/apps/${APP_ID}.png

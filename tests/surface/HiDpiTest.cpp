@@ -51,6 +51,52 @@ std::int64_t Dev(std::int64_t v, qreal r) { return static_cast<std::int64_t>(std
 // floor((i + 0.5) * size / n).
 int Sample(std::int64_t i, int size, std::int64_t n) { return static_cast<int>((2 * i + 1) * size / (2 * n)); }
 
+// Where pixel i of n along an axis of size source pixels takes its colour:
+// taps first and second, frac of second. Enlarged axes blend (pixel centres
+// onto pixel centres, u = ((2i + 1) size - n) / 2n, edges clamped); the
+// others take the nearest pixel.
+struct AxisTaps {
+    int first;
+    int second;
+    double frac;
+};
+AxisTaps Taps(std::int64_t i, int size, std::int64_t n) {
+    if (n <= size) return {Sample(i, size, n), Sample(i, size, n), 0.0};
+    const std::int64_t num = (2 * i + 1) * size - n;
+    if (num <= 0) return {0, 0, 0.0};
+    const std::int64_t first = num / (2 * n);
+    if (first >= size - 1) return {size - 1, size - 1, 0.0};
+    return {static_cast<int>(first), static_cast<int>(first + 1), static_cast<double>(num % (2 * n)) / (2.0 * n)};
+}
+
+// What a picture of size w x h drawn at width x height shows at (dx, dy) on a
+// denser screen: the blend of its taps, or the nearest tap where one is the
+// key, so see-through parts keep clean edges.
+template <typename PixelAt>
+Pixel Enlarged(PixelAt pixel, Pixel key, int w, int h, std::int64_t dx, std::int64_t dy, std::int64_t width,
+               std::int64_t height) {
+    const AxisTaps tx = Taps(dx, w, width), ty = Taps(dy, h, height);
+    const Pixel a = pixel(tx.first, ty.first), b = pixel(tx.second, ty.first);
+    const Pixel c = pixel(tx.first, ty.second), d = pixel(tx.second, ty.second);
+    if (a == key || b == key || c == key || d == key) {
+        const int x = tx.frac >= 0.5 ? tx.second : tx.first;
+        const int y = ty.frac >= 0.5 ? ty.second : ty.first;
+        return pixel(x, y);
+    }
+    auto channel = [&](int shift) {
+        auto at = [&](Pixel p) { return static_cast<double>((p >> shift) & 0xFF); };
+        const double top = at(a) * (1 - tx.frac) + at(b) * tx.frac;
+        const double bottom = at(c) * (1 - tx.frac) + at(d) * tx.frac;
+        return static_cast<Pixel>(std::lround(top * (1 - ty.frac) + bottom * ty.frac)) << shift;
+    };
+    return kOpaque | channel(16) | channel(8) | channel(0);
+}
+
+bool Near(Pixel got, Pixel want) {
+    return std::abs(qRed(got) - qRed(want)) <= 1 && std::abs(qGreen(got) - qGreen(want)) <= 1 &&
+           std::abs(qBlue(got) - qBlue(want)) <= 1;
+}
+
 // A surface shown on the screen of one ratio, with one bound list.
 struct Scaled {
     explicit Scaled(qreal ratio) {
@@ -160,10 +206,10 @@ TEST_P(HiDpiTest, PicturesAreSampledAndBlendedAtDevicePixels) {
                     frame += got != kBack;
                     continue;
                 }
-                const Pixel src = pixel(Sample(dx - left, 142, width), Sample(dy - top, 103, height));
+                const Pixel src = Enlarged(pixel, kBlack, 142, 103, dx - left, dy - top, width, height);
                 const Pixel want = src == kBlack ? kBack : src;
                 if (c.alpha == 256) {
-                    wrong += got != want;
+                    wrong += !Near(got, want);
                 } else {
                     auto mix = [&](int shift) {
                         return (((want >> shift) & 0xFF) * c.alpha + ((kBack >> shift) & 0xFF) * (256 - c.alpha)) >> 8;
@@ -227,6 +273,31 @@ TextShape ShapeOf(const QImage& image, int shadow) {
             t.MixedBlocks += whites > 0 && whites < 4;
         }
     return t;
+}
+
+// Enlarged by a ratio that is not whole, a picture must not repeat every
+// second or fourth row: a smooth ramp stays a ramp of even steps.
+TEST_P(HiDpiTest, EnlargedPicturesHaveNoUnevenRows) {
+    const qreal r = GetParam();
+    Scaled s(r);
+    auto ramp = [](int, int y) { return kOpaque | static_cast<Pixel>(8 * y) << 8; };
+    TPictureCollectionItem& item = s.list.Add();
+    item.Picture = std::make_unique<FakeGraphic>(20, 24, ramp);
+    item.Transparent = false;
+    s.surface.PreparePictures(s.list);
+    const Rect rect{100, 100, 100 + 30, 100 + 24 * 5 / 4};  // 1.25 x its height before the ratio
+    s.surface.StretchDraw(rect, item, 0);
+    const std::int64_t top = Dev(rect.Top, r), height = Dev(rect.Bottom, r) - top;
+    const int column = static_cast<int>(Dev(rect.Left, r)) + 3;
+    int smallest = 255, largest = 0;
+    // Inside the ramp, away from the clamped first and last rows.
+    for (std::int64_t y = top + 2 * static_cast<std::int64_t>(r) + 2; y < top + height - 2 * r - 2; ++y) {
+        const int step = qGreen(s.At(column, static_cast<int>(y + 1))) - qGreen(s.At(column, static_cast<int>(y)));
+        smallest = std::min(smallest, step);
+        largest = std::max(largest, step);
+    }
+    EXPECT_GT(smallest, 0) << "a row repeated";
+    EXPECT_LE(largest - smallest, 1);
 }
 
 TEST(HiDpiText, StatusLineIsDrawnAtDevicePixelsWithItsShadowScaled) {

@@ -37,15 +37,19 @@ struct AnsweringOpenDialog : ui::OpenFileDialog {
 
 // A library of `count` opaque 16 x 12 pictures, each its own colour with a
 // white top-left pixel, so that drawn tiles can be told apart.
-inline void WriteTestLibrary(const std::string& path, int count) {
+// count pictures of 16 x 12 times scale, picture i of colour TestColour(i, base).
+inline std::uint32_t TestColour(int i, std::uint32_t base = 0x203040) {
+    return 0xFF000000u | (base + static_cast<std::uint32_t>(i) * 0x1F0B07u);
+}
+inline void WriteTestLibrary(const std::string& path, int count, int scale = 1, std::uint32_t base = 0x203040) {
     std::vector<pictures::LibraryItem> items;
     for (int i = 0; i < count; ++i) {
-        const std::uint32_t colour = 0xFF000000u | static_cast<std::uint32_t>(0x203040 + i * 0x1F0B07);
-        std::vector<std::uint32_t> pixels(16 * 12, colour);
+        const int width = 16 * scale, height = 12 * scale;
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height), TestColour(i, base));
         pixels[0] = 0xFFFFFFFFu;
         pictures::LibraryItem item;
         item.Name = "tile" + std::to_string(i);
-        item.PictureData = pictures::EncodeDibBlock(16, 12, pixels);
+        item.PictureData = pictures::EncodeDibBlock(width, height, pixels);
         item.Transparent = false;
         items.push_back(std::move(item));
     }

@@ -53,6 +53,7 @@ private slots:
     void FullScreenLetterboxesTheBoard();
     void SettingsKeysOnlyWhenChosen();
     void SettingsAndCommandLineChooseTheStartView();
+    void TilesOfTwicePixelsAreDrawnOnlyWhenZoomed();
 
 private:
     std::string Path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)).toStdString(); }
@@ -336,6 +337,38 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::remove(config, ignored);
     return status;
+}
+
+// A library's twin NAME@2x.dxg is read only once the board has more device
+// pixels than logical ones, and drawn only when it matches the library.
+void ZoomTest::TilesOfTwicePixelsAreDrawnOnlyWhenZoomed() {
+    const std::uint32_t twinBase = 0x402010;
+    const struct {
+        int twinCount;
+        bool drawn;
+    } cases[] = {{40, true}, {39, false}};
+    for (const auto& c : cases) {
+        zt::testing::WriteTestLibrary(Path("tiles@2x.dxg"), c.twinCount, 2, twinBase);
+        TfrmMain& main = Start();
+        const pictures::TPictureCollection& twin = *main.Controls().TileImages2x;
+        Deal();
+        Frame();
+        QCOMPARE(twin.Count(), 0);
+        Key(Qt::Key_Plus);
+        Key(Qt::Key_Plus);  // 150 %
+        Frame();
+        QCOMPARE(main.Zoom(), 150);
+        QCOMPARE(twin.Count(), c.drawn ? 40 : 0);
+        // Every closed tile shows picture 0, the back.
+        const game::Point centre = main.BoardState().Layout().CellCentre(2, 2);
+        const qreal ratio = Surface().Ratio();
+        const QRgb shown = Surface().BackSurface().pixel(static_cast<int>(centre.X * ratio),
+                                                          static_cast<int>(centre.Y * ratio));
+        QCOMPARE(shown | 0xFF000000u, c.drawn ? zt::testing::TestColour(0, twinBase) : zt::testing::TestColour(0));
+        Close();
+        forms_.Destroy();
+        std::filesystem::remove(Path("Quorvel.ini"));
+    }
 }
 
 #include "ZoomTest.moc"

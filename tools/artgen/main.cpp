@@ -4,6 +4,7 @@
 // Draws the game's artwork into OUTDIR:
 //   tiles/<name>.png   the tile back, then the faces (list in tiles/tiles.txt,
 //                      one file name a line, back first: the packing order)
+//   tiles@2x/<name>.png   the same at twice the pixels each way
 //   Game logo.png, Game over.png   the built-in 640 x 480 pictures
 //   about.png          the about box's picture, 471 x 248
 //   Game logo@2x.png, Game over@2x.png, about@2x.png   the same at twice
@@ -154,6 +155,14 @@ int main(int argc, char** argv) {
       list << file;
     }
     WriteFile(tiles + "/tiles.txt", (list.join('\n') + '\n').toUtf8());
+
+    // The same set at twice the pixels each way, same names, same order.
+    const QString tiles2x = out + "/tiles@2x";
+    if (!QDir().mkpath(tiles2x)) throw std::runtime_error("cannot create " + tiles2x.toStdString());
+    SavePng(ReduceColours(RenderBack(2 * kTileWidth, 2 * kTileHeight)), tiles2x + "/Back.png");
+    for (int i = 0; i < FaceCount(); ++i)
+      SavePng(ReduceColours(RenderFace(i, 2 * kTileWidth, 2 * kTileHeight)), tiles2x + "/" + FaceName(i) + ".png");
+    WriteFile(tiles2x + "/tiles.txt", (list.join('\n') + '\n').toUtf8());
 
     SavePng(RenderTitle(), out + "/Game logo.png");
     SavePng(RenderGameOver(), out + "/Game over.png");

@@ -120,6 +120,8 @@ bool DrawSurface::MakeBackSurface() {
     // The kept copies grow with the area up to ratio 3; above it, larger
     // pictures are made per draw instead of kept (108 MB at most).
     cache_->SetAreaFactor(std::min(r * r, 9.0));
+    cache_->SetSmoothEnlarging(r > 1.0);
+    if (r > 1.0 && OnSharperWanted) OnSharperWanted();
     MarkDirty(back_.rect());
     return true;
 }
@@ -228,16 +230,23 @@ void DrawSurface::DrawAlpha(const pictures::Rect& dest, const pictures::TPicture
 
 void DrawSurface::SetHighResolution(const pictures::TPictureCollection& list,
                                     const pictures::TPictureCollection& twice) {
-    highResolutionOf_ = &list;
-    highResolution_ = &twice;
+    for (auto& pair : highResolution_)
+        if (pair.first == &list) {
+            pair.second = &twice;
+            return;
+        }
+    highResolution_.emplace_back(&list, &twice);
 }
 
 const pictures::TPictureCollectionItem& DrawSurface::SharpestOf(const pictures::TPictureCollectionItem& item) const {
-    if (!(ratio_ > 1.0) || highResolutionOf_ == nullptr) return item;
-    const int count = std::min(highResolutionOf_->Count(), highResolution_->Count());
+    if (!(ratio_ > 1.0)) return item;
+    const auto pair = std::find_if(highResolution_.begin(), highResolution_.end(),
+                                   [&](const auto& p) { return p.first == item.Owner(); });
+    if (pair == highResolution_.end()) return item;
+    const int count = std::min(pair->first->Count(), pair->second->Count());
     for (int k = 0; k < count; ++k) {
-        if (&highResolutionOf_->Item(k) != &item) continue;
-        const pictures::TPictureCollectionItem& twice = highResolution_->Item(k);
+        if (&pair->first->Item(k) != &item) continue;
+        const pictures::TPictureCollectionItem& twice = pair->second->Item(k);
         const bool doubled = item.Picture && twice.Picture && twice.Picture->Width() == 2 * item.Picture->Width() &&
                              twice.Picture->Height() == 2 * item.Picture->Height();
         return doubled ? twice : item;

@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "game/Surface.h"
 #include "game/Types.h"
@@ -71,8 +73,12 @@ public:
     // Where the back surface has more than one pixel per logical pixel, item
     // k of list is drawn from item k of twice, the same picture with twice
     // its pixels each way, when it has them. Both lists stay bound by the
-    // caller; at ratio 1 twice is never drawn.
+    // caller; at ratio 1 twice is never drawn. One twice per list.
     void SetHighResolution(const pictures::TPictureCollection& list, const pictures::TPictureCollection& twice);
+    // Called as a back surface of more than one pixel per logical pixel is
+    // made, before the bound lists are prepared for it: the moment to read
+    // pictures of twice the pixels that are worth their memory only there.
+    std::function<void()> OnSharperWanted;
 
     // Shuts the back surface down: prepared copies of the bound lists are
     // dropped; the next ready check remakes it and answers Restored.
@@ -146,8 +152,7 @@ private:
     std::shared_ptr<PictureCache> cache_;
     PreparedLists prepared_;
     std::unique_ptr<SurfaceCanvas> canvas_;
-    const pictures::TPictureCollection* highResolutionOf_ = nullptr;
-    const pictures::TPictureCollection* highResolution_ = nullptr;
+    std::vector<std::pair<const pictures::TPictureCollection*, const pictures::TPictureCollection*>> highResolution_;
 };
 
 }  // namespace zt::ui

@@ -15,6 +15,51 @@ std::atomic<std::uint64_t> nextPictureId{1};
 // floor((i + 0.5) * size / n) of size.
 inline std::int64_t Sample(std::int64_t i, std::int64_t size, std::int64_t n) { return ((2 * i + 1) * size) / (2 * n); }
 
+// Where destination pixel i of n along an axis takes its colour: from source
+// pixels First and Second, Weight / 256 of it from Second.
+struct Tap {
+    int First;
+    int Second;
+    int Weight;
+};
+
+inline Tap NearestTap(std::int64_t i, std::int64_t size, std::int64_t n) {
+    const int s = static_cast<int>(Sample(i, size, n));
+    return {s, s, 0};
+}
+
+// Bilinear: destination pixel centres map onto source pixel centres,
+// u = (i + 0.5) * size / n - 0.5 in 1/256 steps, clamped at the edges.
+inline Tap SmoothTap(std::int64_t i, std::int64_t size, std::int64_t n) {
+    const std::int64_t num = (2 * i + 1) * size;  // as in Sample, cannot overflow
+    const std::int64_t u = (num / n) * 128 + ((num % n) * 128) / n - 128;
+    if (u <= 0) return {0, 0, 0};
+    const std::int64_t first = u >> 8;
+    if (first >= size - 1) return {static_cast<int>(size - 1), static_cast<int>(size - 1), 0};
+    return {static_cast<int>(first), static_cast<int>(first + 1), static_cast<int>(u & 255)};
+}
+
+inline Pixel Mix(Pixel a, Pixel b, Pixel c, Pixel d, std::uint32_t wx, std::uint32_t wy) {
+    auto channel = [&](int shift) {
+        const std::uint32_t top = ((a >> shift) & 0xFF) * (256 - wx) + ((b >> shift) & 0xFF) * wx;
+        const std::uint32_t bottom = ((c >> shift) & 0xFF) * (256 - wx) + ((d >> shift) & 0xFF) * wx;
+        return ((top * (256 - wy) + bottom * wy + 32768) >> 16) << shift;
+    };
+    return kOpaque | channel(16) | channel(8) | channel(0);
+}
+
+// A blend that touches the key would fringe the see-through parts with a
+// colour of neither side, so there the nearest of the four taps is kept.
+inline Pixel MixKeyed(Pixel a, Pixel b, Pixel c, Pixel d, std::uint32_t wx, std::uint32_t wy, bool keyed,
+                      Pixel key) {
+    if (keyed && (a == key || b == key || c == key || d == key)) {
+        const Pixel top = wx >= 128 ? b : a;
+        const Pixel bottom = wx >= 128 ? d : c;
+        return wy >= 128 ? bottom : top;
+    }
+    return Mix(a, b, c, d, wx, wy);
+}
+
 // Pictures with alpha are laid over the key colour, so their clear parts are
 // transparent exactly when the item is.
 inline Pixel OverKey(std::uint32_t argb, Pixel key) {
@@ -94,6 +139,10 @@ void PictureCache::RenderInto(const SurfacePicture& picture, int pattern, int wi
         }
         return;
     }
+    if (smooth_ && (width > picture.CellWidth() || height > picture.CellHeight())) {
+        RenderSmooth(picture, pattern, width, height, left, top, w, h, dst, stride);
+        return;
+    }
     std::vector<int> columns(static_cast<std::size_t>(w));
     for (int x = 0; x < w; ++x)
         columns[static_cast<std::size_t>(x)] =
@@ -117,6 +166,48 @@ void PictureCache::RenderInto(const SurfacePicture& picture, int pattern, int wi
     }
 }
 
+void PictureCache::RenderSmooth(const SurfacePicture& picture, int pattern, int width, int height, int left, int top,
+                                int w, int h, Pixel* dst, std::size_t stride) const {
+    const std::int64_t cellLeft = picture.CellLeft(pattern);
+    const std::int64_t cellTop = picture.CellTop(pattern);
+    const bool smoothX = width > picture.CellWidth();
+    const bool smoothY = height > picture.CellHeight();
+    std::vector<Tap> columns(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x)
+        columns[static_cast<std::size_t>(x)] = smoothX ? SmoothTap(left + x, picture.CellWidth(), width)
+                                                       : NearestTap(left + x, picture.CellWidth(), width);
+    // Only the span of source columns that is sampled is converted.
+    const int spanLeft = columns.front().First;
+    const int spanWidth = columns.back().Second - spanLeft + 1;
+    // The two source rows in use, converted and laid over the key.
+    std::vector<std::uint32_t> rows[2] = {std::vector<std::uint32_t>(static_cast<std::size_t>(spanWidth)),
+                                          std::vector<std::uint32_t>(static_cast<std::size_t>(spanWidth))};
+    std::int64_t rowOf[2] = {-1, -1};
+    auto row = [&](int sy, std::int64_t keep) -> const std::uint32_t* {
+        for (int k = 0; k < 2; ++k)
+            if (rowOf[k] == sy) return rows[k].data();
+        const int k = rowOf[0] == keep ? 1 : 0;
+        rowOf[k] = sy;
+        std::uint32_t* out = rows[k].data();
+        picture.Source->ToArgb32(static_cast<int>(cellLeft) + spanLeft, static_cast<int>(cellTop + sy), spanWidth, 1,
+                                 out, spanWidth);
+        for (int x = 0; x < spanWidth; ++x) out[x] = OverKey(out[x], picture.Key);
+        return out;
+    };
+    for (int y = 0; y < h; ++y, dst += stride) {
+        const Tap ty = smoothY ? SmoothTap(top + y, picture.CellHeight(), height)
+                               : NearestTap(top + y, picture.CellHeight(), height);
+        const std::uint32_t* upper = row(ty.First, -1);
+        const std::uint32_t* lower = row(ty.Second, ty.First);
+        for (int x = 0; x < w; ++x) {
+            const Tap& tx = columns[static_cast<std::size_t>(x)];
+            const int a = tx.First - spanLeft, b = tx.Second - spanLeft;
+            dst[x] = MixKeyed(upper[a], upper[b], lower[a], lower[b], static_cast<std::uint32_t>(tx.Weight),
+                              static_cast<std::uint32_t>(ty.Weight), picture.Keyed, picture.Key);
+        }
+    }
+}
+
 const ScaledCell* PictureCache::Get(SurfacePicture& picture, int pattern, int width, int height) {
     if (pattern < 0 || pattern >= picture.Count || width <= 0 || height <= 0) return nullptr;
     if (static_cast<std::int64_t>(width) * height > maxCachedPixels_) return nullptr;
@@ -132,18 +223,26 @@ const ScaledCell* PictureCache::Get(SurfacePicture& picture, int pattern, int wi
     if (rows == nullptr) return &Insert(key, Render(picture, pattern, width, height, 0, 0, width, height));
 
     // Columns picked from the full-width rows: the same pixels as sampling the
-    // picture itself, since nearest neighbour works on each axis apart.
+    // picture itself, since both filters work on each axis apart.
     ScaledCell out;
     out.Width = width;
     out.Height = height;
     out.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    std::vector<int> columns(static_cast<std::size_t>(width));
+    // Enlarged and smooth, the rows are blended along the width as the picture
+    // itself would be (the rows already carry the blend along the height).
+    const bool smoothX = smooth_ && width > cellWidth;
+    std::vector<Tap> columns(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x)
-        columns[static_cast<std::size_t>(x)] = static_cast<int>(Sample(x, picture.CellWidth(), width));
+        columns[static_cast<std::size_t>(x)] = smoothX ? SmoothTap(x, cellWidth, width) : NearestTap(x, cellWidth, width);
     for (int y = 0; y < height; ++y) {
         const Pixel* src = rows->Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rows->Width);
         Pixel* dst = out.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        for (int x = 0; x < width; ++x) dst[x] = src[columns[static_cast<std::size_t>(x)]];
+        for (int x = 0; x < width; ++x) {
+            const Tap& t = columns[static_cast<std::size_t>(x)];
+            dst[x] = t.Weight == 0 ? src[t.First]
+                                   : MixKeyed(src[t.First], src[t.Second], src[t.First], src[t.Second],
+                                              static_cast<std::uint32_t>(t.Weight), 0, picture.Keyed, picture.Key);
+        }
     }
     if (picture.Keyed)
         out.HasKeyPixels = std::find(out.Pixels.begin(), out.Pixels.end(), picture.Key) != out.Pixels.end();

@@ -77,6 +77,16 @@ public:
     // A back surface of more device pixels draws every picture larger; the
     // limits grow with its area so the same pictures stay kept.
     void SetAreaFactor(double factor);
+    // Above one device pixel per logical pixel, cells drawn larger than their
+    // own pixels are interpolated (bilinear) along each enlarged axis instead
+    // of repeating whole source rows and columns, which at 1.25 or 1.5 makes
+    // every third or second row twice as tall. Off by default: at ratio 1 a
+    // picture keeps the pixels it always had.
+    void SetSmoothEnlarging(bool on) {
+        if (on != smooth_) Clear();
+        smooth_ = on;
+    }
+    bool SmoothEnlarging() const { return smooth_; }
 
     // A description of item's cells with key, the colour key as a surface
     // pixel; nullptr when the item has no cells.
@@ -120,6 +130,9 @@ private:
     };
     using Lru = std::list<Entry>;  // most recently used first
 
+    // RenderInto for a cell enlarged along either axis while smooth_.
+    void RenderSmooth(const SurfacePicture& picture, int pattern, int width, int height, int left, int top, int w,
+                      int h, Pixel* dst, std::size_t stride) const;
     const ScaledCell* Find(const Key& key);
     const ScaledCell& Insert(const Key& key, ScaledCell cell);
     void Drop(std::uint64_t id);
@@ -129,6 +142,7 @@ private:
     std::size_t budget_;
     std::int64_t maxCachedPixels_ = kMaxCachedPixels;
     std::size_t bytes_ = 0;
+    bool smooth_ = false;
     Lru lru_;
     std::unordered_map<Key, Lru::iterator, KeyHash> entries_;
 };
