@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <thread>
 
+#include "files/FileNames.h"
+
 namespace zt::files {
 
 namespace {
@@ -38,11 +40,19 @@ SaveLock::SaveLock(const std::string& target, FileSystem& fs, std::chrono::milli
             }
         }
         // A link or a folder under the lock's name: the same.
+        bool folder = false;
         if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ELOOP || errno == EISDIR ||
                         errno == EINVAL)) {
             lockFile = false;
             fd_ = fs_.OpenForReading(target);
-            if (fd_ >= 0 && (fs_.FileStat(fd_, held) != 0 || !S_ISREG(held.st_mode))) fail(EINVAL);
+            if (fd_ < 0 && errno == ENOENT) {
+                // The first save makes the file: until then its folder, which
+                // no save renames, stands for it.
+                folder = true;
+                fd_ = fs_.OpenFolder(FolderOf(target));
+            } else if (fd_ >= 0 && (fs_.FileStat(fd_, held) != 0 || !S_ISREG(held.st_mode))) {
+                fail(EINVAL);
+            }
         }
         if (fd_ < 0) fail(errno);
         for (;;) {
@@ -57,7 +67,10 @@ SaveLock::SaveLock(const std::string& target, FileSystem& fs, std::chrono::milli
         // replaces the data file by a rename: a lock on a file no longer under
         // that name locks nothing, so start again on the file there now.
         struct stat named {};
-        if (fs_.Stat(lockFile ? lockPath : target, named) == 0 && SameFile(held, named)) {
+        if (folder) {
+            // A copy before us may have made the file meanwhile: lock that.
+            if (fs_.Stat(target, named) != 0 && errno == ENOENT) return;
+        } else if (fs_.Stat(lockFile ? lockPath : target, named) == 0 && SameFile(held, named)) {
             if (lockFile) lockPath_ = lockPath;
             return;
         }

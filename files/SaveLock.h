@@ -20,7 +20,8 @@ public:
     // destructor; where that file cannot be made (a folder the user cannot
     // write, another user's lock file, a link, folder or FIFO under its
     // name), the target itself, checked after the lock to be still the file
-    // at that name. Throws FileError when the lock cannot be had within
+    // at that name, or its folder while there is no target yet (checked
+    // after the lock to be still missing). Throws FileError when the lock cannot be had within
     // `wait` (ETIMEDOUT) or at all.
     explicit SaveLock(const std::string& target, FileSystem& fs = RealFileSystem(),
                       std::chrono::milliseconds wait = kDefaultWait);

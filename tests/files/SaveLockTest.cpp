@@ -104,9 +104,44 @@ TEST(SaveLockTest, WithoutALockFileOfItsOwnItLocksWhatItCanOpen) {
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"data"});
     EXPECT_EQ(SecondLock(path, noLockFile), 0);
 
-    // Nothing to lock at all.
+    // No data file yet, as before the first save: its folder is locked.
     fs::remove(path);
-    EXPECT_EQ(SecondLock(path, noLockFile), ENOENT);
+    {
+        const SaveLock held(path, noLockFile);
+        EXPECT_EQ(SecondLock(path, noLockFile), ETIMEDOUT);
+    }
+    SaveMerged(path, 100, [](const std::optional<std::string>& now) { return now.value_or("first"); }, "Cannot save",
+               noLockFile, kShortWait);
+    EXPECT_EQ(ReadFile(path), "first");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"data"});
+}
+
+// A copy that waited on the folder while the first save made the file locks
+// the file once it has the folder, so a third copy that came after the file
+// was made is kept apart from it.
+TEST(SaveLockTest, ALockOnTheFolderMovesToTheFileMadeMeanwhile) {
+    TempDir dir;
+    const std::string path = dir.File("data");
+    class MadeWhileWaiting : public FileSystem {
+    public:
+        std::function<void()> onFirstLock;
+        int OpenLockFile(const std::string&, bool) override {
+            errno = EACCES;  // another user's lock file, mode 0600
+            return -1;
+        }
+        int Lock(int fd) override {
+            if (onFirstLock) std::exchange(onFirstLock, nullptr)();
+            return FileSystem::Lock(fd);
+        }
+    } waiting;
+    std::optional<SaveLock> later;
+    waiting.onFirstLock = [&] {
+        WriteFile(path, "made by the first copy");
+        later.emplace(path, waiting);  // locks the new file
+    };
+    EXPECT_EQ(SecondLock(path, waiting), ETIMEDOUT) << "two copies held the lock at once";
+    later.reset();
+    EXPECT_EQ(SecondLock(path, waiting), 0);
 }
 
 // A lock that fails says why, and the save under it writes nothing. A lock
