@@ -31,12 +31,16 @@ Dialogs& DialogSet::Get() {
 std::optional<std::string> BestDialogsOnForms::AskName() {
     TfrmName& form = dialogs_.Get().frmName;
     if (form.ShowModal() != mrOk) return std::nullopt;
-    return form.edtName->text().toStdString();
+    // The default as shown is stored as the records name it, in every language.
+    const QString name = form.edtName->text();
+    if (name == TfrmName::ShownDefaultName()) return std::string(records::kAnonymous);
+    return name.toStdString();
 }
 
 void BestDialogsOnForms::ShowBest(const std::string& nomination, const std::vector<std::string>& lines) {
     TfrmBest& form = dialogs_.Get().frmBest;
-    form.lblNomination->setText(FromUtf8(nomination));
+    // records names the tables in Russian; the words are translated here (Best.cpp lists them).
+    form.lblNomination->setText(TfrmBest::tr(nomination.c_str()));
     form.lstBest->clear();
     for (const std::string& line : lines) form.lstBest->addItem(FromUtf8(line));
     form.ShowModal();

@@ -2,7 +2,8 @@
 // Every text of the dialogs and the status line fits its place with the face
 // Qt resolved: inside its control and its parent, clear of other controls
 // and of other texts. Run with --without-bundled-fonts to see what a machine
-// would draw if the program did not carry its faces.
+// would draw if the program did not carry its faces, with --language=en for
+// the English texts.
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -16,15 +17,18 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "game/FrameLoop.h"
 #include "records/BestDialogs.h"
 #include "ui/About.h"
 #include "ui/Best.h"
 #include "ui/DialogKit.h"
 #include "ui/EnterName.h"
+#include "ui/Language.h"
 #include "ui/Rules.h"
 #include "ui/Setup.h"
 #include "ui/SpinEdit.h"
@@ -261,7 +265,7 @@ void FitTest::BestTextsFit() {
     QFETCH(int, sizeMode);
     TfrmBest best;
     const auto size = static_cast<zt::records::BoardSize>(sizeMode);
-    best.lblNomination->setText(QString::fromUtf8(zt::records::NominationText(size)));
+    best.lblNomination->setText(TfrmBest::tr(zt::records::NominationText(size)));
     // Ten rows as wide as the table makes them: the longest name with the
     // widest count that still lines up, and short ones.
     zt::records::BestTable table;
@@ -297,7 +301,7 @@ void FitTest::StatusLineFitsItsStrip() {
     const QFontMetrics metrics(font, &back);
     const QRect strip(0, 456, 640, 24);
     for (const char* moves : {"0", "2147483647"}) {
-        const QString text = QStringLiteral("Сделано ходов : ") + QLatin1String(moves);
+        const QString text = QCoreApplication::translate("zt::ui::TfrmMain", zt::game::kMovesText) + QLatin1String(moves);
         const QRect white(QPoint(20, 456), QSize(metrics.horizontalAdvance(text), metrics.height()));
         const QRect both = white | white.translated(1, 1);
         QVERIFY2(strip.contains(both), qPrintable(text + QStringLiteral(" needs %1 x %2").arg(both.width()).arg(both.height())));
@@ -316,10 +320,13 @@ void FitTest::CheckSeesACoveredText() {
 }
 
 int main(int argc, char** argv) {
-    // The flag is ours, not QTest's: take it out before QTest reads the rest.
+    // The flags are ours, not QTest's: take them out before QTest reads the rest.
     std::vector<char*> args;
+    bool english = false;
     for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--without-bundled-fonts") == 0) {
+        if (std::strcmp(argv[i], "--language=en") == 0) {
+            english = true;
+        } else if (std::strcmp(argv[i], "--without-bundled-fonts") == 0) {
             // The faces' resources (assets/) taken out again, as if the
             // program did not carry them: nothing is left to register.
             Q_CLEANUP_RESOURCE(zt_fonts_rc);
@@ -330,6 +337,10 @@ int main(int argc, char** argv) {
     int count = static_cast<int>(args.size());
     QApplication app(count, args.data());
     LoadBundledFonts();
+    if (english && !UseLanguage(Language::English)) {
+        std::fputs("ui_fit_tests: the English texts are not compiled in\n", stderr);
+        return 1;
+    }
     FitTest test;
     return QTest::qExec(&test, count, args.data());
 }
