@@ -256,7 +256,7 @@ TEST_F(BundledTiles, EveryTileIsStoredWithOneBytePerPixel) {
 
 // The window finds "Game logo" and "Game over" by name in :/art/builtin.dxg,
 // or in :/art/en/builtin.dxg when it speaks English; the same at twice the
-// pixels in the @2x libraries.
+// pixels in the @2x libraries, named so.
 TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
   const struct {
     const char* folder;  // of the library and of the pictures drawn
@@ -272,7 +272,8 @@ TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
     zt::pictures::TPictureCollection list;
     list.ReadLibraryStream({{reinterpret_cast<const std::uint8_t*>(bytes->constData()), size_t(bytes->size())}, bytes});
     ASSERT_EQ(list.Count(), 2);
-    for (const char* name : {"Game logo", "Game over"}) {
+    for (const char* picture : {"Game logo", "Game over"}) {
+      const std::string name = std::string(picture) + library.scale;
       const auto& item = list.FindItem(name);
       EXPECT_EQ(item.Name(), name);
       EXPECT_FALSE(item.Transparent) << name;
@@ -280,7 +281,7 @@ TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
       EXPECT_EQ(image.size(), library.size) << name;
       EXPECT_TRUE(Opaque(image)) << name;
       EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
-                QImage(kArtDir + "/" + folder + name + library.scale + ".png").convertToFormat(QImage::Format_RGB32))
+                QImage(kArtDir + "/" + folder + QString::fromStdString(name) + ".png").convertToFormat(QImage::Format_RGB32))
           << name;
     }
   }

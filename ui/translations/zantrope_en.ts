@@ -228,7 +228,7 @@ and to the team&apos;s artists for the title picture.</translation>
     </message>
     <message>
         <source>Удачи !</source>
-        <translation>Good luck!</translation>
+        <translation>Have fun!</translation>
     </message>
 </context>
 <context>
