@@ -32,6 +32,7 @@
 #include "ui/Rules.h"
 #include "ui/Setup.h"
 #include "ui/SpinEdit.h"
+#include "ui/WebLabel.h"
 #include "ui/surface/DrawSurface.h"
 
 using namespace zt::ui;
@@ -41,6 +42,8 @@ namespace {
 // The wrapped labels of the rules step their lines 13 pixels apart, the line
 // height of the face the form was laid out for.
 constexpr int kWrappedLinePitch = 13;
+// Two texts side by side closer than this read as one ("team(write to ...").
+constexpr int kTextGap = 4;
 
 struct PlacedText {
     QString what;  // for messages: the control and its text
@@ -194,8 +197,11 @@ QStringList Faults(const QWidget* dialog) {
                           where(parentRoom);
         }
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            if (texts[j].owner != t.owner && texts[j].text.intersects(t.text)) {
+            if (texts[j].owner == t.owner) continue;
+            if (texts[j].text.intersects(t.text)) {
                 faults << t.what + QStringLiteral(" overlaps ") + texts[j].what;
+            } else if (texts[j].text.intersects(t.text.adjusted(1 - kTextGap, 0, kTextGap - 1, 0))) {
+                faults << t.what + QStringLiteral(" is too close to ") + texts[j].what;
             }
         }
         for (const QWidget* control : controls) {
@@ -317,6 +323,14 @@ void FitTest::CheckSeesACoveredText() {
     const QStringList faults = Faults(&name);
     QVERIFY(!faults.isEmpty());
     QVERIFY(faults.join(QLatin1Char('\n')).contains(QStringLiteral("runs under")));
+
+    // And a link that starts where the text before it ends.
+    TfrmAbout about;
+    const int end = about.Label3->x() + QFontMetrics(about.Label3->font()).horizontalAdvance(about.Label3->text());
+    about.WebLabel2->move(end + 1, about.WebLabel2->y());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(Faults(&about).join(QLatin1Char('\n')).contains(QStringLiteral("too close")));
 }
 
 int main(int argc, char** argv) {

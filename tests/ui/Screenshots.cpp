@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -164,18 +164,24 @@ int main(int argc, char** argv) {
     SaveShown(dialogs.frmRules, out, QStringLiteral("dialog-rules.png"));
     SaveShown(dialogs.frmAbout, out, QStringLiteral("dialog-about.png"));
 
-    // The message box of a refused deal and the open dialog of "Картинки...",
-    // with Qt's own texts in the language.
-    const std::unique_ptr<QMessageBox> box = QtMessageBoxes::MakeErrorBox(
-        &main, QCoreApplication::translate("zt::ui::TfrmMain", "Извините, игры не будет !"),
-        QCoreApplication::translate("zt::ui::TfrmMain", "Нет такого количества картинок !"));
-    SaveShown(*box, out, QStringLiteral("message-no-game.png"));
-    QFileDialog open(&main);
-    open.setAcceptMode(QFileDialog::AcceptOpen);
-    open.setNameFilters(QtOpenFileDialog::NameFilters());
-    open.setDirectory(QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath());
-    open.resize(600, 400);
-    SaveShown(open, out, QStringLiteral("dialog-open.png"));
+    {
+        // The message box of a refused deal and the open dialog of
+        // "Картинки...", with Qt's own texts in the language; gone before
+        // the window that parents them.
+        const std::unique_ptr<QMessageBox> box = QtMessageBoxes::MakeErrorBox(
+            &main, QCoreApplication::translate("zt::ui::TfrmMain", "Извините, игры не будет !"),
+            QCoreApplication::translate("zt::ui::TfrmMain", "Нет такого количества картинок !"));
+        SaveShown(*box, out, QStringLiteral("message-no-game.png"));
+        // A folder of its own, holding the library alone.
+        QTemporaryDir folder;
+        QFile::copy(QString::fromLocal8Bit(argv[2]), folder.filePath(QStringLiteral("Zantrope.dxg")));
+        QFileDialog open(&main);
+        open.setAcceptMode(QFileDialog::AcceptOpen);
+        open.setNameFilters(QtOpenFileDialog::NameFilters());
+        open.setDirectory(folder.path());
+        open.resize(600, 400);
+        SaveShown(open, out, QStringLiteral("dialog-open.png"));
+    }
     forms.Destroy();
     return 0;
 }

@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>Код: Zantrope team</source>
-        <translation>Code: Zantrope team</translation>
+        <translation>Dev: Zantrope team</translation>
     </message>
     <message>
         <source>(связаться с автором)</source>
@@ -219,12 +219,12 @@ and to the team&apos;s artists for the title picture.</translation>
     <message>
         <source>На прямоугольном поле расположены карточки, лежащие лицевой стороной вниз. Ваша задача - открывая карточки попарно, открыть все игровое поле. Одновременно можно открыть только 2 карточки. Если их </source>
         <extracomment>Three lines of 376 pixels, ending mid-sentence in a blank; the next text goes on.</extracomment>
-        <translation>Cards lie face down on a rectangular board. Your task is to turn the whole board face up by opening the cards two at a time. Only 2 cards can be open at once. If their </translation>
+        <translation>Cards lie face down on a rectangular board. Your task is to turn the whole board face up by opening the cards two at a time. Only 2 cards can be open at once. If the pictures on the faces of the two cards you have just opened </translation>
     </message>
     <message>
         <source>лицевые стороны совпадут, карточки остаются открытыми, если нет - карточки переворачиваются обратно.</source>
         <extracomment>Two lines of 377 pixels, going on from the text above.</extracomment>
-        <translation>faces match, the cards stay open; if not, they turn face down again.</translation>
+        <translation>match, the cards stay open; if not, they are turned face down again.</translation>
     </message>
     <message>
         <source>Удачи !</source>
