@@ -153,10 +153,9 @@ void TfrmMain::BuildMenu() {
 
 void TfrmMain::LoadBuiltInPictures() {
     // The title and game-over pictures carry words: one library a language.
-    const bool english = ShownLanguage() == Language::English;
-    ReadBuiltInLibrary(english ? QStringLiteral(":/art/en/builtin.dxg") : QStringLiteral(":/art/builtin.dxg"), ImageList);
-    ReadBuiltInLibrary(english ? QStringLiteral(":/art/en/builtin@2x.dxg") : QStringLiteral(":/art/builtin@2x.dxg"),
-                       ImageList2x);
+    const QString folder = ShownLanguage() == Language::English ? QStringLiteral(":/art/en/") : QStringLiteral(":/art/");
+    ReadBuiltInLibrary(folder + QStringLiteral("builtin.dxg"), ImageList);
+    ReadBuiltInLibrary(folder + QStringLiteral("builtin@2x.dxg"), ImageList2x);
 }
 
 void TfrmMain::ReadBuiltInLibrary(const QString& path, pictures::TPictureCollection& list) {
