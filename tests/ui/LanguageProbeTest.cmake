@@ -11,7 +11,7 @@ file(READ ${TEXTS}/en.txt english)
 
 function(check expected)
   set(environment ${ARGN})
-  list(FILTER environment INCLUDE REGEX "=")
+  list(FILTER environment INCLUDE REGEX "^[A-Z_]+=")
   set(arguments ${ARGN})
   list(FILTER arguments EXCLUDE REGEX "^[A-Z_]+=")
   execute_process(COMMAND env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen ${environment} ${PROBE} ${arguments}
