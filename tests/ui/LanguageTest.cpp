@@ -13,6 +13,7 @@
 #include "records/Settings.h"
 #include "ui/Application.h"
 #include "ui/Best.h"
+#include "ui/Dialogs.h"
 #include "ui/EnterName.h"
 #include "ui/Language.h"
 
@@ -91,6 +92,7 @@ private slots:
     void QtsOwnTextsFollowTheLanguage();
     void RecordsWordsAreTranslatedAndStoredInRussian();
     void SessionMessagesAreShownInTheLanguage();
+    void DefaultNameIsShownInTheList();
     void cleanupTestCase() { UseLanguage(Language::Russian); }
 };
 
@@ -252,6 +254,30 @@ void LanguageTest::SessionMessagesAreShownInTheLanguage() {
     QCOMPARE(ShownMessage(tooLarge),
              QStringLiteral("Cannot read the settings file ") + shownPath + QStringLiteral(": it is larger than 16 MB"));
     QCOMPARE(ShownMessage(english).toStdString(), english);
+    UseLanguage(Language::Russian);
+}
+
+void LanguageTest::DefaultNameIsShownInTheList() {
+    using zt::records::BestListLines;
+    const auto line = [](const std::string& name, std::int32_t moves) { return BestListLines({{name, moves}}).front(); };
+    const struct {
+        std::string stored;
+        std::string english;  // empty: shown as stored
+    } rows[] = {
+        {line("Аноним", 16), line("Anonymous", 16)},
+        {line("Аноним", 2147483647), line("Anonymous", 2147483647)},
+        {line("Аноним Петров", 16), {}},
+        {line("Анонимус", 16), {}},
+        {line("Ольга", 16), {}},
+        {line("Anonymous", 16), {}},
+        {"Аноним", {}},  // no count: not a line of the list
+    };
+    for (const auto& row : rows) {
+        UseLanguage(Language::Russian);
+        QCOMPARE(ShownBestLine(row.stored).toStdString(), row.stored);
+        UseLanguage(Language::English);
+        QCOMPARE(ShownBestLine(row.stored).toStdString(), row.english.empty() ? row.stored : row.english);
+    }
     UseLanguage(Language::Russian);
 }
 
