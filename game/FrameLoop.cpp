@@ -9,7 +9,6 @@ namespace {
 
 constexpr const char* kGameLogo = "Game logo";
 constexpr const char* kGameOver = "Game over";
-constexpr const char* kMovesText = "Сделано ходов : ";
 constexpr int kStatusHeight = 24;
 
 // The focus frame: a light band between two dark lines, the layout's
@@ -240,7 +239,7 @@ void FrameLoop::DrawStatus(Surface& surface, bool FirstPass) {
         canvas.SetFontSize(12);
         canvas.AddFontBold();
         canvas.SetFontColor(pictures::clBlack);
-        const std::string text = kMovesText + std::to_string(board_.Moves());
+        const std::string text = movesText_ + std::to_string(board_.Moves());
         canvas.TextOut(21, h - 23, text);
         canvas.SetFontColor(pictures::clWhite);
         canvas.TextOut(20, h - 24, text);

@@ -8,6 +8,8 @@
 // turning tiles in board order, and the end of a fade moves it on.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "game/Board.h"
 #include "game/Events.h"
@@ -18,6 +20,8 @@ namespace zt::game {
 
 // BackColor: red 2, green 130, blue 66.
 inline constexpr TColor BackColor = 0x00428202;
+// The status line's words before the move count, in Russian.
+inline constexpr const char* kMovesText = "Сделано ходов : ";
 
 class FrameLoop {
 public:
@@ -35,6 +39,10 @@ public:
     std::int32_t ShownMoves() const;
     // The mode whose whole screen is down on both passes; empty before any.
     std::optional<TGameMode> DrawnMode() const;
+    // The status line's words before the count, UTF-8; the window gives them
+    // in its language ("Сделано ходов : " unless told).
+    void SetMovesText(std::string text) { movesText_ = std::move(text); }
+    const std::string& MovesText() const { return movesText_; }
     // A frame has drawn the game-over screen since the win fade ended.
     bool GameOverShown() const { return gameOverShown_; }
 
@@ -68,6 +76,7 @@ private:
     const pictures::TPictureCollection& imageList_;
     GameEvents events_;
 
+    std::string movesText_ = kMovesText;
     std::int32_t fadeAlpha_ = 256;
     std::int32_t shownMoves_ = -1;
     std::optional<TGameMode> drawnMode_;

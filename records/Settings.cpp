@@ -106,11 +106,11 @@ bool MainIsFinal(const IniFile& ini) {
 }  // namespace
 
 std::string SettingsTooLargeMessage(const std::string& iniPath) {
-    return "Не удалось прочитать файл настроек " + files::FullPath(iniPath) + ": он больше 16 МБ";
+    return kSettingsUnreadable + files::FullPath(iniPath) + kSettingsTooLarge;
 }
 
 std::string SettingsUnreadableMessage(const std::string& iniPath) {
-    return "Не удалось прочитать файл настроек " + files::FullPath(iniPath);
+    return kSettingsUnreadable + files::FullPath(iniPath);
 }
 
 LoadedSettings ReadSettingsFile(const std::string& iniPath) {

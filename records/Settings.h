@@ -50,7 +50,11 @@ struct LoadedSettings {
 LoadedSettings ReadSettingsFile(const std::string& iniPath);
 Settings LoadSettings(const std::string& iniPath);
 
-// The start-up messages of ReadSettingsFile, naming the file in full.
+// The start-up messages of ReadSettingsFile, naming the file in full:
+// kSettingsUnreadable and the path, then kSettingsTooLarge for a file over
+// the limit. The window finds them by these words to show them translated.
+inline constexpr const char* kSettingsUnreadable = "Не удалось прочитать файл настроек ";
+inline constexpr const char* kSettingsTooLarge = ": он больше 16 МБ";
 std::string SettingsTooLargeMessage(const std::string& iniPath);
 std::string SettingsUnreadableMessage(const std::string& iniPath);
 

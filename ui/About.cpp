@@ -28,7 +28,7 @@ TWebLabel* MakeWebLabel(QWidget* parent, const QString& text, const QString& lin
 
 }  // namespace
 
-TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(QStringLiteral("О программе..."), 523, 227, parent) {
+TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(tr("О программе..."), 523, 227, parent) {
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(1);
@@ -36,20 +36,20 @@ TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(QStringLiteral("О прогр
     Image1 = new QLabel(Panel1);
     Image1->setScaledContents(true);
     Image1->setGeometry(Panel1->contentsRect());
-    Image1->setAccessibleName(QStringLiteral("Картинка игры Zantrope"));
+    Image1->setAccessibleName(tr("Картинка игры Zantrope"));
 
-    Label1 = new QLabel(QStringLiteral("Игра 1. Zantrope"), this);
+    Label1 = new QLabel(tr("Игра 1. Zantrope"), this);
     Label1->setGeometry(264, 8, 233, 25);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont title = DialogFont(10);
     title.setBold(true);
     Label1->setFont(title);
 
-    Label3 = MakeLabel(this, QStringLiteral("Код: Zantrope team"), 256, 64, 95, 13);
-    WebLabel2 = MakeWebLabel(this, QStringLiteral("(связаться с автором)"), QStringLiteral("code@zantrope.example.org"),
+    Label3 = MakeLabel(this, tr("Код: Zantrope team"), 256, 64, 95, 13);
+    WebLabel2 = MakeWebLabel(this, tr("(связаться с автором)"), QStringLiteral("code@zantrope.example.org"),
                              lnMailto, 360, 64, 114, 13);
-    Label5 = MakeLabel(this, QStringLiteral("Арт: Zantrope team"), 256, 88, 97, 13);
-    WebLabel3 = MakeWebLabel(this, QStringLiteral("(связаться)"), QStringLiteral("art@zantrope.example.org"), lnMailto,
+    Label5 = MakeLabel(this, tr("Арт: Zantrope team"), 256, 88, 97, 13);
+    WebLabel3 = MakeWebLabel(this, tr("(связаться)"), QStringLiteral("art@zantrope.example.org"), lnMailto,
                              360, 88, 59, 13);
     WebLabel1 = MakeWebLabel(this, QStringLiteral("www.zantrope.example.org"), QStringLiteral("www.zantrope.example.org"),
                              lnHttp, 256, 112, 265, 13);
@@ -57,8 +57,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(QStringLiteral("О прогр
     AutoSize(WebLabel3, 59);
     WebLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);  // centred in its fixed size
 
-    Label4 = new QLabel(QStringLiteral("Спасибо всем, кто помогал испытывать игру,\n"
-                                       "и художникам команды за картинку заставки."),
+    Label4 = new QLabel(tr("Спасибо всем, кто помогал испытывать игру,\n"
+                           "и художникам команды за картинку заставки."),
                         this);
     Label4->setGeometry(8, 144, 505, 33);
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -23,6 +23,8 @@ inline constexpr const char* kApplicationTitle = "Zantrope from Velmora team";
 
 // The message with a full stop appended when its last character sorts after ".".
 QString WithFullStop(const QString& message);
+// A failure of the session as the window shows it, in its language.
+QString ShownMessage(const std::string& message);
 
 // The application's error box: the message with its full stop, the
 // application's title, the error icon; one box per message.

@@ -21,13 +21,21 @@ public:
     }
 };
 
+// The tables' names as records::NominationText gives them, here for the
+// translation: the best-players questions translate them in this context.
+[[maybe_unused]] constexpr const char* kNominations[] = {
+    QT_TRANSLATE_NOOP("zt::ui::TfrmBest", "маленькая игра"),
+    QT_TRANSLATE_NOOP("zt::ui::TfrmBest", "средняя игра"),
+    QT_TRANSLATE_NOOP("zt::ui::TfrmBest", "большая игра"),
+};
+
 }  // namespace
 
-TfrmBest::TfrmBest(QWidget* parent) : DialogForm(QStringLiteral("Лучшие игроки..."), 328, 293, parent) {
-    Label1 = MakeLabel(this, QStringLiteral("Лучшие игроки в номинации:"), 8, 8, 147, 13);
+TfrmBest::TfrmBest(QWidget* parent) : DialogForm(tr("Лучшие игроки..."), 328, 293, parent) {
+    Label1 = MakeLabel(this, tr("Лучшие игроки в номинации:"), 8, 8, 147, 13);
     lblNomination = MakeLabel(this, QString(), 160, 8, 160, 13);
-    Label2 = MakeLabel(this, QStringLiteral("Имя"), 8, 32, 22, 13);
-    Label3 = MakeLabel(this, QStringLiteral("Число ходов"), 256, 32, 64, 13);
+    Label2 = MakeLabel(this, tr("Имя"), 8, 32, 22, 13);
+    Label3 = MakeLabel(this, tr("Число ходов"), 256, 32, 64, 13);
     lstBest = new QListWidget(this);
     lstBest->setGeometry(8, 48, 313, 193);
     lstBest->setFont(FixedFont(8));

@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: zantrope [--help] [--version] [--small|--medium|--large] [--zoom=PERCENT]\n"
-    "                [--fullscreen] [Qt options such as -platform NAME] [LIBRARY.dxg]\n";
+    "                [--fullscreen] [--language=ru|en] [Qt options such as -platform NAME]\n"
+    "                [LIBRARY.dxg]\n";
 
 constexpr const char* kHelp =
     "Usage: zantrope [OPTION]... [LIBRARY.dxg]\n"
@@ -32,6 +33,8 @@ constexpr const char* kHelp =
     "      --zoom=PERCENT  the window at PERCENT of 640 x 480, 100 to 1000\n"
     "                 (Ctrl+Plus, Ctrl+Minus and Ctrl+0 in the game)\n"
     "      --fullscreen  start in full screen (F11 in the game)\n"
+    "      --language=ru|en  Russian or English windows for this run; without it\n"
+    "                 Russian for a Russian, C or POSIX locale, else English\n"
     "\n"
     "The toolkit's own options are accepted too, e.g. -platform offscreen,\n"
     "-style fusion, -reverse.\n"
@@ -73,6 +76,13 @@ std::optional<int> ZoomOption(std::string_view arg) {
     return percent;
 }
 
+// The value of --language=ru|en, or nullopt when arg is not one that fits.
+std::optional<Language> LanguageOption(std::string_view arg) {
+    if (arg == "--language=ru") return Language::Russian;
+    if (arg == "--language=en") return Language::English;
+    return std::nullopt;
+}
+
 // One pass for both readers: the outcome that ends the program, or what the
 // start is asked to do.
 std::optional<CommandLineOutcome> Read(const std::vector<std::string>& args, StartRequest& start) {
@@ -82,6 +92,8 @@ std::optional<CommandLineOutcome> Read(const std::vector<std::string>& args, Sta
         if (arg == "--version") return CommandLineOutcome{0, std::string("zantrope ") + ZT_VERSION + "\n", {}};
         if (arg == "--fullscreen" || ZoomOption(arg)) continue;
         if (arg.starts_with("--zoom")) return UsageError("'" + arg + "': the zoom is --zoom=PERCENT, 100 to 1000");
+        if (LanguageOption(arg)) continue;
+        if (arg.starts_with("--language")) return UsageError("'" + arg + "': the language is --language=ru or --language=en");
         if (const auto preset = std::find(kPresets.begin(), kPresets.end(), arg); preset != kPresets.end()) {
             start.Preset = static_cast<int>(preset - kPresets.begin());
             continue;
@@ -140,6 +152,17 @@ WindowChoice ReadWindowChoice(const std::vector<std::string>& args) {
         if (const std::optional<int> zoom = ZoomOption(arg)) choice.Zoom = zoom;
     }
     return choice;
+}
+
+std::optional<Language> ReadLanguageChoice(const std::vector<std::string>& args) {
+    std::optional<Language> choice;
+    for (const std::string& arg : args)
+        if (const std::optional<Language> language = LanguageOption(arg)) choice = language;
+    return choice;
+}
+
+Language StartLanguage(const std::vector<std::string>& args) {
+    return ReadLanguageChoice(args).value_or(DesktopLanguage());
 }
 
 WindowChoice ReadWindowChoice(int argc, char** argv) {

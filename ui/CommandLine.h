@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/Language.h"
+
 namespace zt::ui {
 
 struct CommandLineOutcome {
@@ -40,5 +42,11 @@ struct WindowChoice {
 };
 WindowChoice ReadWindowChoice(const std::vector<std::string>& args);
 WindowChoice ReadWindowChoice(int argc, char** argv);
+
+// The language forced for this run (--language=ru|en; the last one counts),
+// nullopt to follow the desktop. For arguments ReadCommandLine let through.
+std::optional<Language> ReadLanguageChoice(const std::vector<std::string>& args);
+// The language of this run: the one forced, else the desktop's.
+Language StartLanguage(const std::vector<std::string>& args);
 
 }  // namespace zt::ui

@@ -43,6 +43,11 @@ private:
 // The game's board size as the records number their tables.
 records::BoardSize RecordsBoardSize(game::TSizeMode sizeMode);
 
+// A line of the best-players list as frmBest shows it: a winner who gave no
+// name is kept as records::kAnonymous and shown by the window's word for it
+// ("Anonymous" in English), lined up again; every other line as it is.
+QString ShownBestLine(const std::string& line);
+
 // The records' two questions answered by frmName and frmBest.
 class BestDialogsOnForms : public records::BestDialogs {
 public:

@@ -15,6 +15,9 @@ class TfrmName : public DialogForm {
 public:
     explicit TfrmName(QWidget* parent = nullptr);
 
+    // records::kAnonymous as the window shows it: the edit's first text.
+    static QString ShownDefaultName();
+
     QGroupBox* GroupBox1;
     QLabel* Label1;
     QLineEdit* edtName;

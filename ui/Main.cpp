@@ -25,6 +25,7 @@
 #include "text/Cp1251.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
+#include "ui/Language.h"
 #include "ui/LineEditAccessible.h"
 #include "ui/StartTiles.h"
 #include "ui/SpinEdit.h"
@@ -123,24 +124,24 @@ QAction* TfrmMain::AddItem(QMenu* menu, const QString& caption, void (TfrmMain::
 
 void TfrmMain::BuildMenu() {
     MainMenu1 = menuBar();
-    mnuGame = MainMenu1->addMenu(QStringLiteral("Игра"));
-    mnuNew = AddItem(mnuGame, QStringLiteral("Начать"), &TfrmMain::mnuNewClick);
+    mnuGame = MainMenu1->addMenu(tr("Игра"));
+    mnuNew = AddItem(mnuGame, tr("Начать"), &TfrmMain::mnuNewClick);
     mnuNew->setShortcut(QKeySequence(Qt::Key_F2));
-    mnuStop = AddItem(mnuGame, QStringLiteral("Остановить"), &TfrmMain::mnuStopClick);
+    mnuStop = AddItem(mnuGame, tr("Остановить"), &TfrmMain::mnuStopClick);
     mnuStop->setEnabled(false);
     N1 = mnuGame->addSeparator();
-    mnuBest = AddItem(mnuGame, QStringLiteral("Лучшие из лучших..."), &TfrmMain::mnuBestClick);
+    mnuBest = AddItem(mnuGame, tr("Лучшие из лучших..."), &TfrmMain::mnuBestClick);
     N6 = mnuGame->addSeparator();
-    mnuClose = AddItem(mnuGame, QStringLiteral("Выход"), &TfrmMain::mnuCloseClick);
+    mnuClose = AddItem(mnuGame, tr("Выход"), &TfrmMain::mnuCloseClick);
 
-    mnuSetup = MainMenu1->addMenu(QStringLiteral("Настройка"));
-    mnuEasy = AddItem(mnuSetup, QStringLiteral("Маленькая"), &TfrmMain::mnuEasyClick);
-    mnuMedium = AddItem(mnuSetup, QStringLiteral("Средняя"), &TfrmMain::mnuMediumClick);
-    mnuHard = AddItem(mnuSetup, QStringLiteral("Большая"), &TfrmMain::mnuHardClick);
+    mnuSetup = MainMenu1->addMenu(tr("Настройка"));
+    mnuEasy = AddItem(mnuSetup, tr("Маленькая"), &TfrmMain::mnuEasyClick);
+    mnuMedium = AddItem(mnuSetup, tr("Средняя"), &TfrmMain::mnuMediumClick);
+    mnuHard = AddItem(mnuSetup, tr("Большая"), &TfrmMain::mnuHardClick);
     N8 = mnuSetup->addSeparator();
-    mnuCustom = AddItem(mnuSetup, QStringLiteral("Своя..."), &TfrmMain::mnuCustomClick);
+    mnuCustom = AddItem(mnuSetup, tr("Своя..."), &TfrmMain::mnuCustomClick);
     N5 = mnuSetup->addSeparator();
-    mnuPictures = AddItem(mnuSetup, QStringLiteral("Картинки..."), &TfrmMain::mnuPicturesClick);
+    mnuPictures = AddItem(mnuSetup, tr("Картинки..."), &TfrmMain::mnuPicturesClick);
 
     // One radio group across the separator.
     sizeGroup_ = new QActionGroup(this);
@@ -151,14 +152,16 @@ void TfrmMain::BuildMenu() {
     }
     mnuEasy->setChecked(true);
 
-    mnuHelp = MainMenu1->addMenu(QStringLiteral("Помощь"));
-    mnuAbout = AddItem(mnuHelp, QStringLiteral("О программе..."), &TfrmMain::mnuAboutClick);
-    mnuRules = AddItem(mnuHelp, QStringLiteral("Правила игры..."), &TfrmMain::mnuRulesClick);
+    mnuHelp = MainMenu1->addMenu(tr("Помощь"));
+    mnuAbout = AddItem(mnuHelp, tr("О программе..."), &TfrmMain::mnuAboutClick);
+    mnuRules = AddItem(mnuHelp, tr("Правила игры..."), &TfrmMain::mnuRulesClick);
 }
 
 void TfrmMain::LoadBuiltInPictures() {
-    ReadBuiltInLibrary(QStringLiteral(":/art/builtin.dxg"), ImageList);
-    ReadBuiltInLibrary(QStringLiteral(":/art/builtin@2x.dxg"), ImageList2x);
+    // The title and game-over pictures carry words: one library a language.
+    const QString folder = ShownLanguage() == Language::English ? QStringLiteral(":/art/en/") : QStringLiteral(":/art/");
+    ReadBuiltInLibrary(folder + QStringLiteral("builtin.dxg"), ImageList);
+    ReadBuiltInLibrary(folder + QStringLiteral("builtin@2x.dxg"), ImageList2x);
 }
 
 void TfrmMain::ReadBuiltInLibrary(const QString& path, pictures::TPictureCollection& list) {
@@ -292,6 +295,7 @@ void TfrmMain::FormCreate() {
     auto events = [this](const game::GameEvent& event) { GameEventHappened(event); };
     board_ = std::make_unique<game::Board>(options_.Random ? options_.Random : ClockSeededRandom(), events);
     frames_ = std::make_unique<game::FrameLoop>(*board_, TileImages, ImageList, events);
+    frames_->SetMovesText(tr("Сделано ходов : ").toStdString());
     game::Board& g = *board_;
     // smSmall, OpenCount 0 and every cell of the grid.
     g.PrepareBoard(options_.Now());
@@ -328,8 +332,9 @@ void TfrmMain::LoadTiles(const std::string& path) {
     switch (pictures::LoadTileLibrary(TileImages, path)) {
     case pictures::LoadTilesResult::NotFound:
         // "Ощибка" (not "Ошибка"): kept as the program always showed it.
-        options_.Messages->ShowError(this, QStringLiteral("Ощибка загрузки картинок"),
-                                     QStringLiteral("Файл с картинками не найден !"));
+        //: Misspelt on purpose in Russian; no need to copy the slip.
+        options_.Messages->ShowError(this, tr("Ощибка загрузки картинок"),
+                                     tr("Файл с картинками не найден !"));
         newAllowed_ = false;
         break;
     case pictures::LoadTilesResult::Loaded:
@@ -339,8 +344,8 @@ void TfrmMain::LoadTiles(const std::string& path) {
         if (DXDraw->Ratio() > 1.0) LoadSharperTiles();
         break;
     case pictures::LoadTilesResult::TooFew:
-        options_.Messages->ShowError(this, QStringLiteral("Ошибка загрузки картинок"),
-                                     QStringLiteral("Картинки не загружены !"));
+        options_.Messages->ShowError(this, tr("Ошибка загрузки картинок"),
+                                     tr("Картинки не загружены !"));
         session_.CurrentSettings().LibName.clear();
         newAllowed_ = false;
         break;
@@ -491,8 +496,8 @@ void TfrmMain::GameEventHappened(const game::GameEvent& event) {
         return;
     case game::GameEventKind::NotEnoughPictures:
         UpdateMenu();  // the deal has settled the size first
-        options_.Messages->ShowError(this, QStringLiteral("Извините, игры не будет !"),
-                                     QStringLiteral("Нет такого количества картинок !"));
+        options_.Messages->ShowError(this, tr("Извините, игры не будет !"),
+                                     tr("Нет такого количества картинок !"));
         return;
     case game::GameEventKind::Won:
         // "Начать" and "Остановить" switch once the dialogs are done; the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Prompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -44,7 +45,8 @@ QtOpenFileDialog::QtOpenFileDialog() = default;
 QtOpenFileDialog::~QtOpenFileDialog() = default;
 
 QStringList QtOpenFileDialog::NameFilters() {
-    return {QStringLiteral("Библиотека картинок (*.dxg)"), QStringLiteral("Все файлы (*)")};
+    return {QCoreApplication::translate("zt::ui::QtOpenFileDialog", "Библиотека картинок (*.dxg)"),
+            QCoreApplication::translate("zt::ui::QtOpenFileDialog", "Все файлы (*)")};
 }
 
 bool QtOpenFileDialog::Execute(QWidget* parent) {

@@ -50,8 +50,8 @@ QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int x, int y, int
 
 }  // namespace
 
-TfrmRules::TfrmRules(QWidget* parent) : DialogForm(QStringLiteral("Правила игры"), 396, 198, parent) {
-    Label1 = new QLabel(QStringLiteral("Правила игры :"), this);
+TfrmRules::TfrmRules(QWidget* parent) : DialogForm(tr("Правила игры"), 396, 198, parent) {
+    Label1 = new QLabel(tr("Правила игры :"), this);
     Label1->setGeometry(8, 8, 369, 25);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont title = DialogFont(10);
@@ -60,15 +60,17 @@ TfrmRules::TfrmRules(QWidget* parent) : DialogForm(QStringLiteral("Правил�
 
     // One text split in the middle of a sentence; Label2 ends in a blank.
     Label2 = MakeWrappedLabel(this,
-                              QStringLiteral("На прямоугольном поле расположены карточки, лежащие лицевой стороной "
-                                             "вниз. Ваша задача - открывая карточки попарно, открыть все игровое "
-                                             "поле. Одновременно можно открыть только 2 карточки. Если их "),
+                              //: Three lines of 376 pixels, ending mid-sentence in a blank; the next text goes on.
+                              tr("На прямоугольном поле расположены карточки, лежащие лицевой стороной "
+                                 "вниз. Ваша задача - открывая карточки попарно, открыть все игровое "
+                                 "поле. Одновременно можно открыть только 2 карточки. Если их "),
                               8, 48, 376, 41);
     Label3 = MakeWrappedLabel(this,
-                              QStringLiteral("лицевые стороны совпадут, карточки остаются открытыми, если нет - "
-                                             "карточки переворачиваются обратно."),
+                              //: Two lines of 377 pixels, going on from the text above.
+                              tr("лицевые стороны совпадут, карточки остаются открытыми, если нет - "
+                                 "карточки переворачиваются обратно."),
                               8, 88, 377, 33);
-    Label4 = MakeLabel(this, QStringLiteral("Удачи !"), 344, 136, 37, 13);
+    Label4 = MakeLabel(this, tr("Удачи !"), 344, 136, 37, 13);
     BitBtn1 = MakeOkButton(this, 146, 160);
 }
 

@@ -27,17 +27,17 @@ SpinEdit* MakeSizeEdit(QWidget* parent, int x, int y, const QString& name) {
 
 }  // namespace
 
-TfrmSetup::TfrmSetup(QWidget* parent) : DialogForm(QStringLiteral("Настройка игры"), 322, 107, parent) {
-    GroupBox1 = new QGroupBox(QStringLiteral("Параметры поля"), this);
+TfrmSetup::TfrmSetup(QWidget* parent) : DialogForm(tr("Настройка игры"), 322, 107, parent) {
+    GroupBox1 = new QGroupBox(tr("Параметры поля"), this);
     GroupBox1->setGeometry(8, 8, 193, 89);
-    Label1 = MakeLabel(GroupBox1, QStringLiteral("Ширина :"), 8, 24, 45, 13);
-    Label2 = MakeLabel(GroupBox1, QStringLiteral("Высота :"), 8, 56, 44, 13);
-    edtWidth = MakeSizeEdit(GroupBox1, 104, 24, QStringLiteral("Ширина"));
-    edtHeight = MakeSizeEdit(GroupBox1, 104, 56, QStringLiteral("Высота"));
+    Label1 = MakeLabel(GroupBox1, tr("Ширина :"), 8, 24, 45, 13);
+    Label2 = MakeLabel(GroupBox1, tr("Высота :"), 8, 56, 44, 13);
+    edtWidth = MakeSizeEdit(GroupBox1, 104, 24, tr("Ширина"));
+    edtHeight = MakeSizeEdit(GroupBox1, 104, 56, tr("Высота"));
     Label1->setBuddy(edtWidth);
     Label2->setBuddy(edtHeight);
     btnOk = MakeOkButton(this, 208, 16);
-    BitBtn2 = MakeCancelButton(this, 208, 48, QStringLiteral("Отмена"));
+    BitBtn2 = MakeCancelButton(this, 208, 48, tr("Отмена"));
 
     // Connected after the initial 6 x 6, which leaves OK enabled.
     connect(edtWidth, &SpinEdit::Change, this, &TfrmSetup::edtWidthChange);

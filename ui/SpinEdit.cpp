@@ -41,8 +41,8 @@ SpinEdit::SpinEdit(QWidget* parent) : QWidget(parent) {
     up_->setArrowType(Qt::UpArrow);
     down_ = new QToolButton(this);
     down_->setArrowType(Qt::DownArrow);
-    up_->setAccessibleName(QStringLiteral("Больше"));
-    down_->setAccessibleName(QStringLiteral("Меньше"));
+    up_->setAccessibleName(tr("Больше"));
+    down_->setAccessibleName(tr("Меньше"));
     for (QToolButton* button : {up_, down_}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);

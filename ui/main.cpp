@@ -9,6 +9,7 @@
 #include "records/Session.h"
 #include "ui/Application.h"
 #include "ui/CommandLine.h"
+#include "ui/Language.h"
 #include "ui/Main.h"
 #include "ui/SessionEnd.h"
 #include "ui/StartProbe.h"
@@ -18,6 +19,8 @@
 int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = zt::ui::HandleCommandLine(argc, argv)) return *exitCode;
     QApplication app(argc, argv);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    zt::ui::UseLanguage(zt::ui::StartLanguage(args));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zt::ui::kApplicationId));
     zt::ui::InitApplicationTitle();
     zt::ui::QuitOnSessionEnd();
@@ -27,7 +30,7 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         zt::ui::Forms forms = zt::ui::CreateForms(session);
-        zt::ui::ApplyStartRequest(*forms.main, zt::ui::ReadStartRequest(std::vector<std::string>(argv + 1, argv + argc)));
+        zt::ui::ApplyStartRequest(*forms.main, zt::ui::ReadStartRequest(args));
         forms.main->CentreOnScreen();
         const zt::ui::WindowChoice view = zt::ui::ReadWindowChoice(argc, argv);
         forms.main->StartView(view.Zoom, view.FullScreen);

@@ -254,24 +254,43 @@ TEST_F(BundledTiles, EveryTileIsStoredWithOneBytePerPixel) {
   for (const Tile& t : tiles_) EXPECT_EQ(t.bitCount, 8) << t.name.toStdString();
 }
 
-// The window finds "Game logo" and "Game over" by name in :/art/builtin.dxg.
+// The window finds "Game logo" and "Game over" by name in :/art/builtin.dxg,
+// or in :/art/en/builtin.dxg when it speaks English; the same at twice the
+// pixels in the @2x libraries, named so.
 TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
-  QFile file(QStringLiteral(":/art/builtin.dxg"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  auto bytes = std::make_shared<QByteArray>(file.readAll());
-  zt::pictures::TPictureCollection list;
-  list.ReadLibraryStream({{reinterpret_cast<const std::uint8_t*>(bytes->constData()), size_t(bytes->size())}, bytes});
-  ASSERT_EQ(list.Count(), 2);
+  const struct {
+    const char* folder;  // of the library and of the pictures drawn
+    const char* scale;   // "" or "@2x"
+    QSize size;
+  } libraries[] = {{"", "", {640, 480}}, {"en/", "", {640, 480}}, {"", "@2x", {1280, 960}}, {"en/", "@2x", {1280, 960}}};
+  for (const auto& library : libraries) {
+    const QString folder = QString::fromLatin1(library.folder);
+    SCOPED_TRACE(folder.toStdString() + "builtin" + library.scale);
+    QFile file(":/art/" + folder + "builtin" + library.scale + ".dxg");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    auto bytes = std::make_shared<QByteArray>(file.readAll());
+    zt::pictures::TPictureCollection list;
+    list.ReadLibraryStream({{reinterpret_cast<const std::uint8_t*>(bytes->constData()), size_t(bytes->size())}, bytes});
+    ASSERT_EQ(list.Count(), 2);
+    for (const char* picture : {"Game logo", "Game over"}) {
+      const std::string name = std::string(picture) + library.scale;
+      const auto& item = list.FindItem(name);
+      EXPECT_EQ(item.Name(), name);
+      EXPECT_FALSE(item.Transparent) << name;
+      const QImage image = Decoded(item);
+      EXPECT_EQ(image.size(), library.size) << name;
+      EXPECT_TRUE(Opaque(image)) << name;
+      EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
+                QImage(kArtDir + "/" + folder + QString::fromStdString(name) + ".png").convertToFormat(QImage::Format_RGB32))
+          << name;
+    }
+  }
+  // The English words are drawn where the Russian ones were, on the same felt.
   for (const char* name : {"Game logo", "Game over"}) {
-    const auto& item = list.FindItem(name);
-    EXPECT_EQ(item.Name(), name);
-    EXPECT_FALSE(item.Transparent) << name;
-    const QImage image = Decoded(item);
-    EXPECT_EQ(image.size(), QSize(640, 480)) << name;
-    EXPECT_TRUE(Opaque(image)) << name;
-    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
-              QImage(kArtDir + "/" + name + ".png").convertToFormat(QImage::Format_RGB32))
-        << name;
+    const QImage russian(kArtDir + "/" + name + ".png"), english(kArtDir + "/en/" + name + ".png");
+    ASSERT_EQ(russian.size(), english.size()) << name;
+    EXPECT_NE(russian, english) << name;
+    EXPECT_EQ(russian.copy(0, 0, 640, 20), english.copy(0, 0, 640, 20)) << name;
   }
   const QString svg = [] {
     QFile f(kArtDir + "/zantrope.svg");

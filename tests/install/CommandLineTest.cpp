@@ -49,6 +49,14 @@ TEST(CommandLineTest, Outcomes) {
         {{"--zoom"}, 2, "", "100 to 1000"},
         {{"--zoom", "150"}, 2, "", "100 to 1000"},
         {{"--fullscreen=1"}, 2, "", "unknown option"},
+        {{"--language=en", "--small"}, -1, "", ""},
+        {{"--language=ru", "-platform", "offscreen"}, -1, "", ""},
+        {{"--help"}, 0, "--language=ru|en", ""},
+        {{"--language=de"}, 2, "", "--language=ru or --language=en"},
+        {{"--language=EN"}, 2, "", "--language=ru or --language=en"},
+        {{"--language"}, 2, "", "--language=ru or --language=en"},
+        {{"--language", "en"}, 2, "", "--language=ru or --language=en"},
+        {{"-language=en"}, 2, "", "unknown option"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -110,6 +118,20 @@ TEST(CommandLineTest, WindowChoice) {
         EXPECT_EQ(choice.Zoom, c.zoom);
         EXPECT_EQ(choice.FullScreen, c.fullScreen);
     }
+}
+
+TEST(CommandLineTest, LanguageChoice) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<Language> language;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{"-platform", "offscreen", "--small"}, std::nullopt},
+        {{"--language=en"}, Language::English},
+        {{"--language=ru", "game.dxg"}, Language::Russian},
+        {{"--language=ru", "--language=en"}, Language::English},  // the last one counts
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadLanguageChoice(c.args), c.language);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // Every text of the dialogs and the status line fits its place with the face
 // Qt resolved: inside its control and its parent, clear of other controls
 // and of other texts. Run with --without-bundled-fonts to see what a machine
-// would draw if the program did not carry its faces.
+// would draw if the program did not carry its faces, with --language=en for
+// the English texts.
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -16,18 +17,22 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "game/FrameLoop.h"
 #include "records/BestDialogs.h"
 #include "ui/About.h"
 #include "ui/Best.h"
 #include "ui/DialogKit.h"
 #include "ui/EnterName.h"
+#include "ui/Language.h"
 #include "ui/Rules.h"
 #include "ui/Setup.h"
 #include "ui/SpinEdit.h"
+#include "ui/WebLabel.h"
 #include "ui/surface/DrawSurface.h"
 
 using namespace zt::ui;
@@ -37,6 +42,8 @@ namespace {
 // The wrapped labels of the rules step their lines 13 pixels apart, the line
 // height of the face the form was laid out for.
 constexpr int kWrappedLinePitch = 13;
+// Two texts side by side closer than this read as one ("team(write to ...").
+constexpr int kTextGap = 4;
 
 struct PlacedText {
     QString what;  // for messages: the control and its text
@@ -190,8 +197,11 @@ QStringList Faults(const QWidget* dialog) {
                           where(parentRoom);
         }
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            if (texts[j].owner != t.owner && texts[j].text.intersects(t.text)) {
+            if (texts[j].owner == t.owner) continue;
+            if (texts[j].text.intersects(t.text)) {
                 faults << t.what + QStringLiteral(" overlaps ") + texts[j].what;
+            } else if (texts[j].text.intersects(t.text.adjusted(1 - kTextGap, 0, kTextGap - 1, 0))) {
+                faults << t.what + QStringLiteral(" is too close to ") + texts[j].what;
             }
         }
         for (const QWidget* control : controls) {
@@ -261,7 +271,7 @@ void FitTest::BestTextsFit() {
     QFETCH(int, sizeMode);
     TfrmBest best;
     const auto size = static_cast<zt::records::BoardSize>(sizeMode);
-    best.lblNomination->setText(QString::fromUtf8(zt::records::NominationText(size)));
+    best.lblNomination->setText(TfrmBest::tr(zt::records::NominationText(size)));
     // Ten rows as wide as the table makes them: the longest name with the
     // widest count that still lines up, and short ones.
     zt::records::BestTable table;
@@ -297,7 +307,7 @@ void FitTest::StatusLineFitsItsStrip() {
     const QFontMetrics metrics(font, &back);
     const QRect strip(0, 456, 640, 24);
     for (const char* moves : {"0", "2147483647"}) {
-        const QString text = QStringLiteral("Сделано ходов : ") + QLatin1String(moves);
+        const QString text = QCoreApplication::translate("zt::ui::TfrmMain", zt::game::kMovesText) + QLatin1String(moves);
         const QRect white(QPoint(20, 456), QSize(metrics.horizontalAdvance(text), metrics.height()));
         const QRect both = white | white.translated(1, 1);
         QVERIFY2(strip.contains(both), qPrintable(text + QStringLiteral(" needs %1 x %2").arg(both.width()).arg(both.height())));
@@ -313,13 +323,24 @@ void FitTest::CheckSeesACoveredText() {
     const QStringList faults = Faults(&name);
     QVERIFY(!faults.isEmpty());
     QVERIFY(faults.join(QLatin1Char('\n')).contains(QStringLiteral("runs under")));
+
+    // And a link that starts where the text before it ends.
+    TfrmAbout about;
+    const int end = about.Label3->x() + QFontMetrics(about.Label3->font()).horizontalAdvance(about.Label3->text());
+    about.WebLabel2->move(end + 1, about.WebLabel2->y());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(Faults(&about).join(QLatin1Char('\n')).contains(QStringLiteral("too close")));
 }
 
 int main(int argc, char** argv) {
-    // The flag is ours, not QTest's: take it out before QTest reads the rest.
+    // The flags are ours, not QTest's: take them out before QTest reads the rest.
     std::vector<char*> args;
+    bool english = false;
     for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--without-bundled-fonts") == 0) {
+        if (std::strcmp(argv[i], "--language=en") == 0) {
+            english = true;
+        } else if (std::strcmp(argv[i], "--without-bundled-fonts") == 0) {
             // The faces' resources (assets/) taken out again, as if the
             // program did not carry them: nothing is left to register.
             Q_CLEANUP_RESOURCE(zt_fonts_rc);
@@ -330,6 +351,10 @@ int main(int argc, char** argv) {
     int count = static_cast<int>(args.size());
     QApplication app(count, args.data());
     LoadBundledFonts();
+    if (english && !UseLanguage(Language::English)) {
+        std::fputs("ui_fit_tests: the English texts are not compiled in\n", stderr);
+        return 1;
+    }
     FitTest test;
     return QTest::qExec(&test, count, args.data());
 }

@@ -28,6 +28,7 @@
 #include "tests/ui/WindowFakes.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
+#include "ui/Language.h"
 #include "ui/Main.h"
 #include "ui/SpinEdit.h"
 #include "ui/surface/DrawSurface.h"
@@ -99,6 +100,9 @@ private slots:
     void WholeSmallGameByKeyboardCountsAsByMouse();
     void BoardReadsThroughAccessibility();
     void KeysReachTheMenuTheRulesAndTheExit();
+    // Last: they leave Qt's own Russian texts installed.
+    void WholeSmallGameInEnglishSavesTheNameAsTyped();
+    void EnglishDefaultNameIsStoredAsTheRecordsName();
 
 private:
     std::string Path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)).toStdString(); }
@@ -912,6 +916,74 @@ void MainTest::KeysReachTheMenuTheRulesAndTheExit() {
             QVERIFY(item->shortcut().isEmpty() || item->shortcut() == QKeySequence(Qt::Key_F2));
     QTest::keyClick(Ui().DXDraw, Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!main.isVisible());
+}
+
+void MainTest::WholeSmallGameInEnglishSavesTheNameAsTyped() {
+    UseLanguage(Language::English);
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
+    WriteSettings(Path("tiles.dxg"), 4, 4);
+    TfrmMain& main = Start();
+    const QList<QAction*> menus = Ui().MainMenu1->actions();
+    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus[0]->text(), QStringLiteral("Game"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("Settings"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("Help"));
+    QCOMPARE(main.Frames().MovesText(), std::string("Moves made: "));
+    Deal();
+    PlayAllPairs();
+    QCOMPARE(main.BoardState().Moves(), 16);
+
+    ModalAnswerer answers;
+    QString nameCaption, shownName, bestCaption, nomination;
+    QStringList lines;
+    answers.Expect([&](QWidget* dialog) {
+        QCOMPARE(dialog, static_cast<QWidget*>(&Forms().frmName));
+        nameCaption = dialog->windowTitle();
+        shownName = Forms().frmName.edtName->text();
+        // Typed over the selected default, as a player types.
+        QTest::keyClicks(Forms().frmName.edtName, QStringLiteral("Jane O'Neil"));
+        QTest::keyClick(Forms().frmName.edtName, Qt::Key_Return);
+    });
+    answers.Expect([&](QWidget* dialog) {
+        QCOMPARE(dialog, static_cast<QWidget*>(&Forms().frmBest));
+        bestCaption = dialog->windowTitle();
+        nomination = Forms().frmBest.lblNomination->text();
+        for (int i = 0; i < Forms().frmBest.lstBest->count(); ++i) lines << Forms().frmBest.lstBest->item(i)->text();
+        Forms().frmBest.BitBtn1->click();
+    });
+    Advance(4200);
+    QVERIFY(answers.Done());
+    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(nameCaption, QStringLiteral("Your name"));
+    QCOMPARE(shownName, QStringLiteral("Anonymous"));
+    QCOMPARE(bestCaption, QStringLiteral("Best players..."));
+    QCOMPARE(nomination, QStringLiteral("small game"));
+    QCOMPARE(lines, QStringList{QStringLiteral("Jane O'Neil") + QString(43 - 11 - 2, u' ') + QStringLiteral("16")});
+
+    Ui().mnuClose->trigger();
+    Close();
+    UseLanguage(Language::Russian);
+    const records::BestTableSet saved = records::LoadBestTables(Path("Quorvel.cnf"));
+    QCOMPARE(saved[0].size(), std::size_t{1});
+    QCOMPARE(saved[0][0].Name, std::string("Jane O'Neil"));
+    QCOMPARE(saved[0][0].Moves, 16);
+}
+
+void MainTest::EnglishDefaultNameIsStoredAsTheRecordsName() {
+    UseLanguage(Language::English);
+    Start();
+    BestDialogsOnForms dialogs(*forms_.dialogs);
+    ModalAnswerer answers;
+    QString shown;
+    answers.Expect([&](QWidget*) {
+        shown = Forms().frmName.edtName->text();
+        Forms().frmName.BitBtn1->click();
+    });
+    const std::string name = records::AskWinnerName(dialogs);
+    UseLanguage(Language::Russian);
+    QVERIFY(answers.Done());
+    QCOMPARE(shown, QStringLiteral("Anonymous"));
+    QCOMPARE(name, std::string(records::kAnonymous));
 }
 
 QTEST_MAIN(MainTest)

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves pictures of the main window's screens and of every dialog for looking
 // at; not a test. Needs the bundled library; run under Xvfb:
-//   xvfb-run -a -s "-screen 0 1024x768x24" ui_screenshots OUTDIR LIBRARY
+//   xvfb-run -a -s "-screen 0 1024x768x24" ui_screenshots OUTDIR LIBRARY [--language=en]
+// Russian unless told.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,6 +21,7 @@
 #include "game/Random.h"
 #include "records/Session.h"
 #include "ui/Application.h"
+#include "ui/CommandLine.h"
 #include "ui/Dialogs.h"
 #include "ui/DialogKit.h"
 #include "ui/Main.h"
@@ -49,9 +54,11 @@ int main(int argc, char** argv) {
     LoadBundledFonts();
     InitApplication();
     if (argc < 3) {
-        qWarning("usage: ui_screenshots OUTDIR LIBRARY");
+        qWarning("usage: ui_screenshots OUTDIR LIBRARY [--language=en]");
         return 2;
     }
+    const Language language = ReadLanguageChoice({argv + 3, argv + argc}).value_or(Language::Russian);
+    UseLanguage(language);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
     testing::ShotWindow shot(argv[2], 4, 4);
@@ -139,7 +146,7 @@ int main(int argc, char** argv) {
     frame(1500);
     Save(main, out, QStringLiteral("main-win-fade.png"));
     QTimer::singleShot(50, [&] {
-        dialogs.frmName.edtName->setText(QStringLiteral("Ольга"));
+        dialogs.frmName.edtName->setText(language == Language::English ? QStringLiteral("Olga") : QStringLiteral("Ольга"));
         Save(dialogs.frmName, out, QStringLiteral("dialog-name.png"));
         QTimer::singleShot(50, [&] {
             Save(dialogs.frmBest, out, QStringLiteral("dialog-best.png"));
@@ -156,6 +163,25 @@ int main(int argc, char** argv) {
     SaveShown(dialogs.frmSetup, out, QStringLiteral("dialog-setup.png"));
     SaveShown(dialogs.frmRules, out, QStringLiteral("dialog-rules.png"));
     SaveShown(dialogs.frmAbout, out, QStringLiteral("dialog-about.png"));
+
+    {
+        // The message box of a refused deal and the open dialog of
+        // "Картинки...", with Qt's own texts in the language; gone before
+        // the window that parents them.
+        const std::unique_ptr<QMessageBox> box = QtMessageBoxes::MakeErrorBox(
+            &main, QCoreApplication::translate("zt::ui::TfrmMain", "Извините, игры не будет !"),
+            QCoreApplication::translate("zt::ui::TfrmMain", "Нет такого количества картинок !"));
+        SaveShown(*box, out, QStringLiteral("message-no-game.png"));
+        // A folder of its own, holding the library alone.
+        QTemporaryDir folder;
+        QFile::copy(QString::fromLocal8Bit(argv[2]), folder.filePath(QStringLiteral("Zantrope.dxg")));
+        QFileDialog open(&main);
+        open.setAcceptMode(QFileDialog::AcceptOpen);
+        open.setNameFilters(QtOpenFileDialog::NameFilters());
+        open.setDirectory(folder.path());
+        open.resize(600, 400);
+        SaveShown(open, out, QStringLiteral("dialog-open.png"));
+    }
     forms.Destroy();
     return 0;
 }

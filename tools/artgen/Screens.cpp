@@ -15,6 +15,25 @@ namespace {
 
 const QString kName = QStringLiteral("Zantrope");
 
+// What the two screens say; the key name between a hint's two halves is F2.
+struct ScreenWords {
+  const char* titleSubtitle;
+  const char* titleHintBefore;
+  const char* titleHintAfter;
+  const char* headline;
+  const char* overSubtitle;
+  const char* overHintBefore;
+  const char* overHintAfter;
+};
+
+const ScreenWords& WordsIn(Words words) {
+  static const ScreenWords russian{"игра на память", "Щёлкните мышью или нажмите ", ", чтобы начать игру",
+                                   "Победа!", "Все пары найдены", "Щёлкните мышью или нажмите ", " для новой игры"};
+  static const ScreenWords english{"a game of memory", "Click or press ", " to start a game",
+                                   "Victory!", "All pairs found", "Click or press ", " for a new game"};
+  return words == Words::English ? english : russian;
+}
+
 // A tile lying on the table: turned by angle degrees about its centre, with
 // a shadow. face < 0 is the back.
 void PaintLyingTile(QPainter& p, QPointF centre, double scale, double angle, int face) {
@@ -91,7 +110,8 @@ void PaintSubtitle(QPainter& p, const QString& text, double size, double baselin
 
 }  // namespace
 
-QImage RenderTitle(int scale) {
+QImage RenderTitle(int scale, Words words) {
+  const ScreenWords& say = WordsIn(words);
   QImage image(kScreenWidth * scale, kScreenHeight * scale, QImage::Format_RGB32);
   QPainter p(&image);
   if (scale != 1) p.scale(scale, scale);
@@ -113,14 +133,15 @@ QImage RenderTitle(int scale) {
 
   const Fonts& fonts = LoadFonts();
   PaintLettering(p, CentredText(kName, MakeFont(fonts.serifBold, 112, true), 320, 150), LetterStyle());
-  PaintSubtitle(p, QStringLiteral("игра на память"), 30, 200);
+  PaintSubtitle(p, QString::fromUtf8(say.titleSubtitle), 30, 200);
 
-  PaintHint(p, 447, QStringLiteral("Щёлкните мышью или нажмите "), QStringLiteral("F2"),
-            QStringLiteral(", чтобы начать игру"), 19);
+  PaintHint(p, 447, QString::fromUtf8(say.titleHintBefore), QStringLiteral("F2"), QString::fromUtf8(say.titleHintAfter),
+            19);
   return image;
 }
 
-QImage RenderGameOver(int scale) {
+QImage RenderGameOver(int scale, Words words) {
+  const ScreenWords& say = WordsIn(words);
   QImage image(kScreenWidth * scale, kScreenHeight * scale, QImage::Format_RGB32);
   QPainter p(&image);
   if (scale != 1) p.scale(scale, scale);
@@ -204,11 +225,11 @@ QImage RenderGameOver(int scale) {
   p.restore();
 
   const Fonts& fonts = LoadFonts();
-  PaintLettering(p, CentredText(QStringLiteral("Победа!"), MakeFont(fonts.serifBold, 84, true), 320, 104),
+  PaintLettering(p, CentredText(QString::fromUtf8(say.headline), MakeFont(fonts.serifBold, 84, true), 320, 104),
                  LetterStyle());
-  PaintSubtitle(p, QStringLiteral("Все пары найдены"), 28, 390);
-  PaintHint(p, 447, QStringLiteral("Щёлкните мышью или нажмите "), QStringLiteral("F2"),
-            QStringLiteral(" для новой игры"), 19);
+  PaintSubtitle(p, QString::fromUtf8(say.overSubtitle), 28, 390);
+  PaintHint(p, 447, QString::fromUtf8(say.overHintBefore), QStringLiteral("F2"), QString::fromUtf8(say.overHintAfter),
+            19);
   return image;
 }
 
