@@ -107,16 +107,19 @@ bool Load(TPictureCollection& list, const std::string& path, std::string& failur
         err << "error: " << path << ": is a folder, not a picture library (.dxg)\n";
         return false;
     }
-    if (IsNotALibrary(path)) {
-        err << "error: " << path << ": not a picture library (.dxg)\n";
-        return false;
-    }
+    const bool notALibrary = IsNotALibrary(path);
     try {
         list.LoadFromLibraryFile(path);
     } catch (const FileOpenError& e) {
         err << "error: " << e.what() << "\n";
         return false;
     } catch (const ReadError& e) {
+        // The reader's own words stay at the end of the line: they are what
+        // the game shows for the same file.
+        if (notALibrary) {
+            err << "error: " << path << ": not a picture library (.dxg): " << e.what() << "\n";
+            return false;
+        }
         failure = e.what();
     }
     return true;
