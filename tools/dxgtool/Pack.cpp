@@ -215,6 +215,11 @@ Result Process(const Input& input, const FitOptions& fit, bool keyed) {
             if (!tDecoderLines.isEmpty()) r.error += " (" + tDecoderLines.join(QStringLiteral("; ")).toStdString() + ")";
             return r;
         }
+        // A decoder that warns about the data has guessed part of the picture.
+        if (!tDecoderLines.isEmpty()) {
+            r.error = "damaged picture: " + tDecoderLines.join(QStringLiteral("; ")).toStdString();
+            return r;
+        }
         const QImage& image = read.image;
         r.width = image.width();
         r.height = image.height();
