@@ -22,16 +22,18 @@
 
 #include "pictures/LibraryReader.h"
 #include "pictures/PictureCollection.h"
+#include "photos/PhotoSet.h"
+#include "photos/ReadPicture.h"
 #include "tools/dxgtool/GuiApplication.h"
 #include "tools/dxgtool/Dxgtool.h"
 #include "tools/dxgtool/Pack.h"
-#include "tools/dxgtool/ReadPicture.h"
 #include "tests/files/Fifo.h"
 
 namespace zt::dxgtool {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace photos;
 
 struct ToolRun {
     int status;
@@ -194,7 +196,7 @@ TEST_F(PackTool, DefaultBackIsTheGamesOwn) {
     pictures::TPictureCollection list;
     list.LoadFromLibraryFile(Path("a.dxg"));
     ASSERT_EQ(list.Count(), 2);
-    EXPECT_EQ(Face(list, 0), QImage(":/dxgtool/Back.png").convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(Face(list, 0), QImage(":/photos/Back.png").convertToFormat(QImage::Format_RGB32));
 
     // --back takes any picture and fits it like the faces.
     const std::string back = Write("b.png", Encode(Solid(300, 300, 0xFF00FF00u), "png"));

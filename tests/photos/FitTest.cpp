@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "tools/dxgtool/Fit.h"
+#include "photos/Fit.h"
 
-namespace zt::dxgtool {
+namespace zt::photos {
 namespace {
 
 // One-pixel black and white stripes: any filter that samples instead of
@@ -85,4 +85,4 @@ TEST(Fit, ClearPartsTakeTheBackgroundAndTheKeyExactly) {
 }
 
 }  // namespace
-}  // namespace zt::dxgtool
+}  // namespace zt::photos

@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-namespace zt::dxgtool {
+namespace zt::photos {
 
 struct JpegResult {
     QImage image;   // RGB32, upright, in sRGB when the file has a profile; null on failure
@@ -27,4 +27,4 @@ int ExifOrientation(const QByteArray& exif);
 using JpegNeed = std::function<QSize(QSize upright, QString& error)>;
 JpegResult DecodeJpeg(const QByteArray& bytes, const JpegNeed& need);
 
-}  // namespace zt::dxgtool
+}  // namespace zt::photos

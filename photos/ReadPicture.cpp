@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/dxgtool/ReadPicture.h"
+#include "photos/ReadPicture.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -16,14 +16,14 @@
 #include <optional>
 
 #include "files/RegularFile.h"
-#include "tools/dxgtool/Complete.h"
-#include "tools/dxgtool/Jpeg.h"
+#include "photos/Complete.h"
+#include "photos/Jpeg.h"
 
 #ifdef ZT_HAVE_HEIF
 #include <libheif/heif.h>
 #endif
 
-namespace zt::dxgtool {
+namespace zt::photos {
 namespace {
 
 const char* const kNotAPicture = "not a picture (JPEG, PNG, BMP, GIF, WebP, TIFF, SVG or HEIC expected)";
@@ -344,4 +344,4 @@ ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, boo
     return r;
 }
 
-}  // namespace zt::dxgtool
+}  // namespace zt::photos

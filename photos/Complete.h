@@ -7,10 +7,10 @@
 #include <QByteArray>
 #include <QString>
 
-namespace zt::dxgtool {
+namespace zt::photos {
 
 // Empty when bytes are a whole file of their format, or of a format not
 // checked here (the decoder alone judges those); otherwise what is wrong.
 QString IncompleteFile(const QByteArray& bytes);
 
-}  // namespace zt::dxgtool
+}  // namespace zt::photos

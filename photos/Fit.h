@@ -6,7 +6,7 @@
 #include <QRgb>
 #include <QSize>
 
-namespace zt::dxgtool {
+namespace zt::photos {
 
 enum class FitMode { Crop, Pad, None };
 
@@ -32,4 +32,4 @@ QImage FitPicture(const QImage& source, const FitOptions& fit, bool keyed = fals
 // Premultiplied ARGB32 in and out.
 QImage AreaScale(const QImage& premultiplied, double x, double y, double w, double h, int width, int height);
 
-}  // namespace zt::dxgtool
+}  // namespace zt::photos

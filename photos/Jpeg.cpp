@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/dxgtool/Jpeg.h"
+#include "photos/Jpeg.h"
 
 #include <QColorSpace>
 #include <QtEndian>
@@ -9,7 +9,7 @@
 
 #include <jpeglib.h>
 
-namespace zt::dxgtool {
+namespace zt::photos {
 namespace {
 
 struct ErrorManager {
@@ -161,4 +161,4 @@ JpegResult DecodeJpeg(const QByteArray& bytes, const JpegNeed& need) {
     return r;
 }
 
-}  // namespace zt::dxgtool
+}  // namespace zt::photos

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/dxgtool/Fit.h"
+#include "photos/Fit.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-namespace zt::dxgtool {
+namespace zt::photos {
 namespace {
 
 // The source pixels under one target pixel and how much of each it covers.
@@ -170,4 +170,4 @@ QImage FitPicture(const QImage& source, const FitOptions& fit, bool keyed) {
     return OverBackground(canvas, fit.background, keyed);
 }
 
-}  // namespace zt::dxgtool
+}  // namespace zt::photos

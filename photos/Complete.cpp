@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/dxgtool/Complete.h"
+#include "photos/Complete.h"
 
 #include <QtEndian>
 #include <zlib.h>
 
-namespace zt::dxgtool {
+namespace zt::photos {
 namespace {
 
 const QString kCutShort = QStringLiteral("damaged picture: the file is cut short");
@@ -99,4 +99,4 @@ QString IncompleteFile(const QByteArray& bytes) {
     return {};
 }
 
-}  // namespace zt::dxgtool
+}  // namespace zt::photos
