@@ -94,12 +94,14 @@ PhotoInput BuiltInBack() { return {"the built-in tile back", ":/photos/Back.png"
 
 PhotoInput PictureFile(const std::string& path) { return {path, path, Stem(path)}; }
 
+QStringList PictureExtensions() {
+    return {".jpg", ".jpeg", ".jpe", ".jfif", ".png", ".bmp", ".dib", ".gif", ".webp", ".tif", ".tiff",
+            ".svg", ".svgz", ".heic", ".heif", ".hif"};
+}
+
 bool HasPictureExtension(const fs::path& p) {
-    const QString ext = QString::fromStdString(p.extension().string()).toLower();
-    for (const char* e : {".jpg", ".jpeg", ".jpe", ".jfif", ".png", ".bmp", ".dib", ".gif", ".webp", ".tif", ".tiff",
-                          ".svg", ".svgz", ".heic", ".heif", ".hif"})
-        if (ext == QLatin1String(e)) return true;
-    return false;
+    static const QStringList extensions = PictureExtensions();
+    return extensions.contains(QString::fromStdString(p.extension().string()).toLower());
 }
 
 FolderPictures ListFolder(const std::string& folder) {

@@ -5,6 +5,7 @@
 // dxgtool pack and the game's own import share.
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -43,8 +44,9 @@ FolderPictures ListFolder(const std::string& folder);
 // A picture given by name: its file name without the extension names the item.
 PhotoInput PictureFile(const std::string& path);
 
-// By its extension, what a folder contributes.
+// By its extension, what a folder contributes: one of these, in any case.
 bool HasPictureExtension(const std::filesystem::path& p);
+QStringList PictureExtensions();  // ".jpg" and the like
 
 // Natural order of file names: runs of digits compare by value ("2" before
 // "10"), the rest ignoring letter case.
