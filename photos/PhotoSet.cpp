@@ -11,6 +11,10 @@
 #include <thread>
 
 #include "photos/ReadPicture.h"
+#include "pictures/DibImage.h"
+#include "pictures/Errors.h"
+#include "pictures/LibraryFile.h"
+#include "pictures/LibraryReader.h"
 #include "picturewriter/LibraryWriter.h"
 #include "text/Cp1251.h"
 
@@ -74,7 +78,14 @@ PackedPhoto ReadOne(const PhotoInput& input, const SetOptions& options) {
             r.error = "damaged picture: " + tDecoderLines.join(QStringLiteral("; ")).toStdString();
             return r;
         }
-        const QImage& image = read.image;
+        QImage image = read.image;
+        // A picture kept at its own size may be larger than the game reads.
+        if (const QSize within = WithinPictureLimits(image.size()); within != image.size()) {
+            r.note = "shrunk from " + std::to_string(image.width()) + " x " + std::to_string(image.height()) +
+                     " to " + std::to_string(within.width()) + " x " + std::to_string(within.height()) +
+                     ", the largest the game reads (16384 pixels a side, 64 MB a picture)";
+            image = FitPicture(image, {FitMode::Crop, within, options.fit.background}, options.key.has_value());
+        }
         r.width = image.width();
         r.height = image.height();
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height));
@@ -250,6 +261,28 @@ std::vector<std::uint8_t> SetLibrary(const std::vector<PhotoInput>& inputs, std:
     return pictures::WriteLibrary(items);
 }
 
+QSize WithinPictureLimits(QSize size) {
+    const auto fits = [](std::int64_t w, std::int64_t h) {
+        return w <= pictures::kMaxPictureSide && h <= pictures::kMaxPictureSide &&
+               pictures::DibStride(static_cast<std::uint64_t>(w), 24) * static_cast<std::uint64_t>(h) <=
+                   pictures::kMaxPictureBytes;
+    };
+    if (size.isEmpty() || fits(size.width(), size.height())) return size;
+    // Shrink the longer side step by step from the side limit: a few hundred
+    // tries at most, each exact.
+    const double aspect = static_cast<double>(size.width()) / size.height();
+    for (std::int64_t longer = std::min<std::int64_t>(std::max(size.width(), size.height()), pictures::kMaxPictureSide);
+         longer > 1; --longer) {
+        std::int64_t w = longer, h = longer;
+        if (aspect >= 1)
+            h = std::max<std::int64_t>(1, static_cast<std::int64_t>(longer / aspect));
+        else
+            w = std::max<std::int64_t>(1, static_cast<std::int64_t>(longer * aspect));
+        if (fits(w, h)) return {static_cast<int>(w), static_cast<int>(h)};
+    }
+    return {1, 1};
+}
+
 LibraryOutput::LibraryOutput(std::string output) : output_(std::move(output)), file_(output_) {}
 
 bool LibraryOutput::Open(std::string& error) {
@@ -263,12 +296,26 @@ bool LibraryOutput::Open(std::string& error) {
 }
 
 bool LibraryOutput::Commit(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    return Try(
-        [&] {
-            file_.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-            file_.Commit();
-        },
-        error);
+    if (bytes.size() > pictures::kMaxLibraryFileBytes) {
+        file_.Cancel();
+        error = "cannot write " + output_ + ": the set would take " + std::to_string((bytes.size() + (1 << 20) - 1) >> 20) +
+                " MB and the game reads libraries of at most " + std::to_string(pictures::kMaxLibraryFileBytes >> 20) +
+                " MB; fit the pictures to the tile (--fit crop or pad) or pack fewer (nothing written)";
+        return false;
+    }
+    if (!Try([&] { file_.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())); }, error))
+        return false;
+    // What the game would make of it, before it takes the library's place.
+    try {
+        pictures::TPictureCollection list;
+        if (pictures::LoadTileLibrary(list, file_.TempPath()) != pictures::LoadTilesResult::Loaded)
+            throw pictures::ReadError(pictures::ReadErrorKind::Malformed, "it holds fewer than two pictures");
+    } catch (const pictures::ReadError& e) {
+        file_.Cancel();
+        error = "cannot write " + output_ + ": the game could not read the set back: " + e.what() + " (nothing written)";
+        return false;
+    }
+    return Try([&] { file_.Commit(); }, error);
 }
 
 template <typename Step>

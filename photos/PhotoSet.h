@@ -4,6 +4,7 @@
 // what order, reading them on every core, and the library they make. What
 // dxgtool pack and the game's own import share.
 #include <QRgb>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -62,6 +63,7 @@ struct SetOptions {
 
 struct PackedPhoto {
     std::string error;  // why the picture could not be read; empty when it was
+    std::string note;   // what was done to it beyond the fit (shrunk to the game's limit)
     std::vector<std::uint8_t> block;  // the picture as stored in the library
     int width = 0;
     int height = 0;
@@ -84,10 +86,16 @@ std::vector<std::pair<std::size_t, std::size_t>> SamePictures(const std::vector<
 std::vector<std::uint8_t> SetLibrary(const std::vector<PhotoInput>& inputs, std::vector<PackedPhoto> photos,
                                      const SetOptions& options);
 
-// The library is written through a temporary file beside its name, flushed
-// and renamed into place, so a failed pack never leaves half a library
-// where the game looks. Opened before the pictures are read, so that a
-// name that cannot be written fails at once.
+// The largest size within the game's limits of one picture (16384 pixels a
+// side, 64 MB stored) for a picture of size, keeping its shape; size itself
+// when it is within them.
+QSize WithinPictureLimits(QSize size);
+
+// The library is written through a temporary file beside its name, read
+// back with the game's own reader, flushed and renamed into place, so a
+// failed pack never leaves where the game looks half a library, or one the
+// game cannot load. Opened before the pictures are read, so that a name
+// that cannot be written fails at once.
 class LibraryOutput {
 public:
     explicit LibraryOutput(std::string output);

@@ -53,6 +53,7 @@ constexpr const char* kUsage =
     "                             its shape around the centre (default);\n"
     "                             pad: show all of it on --background;\n"
     "                             none: store the picture at its own size\n"
+    "                             (shrunk to what the game reads)\n"
     "  --size WxH                 the tile size to fit to (default 142x103,\n"
     "                             the 4 x 4 board; 6 x 6 shows 90x65, 8 x 8\n"
     "                             66x46)\n"

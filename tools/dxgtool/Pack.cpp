@@ -228,6 +228,8 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         return 1;
     }
 
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        if (!results[i].note.empty()) err << "note: " << inputs[i].shown << ": " << results[i].note << "\n";
     for (const auto& [later, earlier] : SamePictures(results))
         err << "warning: " << inputs[later].shown << " is the same picture as " << inputs[earlier].shown
             << (fit.mode == FitMode::None ? "" : " after fitting") << "\n";

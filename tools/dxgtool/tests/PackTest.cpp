@@ -590,6 +590,22 @@ TEST_F(PackTool, DamagedPicturesOfEveryFormatAreNamedAndRefused) {
     EXPECT_FALSE(fs::exists(Path("set.dxg")));
 }
 
+// A panorama kept at its own size is wider than the game reads: it is
+// shrunk with a note, and the set loads. (A 6000 x 4000 camera photo is
+// over the 64 MB of a picture the same way; see PictureLimits.)
+TEST_F(PackTool, APictureKeptAtItsOwnSizeIsShrunkToWhatTheGameReads) {
+    const std::string photo = Write("panorama.png", Encode(Photo(20000, 60), "png"));
+    const ToolRun r = Tool({"pack", "--fit", "none", Path("big.dxg"), photo});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "note: " + photo +
+                         ": shrunk from 20000 x 60 to 16384 x 49, the largest the game reads (16384 pixels a side, "
+                         "64 MB a picture)\n");
+    pictures::TPictureCollection list;
+    ASSERT_EQ(pictures::LoadTileLibrary(list, Path("big.dxg")), pictures::LoadTilesResult::Loaded);
+    EXPECT_EQ(list.Item(1).Picture->Width(), 16384);
+    EXPECT_EQ(list.Item(1).Picture->Height(), 49);
+}
+
 // Each EXIF orientation says on which sides of the upright photo the stored
 // first row and first column lie; where the stored corners end up follows.
 TEST_F(PackTool, EveryExifOrientationTurnsThePhotoUpright) {
