@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace zt::photos {
@@ -154,7 +156,11 @@ QImage FitPicture(const QImage& source, const FitOptions& fit, bool keyed) {
     if (fit.mode == FitMode::Crop) {
         const double s = std::max(sx, sy);
         const double cw = std::min<double>(sw, tw / s), ch = std::min<double>(sh, th / s);
-        return OverBackground(ScaleRegion(src, (sw - cw) / 2, (sh - ch) / 2, cw, ch, tw, th), fit.background, keyed);
+        const double down = fit.gravity == Gravity::Top      ? 0.0
+                            : fit.gravity == Gravity::Bottom ? 1.0
+                            : fit.gravity == Gravity::Centre ? 0.5
+                                                             : 1.0 / 3;
+        return OverBackground(ScaleRegion(src, (sw - cw) / 2, (sh - ch) * down, cw, ch, tw, th), fit.background, keyed);
     }
     const double s = std::min(sx, sy);
     const int pw = std::clamp(static_cast<int>(std::lround(sw * s)), 1, tw);
@@ -168,6 +174,25 @@ QImage FitPicture(const QImage& source, const FitOptions& fit, bool keyed) {
         p.drawImage((tw - pw) / 2, (th - ph) / 2, scaled);
     }
     return OverBackground(canvas, fit.background, keyed);
+}
+
+QImage SmallestBoardLook(const QImage& fitted) {
+    const QImage src = fitted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (src.isNull()) return {};
+    return AreaScale(src, 0, 0, src.width(), src.height(), 66, 46);
+}
+
+int LookDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull()) return 255;
+    std::int64_t sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::max({std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                             std::abs(qBlue(pa[x]) - qBlue(pb[x]))});
+    }
+    return static_cast<int>((sum + a.width() * a.height() / 2) / (static_cast<std::int64_t>(a.width()) * a.height()));
 }
 
 }  // namespace zt::photos

@@ -86,6 +86,7 @@ PackedPhoto ReadOne(const PhotoInput& input, const SetOptions& options) {
                      ", the largest the game reads (16384 pixels a side, 64 MB a picture)";
             image = FitPicture(image, {FitMode::Crop, within, options.fit.background}, options.key.has_value());
         }
+        r.look = SmallestBoardLook(image);
         r.width = image.width();
         r.height = image.height();
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height));
@@ -245,6 +246,19 @@ std::vector<std::pair<std::size_t, std::size_t>> SamePictures(const std::vector<
         seen.emplace(h, i);
     }
     return same;
+}
+
+std::vector<Alike> AlikePictures(const std::vector<PackedPhoto>& photos) {
+    std::vector<Alike> alike;
+    for (std::size_t i = 0; i < photos.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) {
+            if (photos[i].look.isNull() || photos[i].block == photos[j].block) continue;
+            if (const int d = LookDifference(photos[i].look, photos[j].look); d < kAlikeBelow) {
+                alike.push_back({i, j, d});
+                break;
+            }
+        }
+    return alike;
 }
 
 std::vector<std::uint8_t> SetLibrary(const std::vector<PhotoInput>& inputs, std::vector<PackedPhoto> photos,

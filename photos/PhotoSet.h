@@ -3,6 +3,7 @@
 // A tile set from a folder or a choice of photos: which files go in and in
 // what order, reading them on every core, and the library they make. What
 // dxgtool pack and the game's own import share.
+#include <QImage>
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -67,6 +68,7 @@ struct PackedPhoto {
     std::vector<std::uint8_t> block;  // the picture as stored in the library
     int width = 0;
     int height = 0;
+    QImage look;  // SmallestBoardLook of the picture
 };
 
 // Reads and fits every input, on all cores, each worker holding one picture
@@ -81,6 +83,14 @@ std::vector<PackedPhoto> ReadPhotos(const std::vector<PhotoInput>& inputs, const
 // Pairs (later, earlier) of pictures that came out with the same pixels:
 // they would make pairs that look alike but never match.
 std::vector<std::pair<std::size_t, std::size_t>> SamePictures(const std::vector<PackedPhoto>& photos);
+
+// Pairs of pictures that are not the same but look alike on the 8 x 8
+// board (LookDifference below kAlikeBelow): players cannot tell them apart.
+struct Alike {
+    std::size_t later, earlier;
+    int difference;
+};
+std::vector<Alike> AlikePictures(const std::vector<PackedPhoto>& photos);
 
 // The library's bytes: inputs[i] with the picture of photos[i], every one read.
 std::vector<std::uint8_t> SetLibrary(const std::vector<PhotoInput>& inputs, std::vector<PackedPhoto> photos,

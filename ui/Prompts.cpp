@@ -53,7 +53,8 @@ QStringList QtOpenFileDialog::NameFilters() {
 
 QString QtOpenFileDialog::PhotosFilter() {
     QStringList patterns;
-    for (const QString& e : photos::PictureExtensions()) patterns << u'*' + e << u'*' + e.toUpper();
+    // The dialog matches names ignoring case: *.jpg shows IMG_1.JPG too.
+    for (const QString& e : photos::PictureExtensions()) patterns << u'*' + e;
     return QCoreApplication::translate("PhotoImport", "Фотографии: папка или картинки (%1)").arg(patterns.join(u' '));
 }
 

@@ -141,7 +141,7 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
             value = a.substr(eq + 1);
         }
         static const char* const kOptions[] = {"--transparent-color", "--name", "--back", "--fit", "--size",
-                                               "--background"};
+                                               "--background", "--gravity"};
         if (std::find_if(std::begin(kOptions), std::end(kOptions), [&](const char* o) { return name == o; }) ==
             std::end(kOptions))
             throw UsageError{"unknown option " + name};
@@ -162,6 +162,17 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
                 fit.mode = FitMode::None;
             else
                 throw UsageError{"bad --fit " + *value + " (expected crop, pad or none)"};
+        } else if (name == "--gravity") {
+            if (*value == "auto")
+                fit.gravity = Gravity::Auto;
+            else if (*value == "center" || *value == "centre")
+                fit.gravity = Gravity::Centre;
+            else if (*value == "top")
+                fit.gravity = Gravity::Top;
+            else if (*value == "bottom")
+                fit.gravity = Gravity::Bottom;
+            else
+                throw UsageError{"bad --gravity " + *value + " (expected auto, center, top or bottom)"};
         } else if (name == "--size") {
             const auto size = ParseSize(*value);
             if (!size) throw UsageError{"bad size " + *value + " (expected WxH, at most 640x480)"};
@@ -233,6 +244,10 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     for (const auto& [later, earlier] : SamePictures(results))
         err << "warning: " << inputs[later].shown << " is the same picture as " << inputs[earlier].shown
             << (fit.mode == FitMode::None ? "" : " after fitting") << "\n";
+    for (const Alike& a : AlikePictures(results))
+        err << "warning: " << inputs[a.later].shown << " looks like " << inputs[a.earlier].shown
+            << " on the 8 x 8 board (they differ by " << a.difference
+            << "/255 on average): players will hardly tell them apart\n";
 
     const int firstWidth = results[0].width, firstHeight = results[0].height;
     const bool sameSize = std::all_of(results.begin(), results.end(), [&](const PackedPhoto& r) {

@@ -606,6 +606,55 @@ TEST_F(PackTool, APictureKeptAtItsOwnSizeIsShrunkToWhatTheGameReads) {
     EXPECT_EQ(list.Item(1).Picture->Height(), 49);
 }
 
+// Two abstract wallpapers 5/255 apart make pairs no player can tell apart:
+// pack warns, and the sheet marks the later one with the earlier's number.
+TEST_F(PackTool, FacesThatLookAlikeAreWarnedAboutAndMarkedOnTheSheet) {
+    QImage wall(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) wall.setPixel(x, y, qRgb(x * 255 / 400, y * 255 / 300, 100));
+    QImage near = wall.copy();
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) near.setPixel(x, y, wall.pixel(x, y) + 5);  // blue + 5
+    const std::string a = Write("in/a.png", Encode(wall, "png"));
+    const std::string b = Write("in/b.png", Encode(near, "png"));
+    Write("in/c.png", Encode(Photo(400, 300), "png"));
+    const ToolRun r = Tool({"pack", Path("w.dxg"), Path("in")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "warning: " + b + " looks like " + a +
+                         " on the 8 x 8 board (they differ by 5/255 on average): players will hardly tell them "
+                         "apart\n");
+
+    ASSERT_EQ(Tool({"sheet", Path("w.dxg"), Path("w.png")}).status, 0);
+    const QImage sheet(QString::fromStdString(Path("w.png")));
+    const auto yellowInLabel = [&](int i) {
+        for (int y = 4 + 4 + 46; y < 4 + 70; ++y)
+            for (int x = 4 + i * 100; x < 4 + (i + 1) * 100; ++x)
+                if (sheet.pixel(x, y) == qRgb(255, 230, 0)) return true;
+        return false;
+    };
+    EXPECT_FALSE(yellowInLabel(1));
+    EXPECT_TRUE(yellowInLabel(2));
+    EXPECT_FALSE(yellowInLabel(3));
+}
+
+// A portrait keeps its upper part by default; --gravity moves the crop.
+TEST_F(PackTool, PortraitsKeepTheirUpperPart) {
+    QImage portrait(300, 900, QImage::Format_RGB32);
+    portrait.fill(QColor(0, 0, 255));
+    QPainter(&portrait).fillRect(0, 0, 300, 300, QColor(255, 0, 0));
+    const std::string file = Write("rocket.png", Encode(portrait, "png"));
+    for (const auto& [gravity, top] : {std::pair<std::string, QRgb>{"", 0xFFFF0000u}, {"--gravity=center", 0xFF0000FFu},
+                                       {"--gravity=top", 0xFFFF0000u}, {"--gravity=bottom", 0xFF0000FFu}}) {
+        std::vector<std::string> args{"pack", Path("p.dxg"), file};
+        if (!gravity.empty()) args.insert(args.begin() + 1, gravity);
+        ASSERT_EQ(Tool(args).status, 0) << gravity;
+        pictures::TPictureCollection list;
+        list.LoadFromLibraryFile(Path("p.dxg"));
+        EXPECT_EQ(Face(list, 1).pixel(71, 1), top) << gravity;
+    }
+    EXPECT_EQ(Tool({"pack", "--gravity", "left", Path("p.dxg"), file}).status, 2);
+}
+
 // Each EXIF orientation says on which sides of the upright photo the stored
 // first row and first column lie; where the stored corners end up follows.
 TEST_F(PackTool, EveryExifOrientationTurnsThePhotoUpright) {
