@@ -146,7 +146,12 @@ QImage AreaScale(const QImage& src, double x, double y, double w, double h, int 
 }
 
 QImage FitPicture(const QImage& source, const FitOptions& fit, bool keyed) {
-    const QImage src = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // RGB32 pixels are opaque premultiplied ones already: read in place,
+    // not copied (a wallpaper's copy is 59 MB).
+    const QImage src = source.format() == QImage::Format_RGB32
+                           ? QImage(source.constBits(), source.width(), source.height(), source.bytesPerLine(),
+                                    QImage::Format_ARGB32_Premultiplied)
+                           : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (src.isNull()) return {};
     const int sw = src.width(), sh = src.height();
     const int tw = fit.size.width(), th = fit.size.height();
