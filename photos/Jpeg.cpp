@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "photos/Jpeg.h"
 
+#include "photos/DecodeBudget.h"
+
 #include <QColorSpace>
+#include <optional>
 #include <QtEndian>
 #include <csetjmp>
 #include <cstdio>
@@ -87,7 +90,9 @@ JpegResult DecodeJpeg(const QByteArray& bytes, const JpegNeed& need) {
     cinfo.err = jpeg_std_error(&errors.pub);
     errors.pub.error_exit = OnJpegError;
     errors.pub.emit_message = OnJpegMessage;
-    QImage image;  // before the jump point, so that a jump back skips no destructor
+    // Before the jump point, so that a jump back skips no destructor.
+    QImage image;
+    std::optional<DecodeShare> share;
     QImage cmykLine;
     if (setjmp(errors.jump) != 0) {
         jpeg_destroy_decompress(&cinfo);
@@ -136,6 +141,10 @@ JpegResult DecodeJpeg(const QByteArray& bytes, const JpegNeed& need) {
                 break;
             }
     cinfo.dct_method = JDCT_ISLOW;
+    // A progressive file keeps the coefficients of the whole picture while
+    // its scans come in: about 3 bytes a pixel (4:2:0), counted in the budget.
+    if (jpeg_has_multiple_scans(&cinfo))
+        share.emplace(static_cast<std::int64_t>(stored.width()) * stored.height() * 3);
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB);
     jpeg_start_decompress(&cinfo);

@@ -10,8 +10,7 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
+
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -19,6 +18,7 @@
 
 #include "files/RegularFile.h"
 #include "photos/Complete.h"
+#include "photos/DecodeBudget.h"
 #include "photos/Jpeg.h"
 
 #ifdef ZT_HAVE_HEIF
@@ -114,39 +114,6 @@ ReadResult ReadHeif(const QByteArray& bytes, const FitOptions& fit, bool keyed) 
     return r;
 }
 #endif
-
-// What the workers decoding whole pictures may hold at once. A picture larger
-// than all of it waits until it is alone.
-class DecodeBudget {
-public:
-    static constexpr std::int64_t kBytes = std::int64_t{128} << 20;
-
-    class Share {
-    public:
-        explicit Share(std::int64_t bytes) : bytes_(std::min(bytes, kBytes)) {
-            std::unique_lock lock(mutex_);
-            freed_.wait(lock, [&] { return used_ + bytes_ <= kBytes; });
-            used_ += bytes_;
-        }
-        ~Share() {
-            {
-                const std::lock_guard lock(mutex_);
-                used_ -= bytes_;
-            }
-            freed_.notify_all();
-        }
-        Share(const Share&) = delete;
-        Share& operator=(const Share&) = delete;
-
-    private:
-        std::int64_t bytes_;
-    };
-
-private:
-    static inline std::mutex mutex_;
-    static inline std::condition_variable freed_;
-    static inline std::int64_t used_ = 0;
-};
 
 // SVG text, unpacked when gzipped (svgz), at most kMaxSvgTextBytes.
 std::optional<QByteArray> SvgText(const QByteArray& bytes) {
@@ -364,10 +331,9 @@ ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, boo
         r.error = incomplete;
         return r;
     }
-    // Pictures decoded whole (PNG, WebP, TIFF) take their memory from a
-    // budget the workers share: two wallpapers of 5120 x 2880 at a time, not
-    // one per core.
-    const DecodeBudget::Share share(stored.isValid() ? static_cast<std::int64_t>(stored.width()) * stored.height() * 4 : 0);
+    // Pictures decoded whole (PNG, WebP, TIFF) take their memory from the
+    // budget the workers share.
+    const DecodeShare share(stored.isValid() ? static_cast<std::int64_t>(stored.width()) * stored.height() * 4 : 0);
     QImage image = reader.read();
     if (image.isNull()) {
         r.error = reader.error() == QImageReader::UnsupportedFormatError

@@ -5,9 +5,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 
+#include "photos/DecodeBudget.h"
 #include "photos/PhotoSet.h"
 #include "pictures/DibImage.h"
 #include "pictures/LibraryFile.h"
@@ -115,6 +118,27 @@ TEST_F(PhotoSetTest, StopLeavesTheRestUnread) {
     EXPECT_GE(read, 1u);
     EXPECT_GE(leftOut, inputs.size() - 4) << "each worker finishes at most the picture it holds";
     EXPECT_EQ(last.load(), read);
+}
+
+// Two wallpapers decoded whole do not fit in the budget together: the
+// second waits for the first; one larger than all of it goes alone.
+TEST(DecodeBudget, LargePicturesTakeTurns) {
+    const std::int64_t wallpaper = std::int64_t{5120} * 2880 * 4;
+    std::atomic<bool> second{false};
+    std::thread other;
+    {
+        const DecodeShare first(wallpaper);
+        other = std::thread([&] {
+            const DecodeShare next(wallpaper);
+            second = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(second.load()) << "both held at once";
+        const DecodeShare small(640 * 480 * 4);  // a small one still fits beside it
+    }
+    other.join();
+    EXPECT_TRUE(second.load());
+    const DecodeShare huge(kDecodeBudgetBytes * 4);  // alone, it does not wait for ever
 }
 
 }  // namespace
