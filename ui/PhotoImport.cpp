@@ -60,6 +60,10 @@ Outcome MakeSet(const QStringList& chosen, const std::string& output, int facesN
     }
     o.faces = static_cast<int>(good.size()) - 1;
     if (good.empty() || good.front().path != photos::BuiltInBack().path || o.faces < facesNeeded) return o;
+    if (stop) {
+        o.stopped = true;
+        return o;
+    }
     records::CreateParentFolders(output);
     photos::LibraryOutput file(output);
     std::string error;
@@ -132,14 +136,15 @@ std::string ImportPhotos(QWidget* parent, const QStringList& chosen, const std::
             loop.quit();
             return;
         }
+        // Cancelled by its button, Escape or closing it alike.
+        if (progress.wasCanceled() && !stop) {
+            stop = true;
+            progress.setLabelText(Tr("Отмена..."));
+        }
         if (const auto n = static_cast<int>(total.load()); n > 0) {
             progress.setMaximum(n);
             progress.setValue(static_cast<int>(done.load()));
         }
-    });
-    QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] {
-        stop = true;
-        progress.setLabelText(Tr("Отмена..."));
     });
     poll.start(30);
     loop.exec();

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +35,7 @@ private slots:
     void FolderWithADamagedPhotoMakesASetThatIsDealtAndKept();
     void TooFewReadablePhotosSayHowManyMore();
     void ChosenPicturesMakeASetNamedAfterTheFirst();
+    void CancelledWhileTheEventLoopRunsLeavesNoSet();
     void SetNames_data();
     void SetNames();
 
@@ -173,6 +175,32 @@ void PhotoImportTest::ChosenPicturesMakeASetNamedAfterTheFirst() {
     QCOMPARE(session_->CurrentSettings().LibName, StdPath("data/Море.dxg"));
     QCOMPARE(main.Controls().TileImages->Item(1).Name(), text::Utf8ToCp1251("Море"));
     QCOMPARE(main.Controls().TileImages->Item(2).Name(), text::Utf8ToCp1251("Горы"));
+}
+
+// The window's timers keep firing while the set is made (frames go on): one
+// of them cancels it, and then nothing is written and nothing said.
+void PhotoImportTest::CancelledWhileTheEventLoopRunsLeavesNoSet() {
+    for (int i = 1; i <= 40; ++i) {
+        QImage image(1600, 1200, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 9, 200, 200));
+        QVERIFY(image.save(Path(QStringLiteral("Отпуск/%1.png").arg(i))));
+    }
+    WriteSettings(StdPath("tiles.dxg"), 4, 4);
+    TfrmMain& main = Start();
+    open_->photos = {Path(QStringLiteral("Отпуск"))};
+    bool cancelled = false;
+    QTimer::singleShot(0, &main, [&] {
+        auto* progress = main.findChild<QProgressDialog*>();
+        QVERIFY(progress != nullptr);
+        progress->cancel();
+        cancelled = true;
+    });
+    main.Controls().mnuPictures->trigger();
+    QVERIFY(cancelled);
+    QVERIFY2(messages_->boxes.isEmpty(), qPrintable(messages_->boxes.join(u'\n')));
+    QVERIFY(!std::filesystem::exists(StdPath("data/Отпуск.dxg")));
+    QCOMPARE(main.Controls().TileImages->Count(), 40);
+    QCOMPARE(session_->CurrentSettings().LibName, StdPath("tiles.dxg"));
 }
 
 void PhotoImportTest::SetNames_data() {
