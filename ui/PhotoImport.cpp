@@ -34,8 +34,14 @@ Outcome MakeSet(const QStringList& chosen, const std::string& output, int facesN
     Outcome o;
     std::vector<photos::PhotoInput> inputs{photos::BuiltInBack()};
     if (chosen.size() == 1 && QFileInfo(chosen.front()).isDir()) {
-        photos::FolderPictures folder = photos::ListFolder(chosen.front().toStdString());
-        if (!folder.error.empty()) o.failed.emplace_back(chosen.front(), QString::fromStdString(folder.error));
+        const std::string path = chosen.front().toStdString();
+        photos::FolderPictures folder = photos::ListFolder(path);
+        // The box names the folder once: its reason without the path in front.
+        if (!folder.error.empty())
+            o.failed.emplace_back(QFileInfo(chosen.front()).fileName(),
+                                  QString::fromStdString(folder.error.starts_with(path + ": ")
+                                                             ? folder.error.substr(path.size() + 2)
+                                                             : folder.error));
         inputs.insert(inputs.end(), folder.pictures.begin(), folder.pictures.end());
     } else {
         for (const QString& file : chosen) inputs.push_back(photos::PictureFile(file.toStdString()));

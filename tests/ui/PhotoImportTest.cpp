@@ -162,6 +162,16 @@ void PhotoImportTest::TooFewReadablePhotosSayHowManyMore() {
     QVERIFY(!std::filesystem::exists(StdPath("data/Отпуск.dxg")));
     // The set in play stays.
     QCOMPARE(main.Controls().TileImages->Count(), 40);
+
+    // A folder without pictures says so, naming it once.
+    QDir(dir_->path()).mkpath(QStringLiteral("Пусто"));
+    messages_->boxes.clear();
+    open_->photos = {Path(QStringLiteral("Пусто"))};
+    main.Controls().mnuPictures->trigger();
+    QCOMPARE(messages_->boxes, QStringList{QStringLiteral(
+                                   "Картинки|Эти картинки не прочитаны:\nПусто: no pictures in this folder\n\n"
+                                   "Для этой доски нужно картинок: 8, прочитано: 0. Добавьте ещё 8.")});
+    QCOMPARE(main.Controls().TileImages->Count(), 40);
     QCOMPARE(session_->CurrentSettings().LibName, StdPath("tiles.dxg"));
 }
 
