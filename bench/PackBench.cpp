@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -19,6 +20,7 @@
 #include <sstream>
 #include <thread>
 
+#include "photos/Jpeg.h"
 #include "tools/dxgtool/Dxgtool.h"
 #include "tools/dxgtool/GuiApplication.h"
 
@@ -110,13 +112,15 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// Each iteration: decode every photo with QImageReader on all cores, then
-// run the whole dxgtool pack of the folder. The ratio of the two is the goal.
+// Each iteration: decode every photo with QImageReader on all cores; decode
+// them one after another at 1/8 with libjpeg-turbo, as djpeg -scale 1/8
+// does; then run the whole dxgtool pack of the folder. pack_over_eighth,
+// the pack against the one-by-one reduced decoding, is the goal (at most 0.6).
 void BM_PackAgainstDecode(benchmark::State& state) {
     const std::vector<QString>& photos = Photos();
     const std::string folder = fs::path(photos.front().toStdString()).parent_path().string();
     const std::string output = (fs::temp_directory_path() / "zt_pack_bench.dxg").string();
-    double decode = 0, pack = 0;
+    double decode = 0, eighth = 0, pack = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         std::atomic<int> failed{0};
@@ -127,6 +131,16 @@ void BM_PackAgainstDecode(benchmark::State& state) {
         });
         decode += Seconds(t0);
         if (failed > 0) state.SkipWithError("a photo could not be decoded");
+
+        t0 = std::chrono::steady_clock::now();
+        for (const QString& photo : photos) {
+            QFile file(photo);
+            if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("a photo could not be opened");
+            const zt::photos::JpegResult r = zt::photos::DecodeJpeg(
+                file.readAll(), [](QSize upright, QString&) { return QSize((upright.width() + 7) / 8, (upright.height() + 7) / 8); });
+            if (r.image.isNull()) state.SkipWithError("a photo could not be decoded at 1/8");
+        }
+        eighth += Seconds(t0);
 
         t0 = std::chrono::steady_clock::now();
         std::ostringstream out, err;
@@ -140,6 +154,8 @@ void BM_PackAgainstDecode(benchmark::State& state) {
     state.counters["decode_s"] = decode / n;
     state.counters["pack_s"] = pack / n;
     state.counters["pack_over_decode"] = pack / decode;
+    state.counters["eighth_one_by_one_s"] = eighth / n;
+    state.counters["pack_over_eighth"] = pack / eighth;
 }
 
 BENCHMARK(BM_PackAgainstDecode)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);

@@ -120,6 +120,12 @@ std::string LibraryToOpen(const std::string& libName, const std::string& setting
     return (fs::path(settingsPath).parent_path() / name).string();
 }
 
+std::string DataFolder() {
+    const std::string records = RecordsPath();
+    const std::string::size_type slash = records.rfind('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : records.substr(0, slash);
+}
+
 void CreateParentFolders(const std::string& path) {
     const fs::path folder = fs::path(path).parent_path();
     if (folder.empty()) return;

@@ -46,6 +46,9 @@ std::string ProgramDir();
 std::string SettingsPath();        // CurrentDataLocations().SettingsPath
 std::string RecordsPath();         // CurrentDataLocations().RecordsPath
 std::string BundledLibraryPath();  // CurrentDataLocations().BundledLibrary
+// The player's data folder, where the best-players tables and the sets the
+// game makes of photos are kept: beside the program when portable.
+std::string DataFolder();
 
 // The file to open for the settings' LibName: the bundled library when it is
 // empty; a relative name is taken from the settings file's folder, so the

@@ -27,6 +27,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Language.h"
 #include "ui/LineEditAccessible.h"
+#include "ui/PhotoImport.h"
 #include "ui/StartTiles.h"
 #include "ui/SpinEdit.h"
 #include "ui/Zoom.h"
@@ -62,6 +63,7 @@ TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions op
     if (!options_.Messages) options_.Messages = std::make_shared<QtMessageBoxes>();
     if (!options_.OpenDialog) options_.OpenDialog = std::make_shared<QtOpenFileDialog>();
     if (options_.BundledLibrary.empty()) options_.BundledLibrary = records::BundledLibraryPath();
+    if (options_.PhotoSetsFolder.empty()) options_.PhotoSetsFolder = records::DataFolder();
 
     setWindowTitle(QString::fromUtf8(kMainCaption));
     InstallBoardAccessible();
@@ -474,6 +476,12 @@ void TfrmMain::mnuCustomClick() {
 
 void TfrmMain::mnuPicturesClick() {
     if (!OpenDialog1->Execute(this)) return;
+    if (const QStringList photos = OpenDialog1->Photos(); !photos.isEmpty()) {
+        const int faces = board_->BoardWidth() * board_->BoardHeight() / 2;
+        const std::string made = ImportPhotos(this, photos, options_.PhotoSetsFolder, faces, *options_.Messages);
+        if (!made.empty()) OpenLibrary(made);
+        return;
+    }
     OpenLibrary(OpenDialog1->FileName().toStdString());
 }
 

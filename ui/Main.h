@@ -39,6 +39,7 @@ struct MainOptions {
     game::RandomSource Random;   // default: the generator seeded from the clock
     std::shared_ptr<MessageBoxes> Messages;
     std::shared_ptr<OpenFileDialog> OpenDialog;
+    std::string PhotoSetsFolder;  // where sets made of photos go; default: records::DataFolder()
     bool TimerEnabled = true;  // tests drive the frames themselves
 };
 

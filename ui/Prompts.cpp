@@ -3,11 +3,14 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
+
+#include "photos/PhotoSet.h"
 
 namespace zt::ui {
 
@@ -45,23 +48,65 @@ QtOpenFileDialog::QtOpenFileDialog() = default;
 QtOpenFileDialog::~QtOpenFileDialog() = default;
 
 QStringList QtOpenFileDialog::NameFilters() {
-    return {QCoreApplication::translate("zt::ui::QtOpenFileDialog", "Библиотека картинок (*.dxg)"),
+    return {QCoreApplication::translate("zt::ui::QtOpenFileDialog", "Библиотека картинок (*.dxg)"), PhotosFilter(),
             QCoreApplication::translate("zt::ui::QtOpenFileDialog", "Все файлы (*)")};
 }
 
+QString QtOpenFileDialog::PhotosFilter() {
+    QStringList patterns;
+    // The dialog matches names ignoring case: *.jpg shows IMG_1.JPG too.
+    for (const QString& e : photos::PictureExtensions()) patterns << u'*' + e;
+    return QCoreApplication::translate("zt::ui::QtOpenFileDialog", "Фотографии: папка или картинки (%1)").arg(patterns.join(u' '));
+}
+
+namespace {
+
+// Under the photos filter a folder chosen is the answer, not a place to go
+// into, and several pictures may be chosen; the other filters open one file
+// as they always did.
+class LibraryOrPhotosDialog : public QFileDialog {
+public:
+    explicit LibraryOrPhotosDialog(QWidget* parent) : QFileDialog(parent) {
+        connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+            const bool photos = filter == QtOpenFileDialog::PhotosFilter();
+            setFileMode(photos ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
+            setDefaultSuffix(photos ? QString() : QtOpenFileDialog::DefaultSuffix());
+        });
+    }
+    bool PhotosChosen() const { return selectedNameFilter() == QtOpenFileDialog::PhotosFilter(); }
+    void accept() override {
+        if (PhotosChosen()) {
+            const QStringList files = selectedFiles();
+            if (files.size() == 1 && QFileInfo(files.front()).isDir()) {
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+}  // namespace
+
 bool QtOpenFileDialog::Execute(QWidget* parent) {
     if (!dialog_) {
-        dialog_ = std::make_unique<QFileDialog>(parent);
+        dialog_ = std::make_unique<LibraryOrPhotosDialog>(parent);
         dialog_->setAcceptMode(QFileDialog::AcceptOpen);
         dialog_->setFileMode(QFileDialog::AnyFile);  // a missing file is reported by the load
         dialog_->setDefaultSuffix(DefaultSuffix());
         dialog_->setNameFilters(NameFilters());
         dialog_->selectNameFilter(NameFilters().front());
     }
-    if (!fileName_.isEmpty()) dialog_->selectFile(fileName_);
+    // After photos, the names typed for them go too.
+    if (!fileName_.isEmpty() || !photos_.isEmpty()) dialog_->selectFile(fileName_);
+    photos_.clear();
     if (dialog_->exec() != QDialog::Accepted) return false;
     const QStringList files = dialog_->selectedFiles();
     if (files.isEmpty()) return false;
+    if (static_cast<LibraryOrPhotosDialog*>(dialog_.get())->PhotosChosen()) {
+        photos_ = files;
+        return true;
+    }
     fileName_ = files.front();
     return true;
 }

@@ -3,6 +3,7 @@
 // The window's message boxes and its open-file dialog, behind small
 // interfaces so tests can answer them without a modal loop.
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QFileDialog;
@@ -36,9 +37,12 @@ QString ElideLongWords(const QString& text, const QFontMetrics& metrics, int max
 class OpenFileDialog {
 public:
     virtual ~OpenFileDialog() = default;
-    // True when the user confirmed a file; FileName() is then its full path.
+    // True when the user confirmed a file; FileName() is then its full path,
+    // or, when Photos() is not empty, the photos to make a set of.
     virtual bool Execute(QWidget* parent) = 0;
     virtual QString FileName() const = 0;
+    // Chosen under the photos filter: one folder, or picture files.
+    virtual QStringList Photos() const { return {}; }
 };
 
 class QtOpenFileDialog : public OpenFileDialog {
@@ -47,14 +51,17 @@ public:
     ~QtOpenFileDialog() override;
     bool Execute(QWidget* parent) override;
     QString FileName() const override { return fileName_; }
+    QStringList Photos() const override { return photos_; }
 
     static QString DefaultSuffix() { return QStringLiteral("dxg"); }
-    // Picture libraries first, then every file.
+    // Picture libraries first, then photos (a folder or pictures), then every file.
     static QStringList NameFilters();
+    static QString PhotosFilter();
 
 private:
     std::unique_ptr<QFileDialog> dialog_;
     QString fileName_;
+    QStringList photos_;
 };
 
 }  // namespace zt::ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The five dialogs, the size dialog's spin edits and the hyperlink label.
 #include <QAccessible>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QTemporaryDir>
@@ -84,6 +85,7 @@ private slots:
     void AboutLinksByKeyboardAndAction();
     void ControlsHaveAccessibleNamesAndLabelsTheirFields();
     void OpenDialogFiltersAndReopensOnLastFile();
+    void OpenDialogTakesAFolderOrPicturesUnderThePhotosFilter();
 };
 
 void DialogsTest::FormsHaveTheirFramesAndButtons_data() {
@@ -534,9 +536,65 @@ void DialogsTest::OpenDialogFiltersAndReopensOnLastFile() {
     QVERIFY(!open.Execute(&owner));
     QCOMPARE(seen.size(), 8);
     QCOMPARE(seen[0], QStringLiteral("dxg"));
-    QCOMPARE(seen[1], QStringLiteral("Библиотека картинок (*.dxg);Все файлы (*)"));
+    QCOMPARE(seen[1], QStringLiteral("Библиотека картинок (*.dxg);") + QtOpenFileDialog::PhotosFilter() +
+                          QStringLiteral(";Все файлы (*)"));
     QCOMPARE(seen[2], QStringLiteral("Библиотека картинок (*.dxg)"));
     QCOMPARE(seen[7], library);  // reopened on the file chosen last
+}
+
+// Under the photos filter a folder is an answer, not a place to go into,
+// and several pictures may be chosen; back on the library filter a library
+// opens as it always did.
+void DialogsTest::OpenDialogTakesAFolderOrPicturesUnderThePhotosFilter() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Отпуск"));
+    const QString folder = dir.filePath(QStringLiteral("Отпуск"));
+    const QString library = dir.filePath(QStringLiteral("set.dxg"));
+    for (const QString& file : {folder + "/a.jpg", folder + "/b.png", library}) QFile(file).open(QIODevice::WriteOnly);
+    QWidget owner;
+    QtOpenFileDialog open;
+    // Picks a filter as the player does, in the combo box, then answers.
+    auto answer = [&](int filter, std::function<void(QFileDialog*)> choose) {
+        QTimer::singleShot(0, [&, filter, choose] {
+            QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types != nullptr);
+            types->setCurrentIndex(filter);
+            emit types->activated(filter);  // as a click in the list does
+            emit types->textActivated(types->currentText());
+            choose(dialog);
+        });
+    };
+    QFileDialog::FileMode photosMode = QFileDialog::AnyFile;
+    answer(1, [&](QFileDialog* dialog) {
+        photosMode = dialog->fileMode();
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(folder);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QVERIFY(open.Execute(&owner));
+    QCOMPARE(photosMode, QFileDialog::ExistingFiles);
+    QCOMPARE(open.Photos(), QStringList{folder});
+
+    answer(1, [&](QFileDialog* dialog) {
+        dialog->setDirectory(folder);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("\"a.jpg\" \"b.png\""));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QVERIFY(open.Execute(&owner));
+    QCOMPARE(open.Photos(), (QStringList{folder + "/a.jpg", folder + "/b.png"}));
+
+    QString suffix;
+    answer(0, [&](QFileDialog* dialog) {
+        suffix = dialog->defaultSuffix();
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(library);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QVERIFY(open.Execute(&owner));
+    QCOMPARE(suffix, QStringLiteral("dxg"));
+    QCOMPARE(open.Photos(), QStringList());
+    QCOMPARE(open.FileName(), library);
 }
 
 void DialogsTest::ControlsHaveAccessibleNamesAndLabelsTheirFields() {

@@ -24,15 +24,19 @@ struct RecordedMessages : ui::MessageBoxes {
 
 // Answers with `answer`, or is cancelled when there is none; FileName() is
 // the answer of the last showing, as the real dialog keeps its file name.
+// With photos, it answers as the dialog does under the photos filter.
 struct AnsweringOpenDialog : ui::OpenFileDialog {
     std::optional<QString> answer;
     QString name;
+    QStringList photos;
     bool Execute(QWidget*) override {
+        if (!photos.isEmpty()) return true;
         if (!answer) return false;
         name = *answer;
         return true;
     }
     QString FileName() const override { return name; }
+    QStringList Photos() const override { return photos; }
 };
 
 // A library of `count` opaque 16 x 12 pictures, each its own colour with a

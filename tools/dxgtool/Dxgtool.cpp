@@ -44,6 +44,7 @@ constexpr const char* kUsage =
     "info     load LIBRARY as the game does and list its items\n"
     "extract  write each item's picture as DIR/<index>.png (RGBA, opaque)\n"
     "sheet    draw every picture of LIBRARY as the 8 x 8 board shows it, with\n"
+    "         (in yellow, after \u2248, the earlier face it can hardly be told from)\n"
     "         its index and name, into the PNG file OUT.png\n"
     "\n"
     "pack options:\n"
@@ -53,6 +54,11 @@ constexpr const char* kUsage =
     "                             its shape around the centre (default);\n"
     "                             pad: show all of it on --background;\n"
     "                             none: store the picture at its own size\n"
+    "                             (shrunk to what the game reads)\n"
+    "  --gravity auto|center|top|bottom\n"
+    "                             what a crop keeps of a picture taller than\n"
+    "                             the tile: auto keeps the upper part, where a\n"
+    "                             portrait's subject mostly is (default)\n"
     "  --size WxH                 the tile size to fit to (default 142x103,\n"
     "                             the 4 x 4 board; 6 x 6 shows 90x65, 8 x 8\n"
     "                             66x46)\n"
@@ -107,16 +113,19 @@ bool Load(TPictureCollection& list, const std::string& path, std::string& failur
         err << "error: " << path << ": is a folder, not a picture library (.dxg)\n";
         return false;
     }
-    if (IsNotALibrary(path)) {
-        err << "error: " << path << ": not a picture library (.dxg)\n";
-        return false;
-    }
+    const bool notALibrary = IsNotALibrary(path);
     try {
         list.LoadFromLibraryFile(path);
     } catch (const FileOpenError& e) {
         err << "error: " << e.what() << "\n";
         return false;
     } catch (const ReadError& e) {
+        // The reader's own words stay at the end of the line: they are what
+        // the game shows for the same file.
+        if (notALibrary) {
+            err << "error: " << path << ": not a picture library (.dxg): " << e.what() << "\n";
+            return false;
+        }
         failure = e.what();
     }
     return true;

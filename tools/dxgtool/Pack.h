@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// dxgtool pack: a tile set from the pictures people have. The parts of the
-// command that tests check on their own are declared beside it.
+// dxgtool pack: a tile set from the pictures people have (the work itself is
+// in photos/PhotoSet.h). The parts of the command that tests check on their
+// own are declared beside it.
 #include <QRgb>
 #include <QString>
 #include <optional>
@@ -16,13 +17,6 @@ namespace zt::dxgtool {
 
 // #RRGGBB or 0xRRGGBB.
 std::optional<QRgb> ParseColor(std::string_view s);
-
-// Natural order of file names: runs of digits compare by value ("2" before
-// "10"), the rest ignoring letter case.
-bool NaturalLess(const QString& a, const QString& b);
-
-// The board sizes a set of faces can deal, as the lines pack prints.
-std::string BoardReport(int faces);
 
 // While it lives, SIGINT, SIGTERM and SIGHUP first remove the file at path
 // (pack's temporary library), then end the program as they would have; the

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "photos/Fit.h"
 #include "text/Cp1251.h"
 
 namespace zt::dxgtool {
@@ -64,13 +65,22 @@ bool WriteSheet(const pictures::TPictureCollection& list, const std::string& pat
     font.setPixelSize(11);
     p.setFont(font);
     const QFontMetrics metrics(font);
+    std::vector<QImage> drawn(static_cast<std::size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.Item(i).Picture && !list.Item(i).Picture->Empty()) drawn[static_cast<std::size_t>(i)] = AsDrawn(list.Item(i));
     for (int i = 0; i < list.Count(); ++i) {
         const pictures::TPictureCollectionItem& item = list.Item(i);
+        // A face players cannot tell from an earlier one says which, in yellow.
+        int like = -1;
+        for (int j = 0; j < i && like < 0 && !drawn[static_cast<std::size_t>(i)].isNull(); ++j)
+            if (photos::LookDifference(drawn[static_cast<std::size_t>(i)], drawn[static_cast<std::size_t>(j)]) <
+                photos::kAlikeBelow)
+                like = j;
         const int x = 4 + (i % kColumns) * kCellW;
         const int y = 4 + (i / kColumns) * kCellH;
         const QRect tile(x + (kCellW - kTileW) / 2, y + 4, kTileW, kTileH);
         if (item.Picture && !item.Picture->Empty()) {
-            p.drawImage(tile.topLeft(), AsDrawn(item));
+            p.drawImage(tile.topLeft(), drawn[static_cast<std::size_t>(i)]);
         } else {
             // An item the game cannot draw: an empty frame, crossed.
             p.setPen(QColor(255, 255, 255, 160));
@@ -78,9 +88,10 @@ bool WriteSheet(const pictures::TPictureCollection& list, const std::string& pat
             p.drawLine(tile.topLeft(), tile.bottomRight());
             p.drawLine(tile.topRight(), tile.bottomLeft());
         }
-        const QString label = QString::number(i) + QLatin1Char(' ') +
-                              QString::fromStdString(text::Cp1251ToUtf8(item.Name()));
-        p.setPen(Qt::white);
+        QString label = QString::number(i) + QLatin1Char(' ') + QString::fromStdString(text::Cp1251ToUtf8(item.Name()));
+        if (like >= 0) label = QString::number(i) + QStringLiteral(" \u2248") + QString::number(like) + QLatin1Char(' ') +
+                               QString::fromStdString(text::Cp1251ToUtf8(item.Name()));
+        p.setPen(like >= 0 ? QColor(255, 230, 0) : QColor(Qt::white));
         p.drawText(QRect(x + 2, tile.bottom() + 3, kCellW - 4, 16), Qt::AlignHCenter | Qt::AlignTop,
                    metrics.elidedText(label, Qt::ElideRight, kCellW - 4));
     }

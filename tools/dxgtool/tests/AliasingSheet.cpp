@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tools/dxgtool/Fit.h"
+#include "photos/Fit.h"
 #include "tools/dxgtool/GuiApplication.h"
 
 namespace {
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     p.setPen(Qt::white);
     const char* boards[] = {"4 x 4: 142 x 103", "6 x 6: 90 x 65", "8 x 8: 66 x 46"};
     for (int c = 0; c < 3; ++c) p.drawText(QRect(labelW + c * cellW, 6, cellW, 20), Qt::AlignCenter, boards[c]);
-    const QImage face = zt::dxgtool::FitPicture(picture, {zt::dxgtool::FitMode::Crop, sizes[0]});
+    const QImage face = zt::photos::FitPicture(picture, {zt::photos::FitMode::Crop, sizes[0]});
     for (int r = 0; r < 4; ++r) {
         const int y = 30 + r * cellH;
         p.drawText(QRect(8, y, labelW - 12, cellH - 10), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
                              static_cast<int>(s.width() / scale), static_cast<int>(s.height() / scale));
             QImage tile;
             if (r == 0)
-                tile = zt::dxgtool::FitPicture(picture, {zt::dxgtool::FitMode::Crop, s});
+                tile = zt::photos::FitPicture(picture, {zt::photos::FitMode::Crop, s});
             else if (r == 1)
                 tile = picture.copy(crop).scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             else if (r == 2)

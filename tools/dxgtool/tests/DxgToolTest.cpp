@@ -186,12 +186,23 @@ TEST_F(DxgTool, DamagedOrMissingLibraries) {
     EXPECT_NE(badImage.err.find(damaged + ": not a picture (JPEG, PNG"), std::string::npos) << badImage.err;
     EXPECT_FALSE(std::filesystem::exists(Path("o.dxg")));
 
-    // Pictures and other files are no libraries, and say so.
-    const std::string png = WritePng("face.png", 1, 1, {0xFF000000u});
-    for (const std::string& file : {png, WriteFile("empty.dxg", {}), WriteFile("short.dxg", {0xFF, 10, 0, 'A', 0})}) {
-        const ToolRun r = Dxgtool({"info", file});
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, "error: " + file + ": not a picture library (.dxg)\n");
+    // Pictures and other files are no libraries, and say so in the tool's
+    // words first, then in the reader's own, as the game shows them.
+    const std::pair<std::string, std::string> notLibraries[] = {
+        {WritePng("face.png", 1, 1, {0xFF000000u}), "Invalid stream format"},
+        {WriteFile("empty.dxg", {}), "Invalid stream format"},
+        {WriteFile("short.dxg", {0xFF, 10, 0, 'A', 0}), "Stream read error"},
+        {WriteFile("unsigned.dxg", {0xFF, 10, 0, 'A', 0, 0x30, 0x10, 4, 0, 0, 0, 'T', 'P', 'F', '1'}),
+         "Invalid stream format"},
+    };
+    for (const auto& [file, reader] : notLibraries) {
+        for (const std::string command : {"info", "extract"}) {
+            std::vector<std::string> args{command, file};
+            if (command == "extract") args.push_back(Path("z"));
+            const ToolRun r = Dxgtool(args);
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.err, "error: " + file + ": not a picture library (.dxg): " + reader + "\n") << command;
+        }
     }
     EXPECT_EQ(Dxgtool({"info", dir_.string()}).err, "error: " + dir_.string() + ": is a folder, not a picture library (.dxg)\n");
 }

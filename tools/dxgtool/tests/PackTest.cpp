@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #ifdef ZT_HAVE_HEIF
@@ -21,16 +22,18 @@
 
 #include "pictures/LibraryReader.h"
 #include "pictures/PictureCollection.h"
+#include "photos/PhotoSet.h"
+#include "photos/ReadPicture.h"
 #include "tools/dxgtool/GuiApplication.h"
 #include "tools/dxgtool/Dxgtool.h"
 #include "tools/dxgtool/Pack.h"
-#include "tools/dxgtool/ReadPicture.h"
 #include "tests/files/Fifo.h"
 
 namespace zt::dxgtool {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace photos;
 
 struct ToolRun {
     int status;
@@ -193,7 +196,7 @@ TEST_F(PackTool, DefaultBackIsTheGamesOwn) {
     pictures::TPictureCollection list;
     list.LoadFromLibraryFile(Path("a.dxg"));
     ASSERT_EQ(list.Count(), 2);
-    EXPECT_EQ(Face(list, 0), QImage(":/dxgtool/Back.png").convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(Face(list, 0), QImage(":/photos/Back.png").convertToFormat(QImage::Format_RGB32));
 
     // --back takes any picture and fits it like the faces.
     const std::string back = Write("b.png", Encode(Solid(300, 300, 0xFF00FF00u), "png"));
@@ -451,6 +454,233 @@ TEST_F(PackTool, HeicPhotosAreRead) {
     EXPECT_NE(broken.err.find("error: " + heic + ": damaged HEIC picture"), std::string::npos) << broken.err;
 }
 #endif
+
+// A picture with detail everywhere, as a photo has, so that every format
+// needs many bytes for it and a cut anywhere loses pixels.
+// seed makes photos that differ.
+QImage Photo(int w, int h, int seed = 0) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / w, (y * 255 / h + seed * 25) & 0xFF, (x * 7 + y * 13 + (x * y) % 23) & 0xFF));
+    return image;
+}
+
+// An 8-bit GIF (Qt writes none): a 256-grey palette and LZW codes that are
+// all literals, the table cleared before its codes grow past 9 bits.
+QByteArray Gif(const QImage& picture) {
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray out("GIF89a");
+    const auto u16 = [&](int v) { out.append(static_cast<char>(v & 0xFF)).append(static_cast<char>(v >> 8)); };
+    u16(grey.width());
+    u16(grey.height());
+    out.append("\xF7\0\0", 3);
+    for (int i = 0; i < 256; ++i) out.append(3, static_cast<char>(i));
+    out.append(',');
+    u16(0);
+    u16(0);
+    u16(grey.width());
+    u16(grey.height());
+    out.append('\0').append('\x08');
+    QByteArray codes;
+    quint32 bits = 0;
+    int count = 0;
+    const auto put = [&](int code) {
+        bits |= static_cast<quint32>(code) << count;
+        for (count += 9; count >= 8; count -= 8, bits >>= 8) codes.append(static_cast<char>(bits & 0xFF));
+    };
+    int sinceClear = 0;
+    put(256);
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x) {
+            if (++sinceClear == 200) put(256), sinceClear = 1;
+            put(grey.constScanLine(y)[x]);
+        }
+    put(257);
+    if (count > 0) codes.append(static_cast<char>(bits & 0xFF));
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        out.append(static_cast<char>(block.size())).append(block);
+    }
+    return out.append('\0').append(';');
+}
+
+// The photos off a phone, cut short when the copy was broken off,
+// and other damage: each is named with why, all in one run, and nothing is
+// written. The same files whole pack without a word.
+TEST_F(PackTool, DamagedPicturesOfEveryFormatAreNamedAndRefused) {
+    QByteArray progressiveJpeg;
+    {
+        QBuffer buffer(&progressiveJpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        ASSERT_TRUE(writer.write(Photo(400, 300, 1)));
+    }
+    std::vector<std::pair<std::string, QByteArray>> whole = {
+        {"baseline.jpg", Encode(Photo(400, 300, 0), "jpeg")},
+        {"progressive.jpg", progressiveJpeg},
+        {"grey.jpg", Encode(Photo(400, 300, 2).convertToFormat(QImage::Format_Grayscale8), "jpeg")},
+        {"photo.png", Encode(Photo(400, 300, 3), "png")},
+        {"photo.bmp", Encode(Photo(400, 300, 4), "bmp")},
+        {"photo.gif", Gif(Photo(400, 300, 5))},
+        {"photo.webp", Encode(Photo(400, 300, 6), "webp")},
+        {"photo.tif", Encode(Photo(400, 300, 7), "tiff")},
+        {"photo.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
+                      "<rect width='40' height='30' fill='#ffff00'/><circle cx='20' cy='15' r='9' fill='#0000ff'/></svg>"},
+    };
+#ifdef ZT_HAVE_HEIF
+    if (CanReadHeif() && WriteHeic(Path("probe.heic"), Photo(400, 300, 8))) {
+        std::ifstream in(Path("probe.heic"), std::ios::binary);
+        const std::string heic(std::istreambuf_iterator<char>(in), {});
+        whole.emplace_back("photo.heic", QByteArray(heic.data(), static_cast<qsizetype>(heic.size())));
+        fs::remove(Path("probe.heic"));
+    }
+#endif
+    fs::create_directories(dir_ / "whole");
+    for (const auto& [name, bytes] : whole) Write("whole/" + name, bytes);
+    const ToolRun good = Tool({"pack", Path("whole.dxg"), Path("whole")});
+    ASSERT_EQ(good.status, 0) << good.err;
+    EXPECT_EQ(good.err, "");
+
+    struct Damage {
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> apply;
+    };
+    const Damage cuts[] = {
+        {"first300", [](const QByteArray& b) { return b.left(300); }},
+        {"half", [](const QByteArray& b) { return b.left(b.size() / 2); }},
+        {"nearlyall", [](const QByteArray& b) { return b.left(b.size() - 2); }},
+    };
+    std::vector<std::string> damaged;
+    for (const auto& [name, bytes] : whole)
+        for (const Damage& cut : cuts)
+            if (const QByteArray part = cut.apply(bytes); part.size() < bytes.size())
+                damaged.push_back(Write("in/" + std::string(cut.name) + "-" + name, part));
+    // A bit changed inside the pixel data: PNG's checksum finds it.
+    QByteArray png = whole[3].second;
+    const qsizetype idat = png.indexOf("IDAT");
+    ASSERT_GT(idat, 0);
+    png[idat + 40] = static_cast<char>(png[idat + 40] ^ 0x10);
+    damaged.push_back(Write("in/crc.png", png));
+    // A block of another file in the middle of a JPEG's compressed data.
+    for (const int at : {0, 1}) {
+        QByteArray jpeg = whole[static_cast<std::size_t>(at)].second;
+        quint32 noise = 12345;
+        for (qsizetype i = jpeg.size() / 2; i < jpeg.size() / 2 + 512; ++i) {
+            noise = noise * 1103515245u + 12345u;
+            jpeg[i] = static_cast<char>(noise >> 24);
+        }
+        damaged.push_back(Write("in/middle-" + whole[static_cast<std::size_t>(at)].first, jpeg));
+    }
+    const std::string good1 = Write("in/good.png", Encode(Photo(400, 300, 9), "png"));
+
+    const ToolRun r = Tool({"pack", Path("set.dxg"), Path("in")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    for (const std::string& file : damaged) {
+        const std::string line = "error: " + file + ": damaged ";
+        EXPECT_NE(r.err.find(line), std::string::npos) << "not refused: " << file << "\n" << r.err;
+    }
+    EXPECT_EQ(r.err.find(good1), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("error: nothing written (" + std::to_string(damaged.size()) + " of " +
+                         std::to_string(damaged.size() + 1) + " pictures could not be read)\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(Path("set.dxg")));
+}
+
+// A panorama kept at its own size is wider than the game reads: it is
+// shrunk with a note, and the set loads. (A 6000 x 4000 camera photo is
+// over the 64 MB of a picture the same way; see PictureLimits.)
+TEST_F(PackTool, APictureKeptAtItsOwnSizeIsShrunkToWhatTheGameReads) {
+    const std::string photo = Write("panorama.png", Encode(Photo(20000, 60), "png"));
+    const ToolRun r = Tool({"pack", "--fit", "none", Path("big.dxg"), photo});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "note: " + photo +
+                         ": shrunk from 20000 x 60 to 16384 x 49, the largest the game reads (16384 pixels a side, "
+                         "64 MB a picture)\n");
+    pictures::TPictureCollection list;
+    ASSERT_EQ(pictures::LoadTileLibrary(list, Path("big.dxg")), pictures::LoadTilesResult::Loaded);
+    EXPECT_EQ(list.Item(1).Picture->Width(), 16384);
+    EXPECT_EQ(list.Item(1).Picture->Height(), 49);
+}
+
+// Two abstract wallpapers 5/255 apart make pairs no player can tell apart:
+// pack warns, and the sheet marks the later one with the earlier's number.
+TEST_F(PackTool, FacesThatLookAlikeAreWarnedAboutAndMarkedOnTheSheet) {
+    QImage wall(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) wall.setPixel(x, y, qRgb(x * 255 / 400, y * 255 / 300, 100));
+    QImage near = wall.copy();
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) near.setPixel(x, y, wall.pixel(x, y) + 5);  // blue + 5
+    const std::string a = Write("in/a.png", Encode(wall, "png"));
+    const std::string b = Write("in/b.png", Encode(near, "png"));
+    Write("in/c.png", Encode(Photo(400, 300), "png"));
+    const ToolRun r = Tool({"pack", Path("w.dxg"), Path("in")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "warning: " + b + " looks like " + a +
+                         " on the 8 x 8 board (they differ by 5/255 on average): players will hardly tell them "
+                         "apart\n");
+
+    ASSERT_EQ(Tool({"sheet", Path("w.dxg"), Path("w.png")}).status, 0);
+    const QImage sheet(QString::fromStdString(Path("w.png")));
+    const auto yellowInLabel = [&](int i) {
+        for (int y = 4 + 4 + 46; y < 4 + 70; ++y)
+            for (int x = 4 + i * 100; x < 4 + (i + 1) * 100; ++x)
+                if (sheet.pixel(x, y) == qRgb(255, 230, 0)) return true;
+        return false;
+    };
+    EXPECT_FALSE(yellowInLabel(1));
+    EXPECT_TRUE(yellowInLabel(2));
+    EXPECT_FALSE(yellowInLabel(3));
+}
+
+// A portrait keeps its upper part by default; --gravity moves the crop.
+TEST_F(PackTool, PortraitsKeepTheirUpperPart) {
+    QImage portrait(300, 900, QImage::Format_RGB32);
+    portrait.fill(QColor(0, 0, 255));
+    QPainter(&portrait).fillRect(0, 0, 300, 300, QColor(255, 0, 0));
+    const std::string file = Write("rocket.png", Encode(portrait, "png"));
+    for (const auto& [gravity, top] : {std::pair<std::string, QRgb>{"", 0xFFFF0000u}, {"--gravity=center", 0xFF0000FFu},
+                                       {"--gravity=top", 0xFFFF0000u}, {"--gravity=bottom", 0xFF0000FFu}}) {
+        std::vector<std::string> args{"pack", Path("p.dxg"), file};
+        if (!gravity.empty()) args.insert(args.begin() + 1, gravity);
+        ASSERT_EQ(Tool(args).status, 0) << gravity;
+        pictures::TPictureCollection list;
+        list.LoadFromLibraryFile(Path("p.dxg"));
+        EXPECT_EQ(Face(list, 1).pixel(71, 1), top) << gravity;
+    }
+    EXPECT_EQ(Tool({"pack", "--gravity", "left", Path("p.dxg"), file}).status, 2);
+}
+
+// Each EXIF orientation says on which sides of the upright photo the stored
+// first row and first column lie; where the stored corners end up follows.
+TEST_F(PackTool, EveryExifOrientationTurnsThePhotoUpright) {
+    // Stored 120 x 80: top-left quarter red, top-right green, the rest blue.
+    QImage stored = Solid(120, 80, 0xFF0000FFu);
+    QPainter(&stored).fillRect(0, 0, 60, 40, QColor(255, 0, 0));
+    QPainter(&stored).fillRect(60, 0, 60, 40, QColor(0, 255, 0));
+    enum Corner { TL, TR, BL, BR };
+    struct Case {
+        int orientation;
+        Corner red, green;  // the corners of the upright photo they reach
+    };
+    const Case cases[] = {{1, TL, TR}, {2, TR, TL}, {3, BR, BL}, {4, BL, BR},
+                          {5, TL, BL}, {6, TR, BR}, {7, BR, TR}, {8, BL, TL}};
+    for (const Case& c : cases) {
+        const std::string file = Write(std::to_string(c.orientation) + ".jpg", JpegWithOrientation(stored, c.orientation));
+        const ReadResult read = ReadFittedPicture(file, {FitMode::None}, false);
+        ASSERT_FALSE(read.image.isNull()) << read.error.toStdString();
+        const QImage& up = read.image;
+        EXPECT_EQ(up.size(), c.orientation >= 5 ? QSize(80, 120) : QSize(120, 80)) << c.orientation;
+        const QPoint corners[] = {{3, 3}, {up.width() - 4, 3}, {3, up.height() - 4}, {up.width() - 4, up.height() - 4}};
+        EXPECT_TRUE(Near(up.pixel(corners[c.red]), 0xFFFF0000u)) << c.orientation << " " << Hex(up.pixel(corners[c.red]));
+        EXPECT_TRUE(Near(up.pixel(corners[c.green]), 0xFF00FF00u))
+            << c.orientation << " " << Hex(up.pixel(corners[c.green]));
+    }
+}
 
 // A clean install without the plugin packages: the formats the tool names
 // say which package reads them, and anything else stays "not a picture".

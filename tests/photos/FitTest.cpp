@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "tools/dxgtool/Fit.h"
+#include "photos/Fit.h"
 
-namespace zt::dxgtool {
+namespace zt::photos {
 namespace {
 
 // One-pixel black and white stripes: any filter that samples instead of
@@ -84,5 +84,57 @@ TEST(Fit, ClearPartsTakeTheBackgroundAndTheKeyExactly) {
     EXPECT_EQ(keyed.pixel(2, 0), plain.pixel(2, 0));
 }
 
+// A portrait cropped to the tile: red top, green middle, blue bottom
+// thirds. Which of them the tile's top and bottom rows show says where the
+// crop sat.
+TEST(Fit, GravityChoosesWhatACropKeepsOfATallPicture) {
+    QImage portrait(300, 900, QImage::Format_RGB32);
+    portrait.fill(QColor(0, 0, 255));
+    QPainter(&portrait).fillRect(0, 0, 300, 300, QColor(255, 0, 0));
+    QPainter(&portrait).fillRect(0, 300, 300, 300, QColor(0, 255, 0));
+    struct Case {
+        Gravity gravity;
+        QRgb top, bottom;
+    };
+    // 142 x 103 keeps 218 of the 900 rows: from 227 (auto), 341 (centre), 0 or 682.
+    const Case cases[] = {
+        {Gravity::Auto, 0xFFFF0000u, 0xFF00FF00u},
+        {Gravity::Centre, 0xFF00FF00u, 0xFF00FF00u},
+        {Gravity::Top, 0xFFFF0000u, 0xFFFF0000u},
+        {Gravity::Bottom, 0xFF0000FFu, 0xFF0000FFu},
+    };
+    for (const Case& c : cases) {
+        const QImage tile = FitPicture(portrait, {FitMode::Crop, {142, 103}, 0xFFFFFFFFu, c.gravity});
+        EXPECT_EQ(tile.pixel(71, 0), c.top) << static_cast<int>(c.gravity);
+        EXPECT_EQ(tile.pixel(71, 102), c.bottom) << static_cast<int>(c.gravity);
+    }
+    // A wide picture is cut around its centre whatever the gravity.
+    const QImage wide = portrait.transformed(QTransform().rotate(90));
+    for (const Gravity g : {Gravity::Auto, Gravity::Top, Gravity::Bottom})
+        EXPECT_EQ(FitPicture(wide, {FitMode::Crop, {103, 50}, 0xFFFFFFFFu, g}).pixel(51, 25), 0xFF00FF00u);
+}
+
+// Two abstract wallpapers 5/255 apart cannot be told apart on the 8 x 8
+// board; a change a player sees keeps them apart.
+TEST(Fit, LooksAlikeOnTheSmallestBoard) {
+    QImage a(142, 103, QImage::Format_RGB32);
+    for (int y = 0; y < 103; ++y)
+        for (int x = 0; x < 142; ++x) a.setPixel(x, y, qRgb(x, y * 2, 120));
+    const auto shifted = [&](int by, bool blockOnly) {
+        QImage b = a.copy();
+        for (int y = 0; y < 103; ++y)
+            for (int x = 0; x < 142; ++x)
+                if (!blockOnly || (x < 71 && y < 52)) b.setPixel(x, y, qRgb(qRed(a.pixel(x, y)), qGreen(a.pixel(x, y)), std::min(255, 120 + by)));
+        return b;
+    };
+    const QImage look = SmallestBoardLook(a);
+    EXPECT_EQ(look.size(), QSize(66, 46));
+    EXPECT_EQ(LookDifference(look, look), 0);
+    EXPECT_EQ(LookDifference(look, SmallestBoardLook(shifted(5, false))), 5);
+    EXPECT_LT(LookDifference(look, SmallestBoardLook(shifted(5, false))), kAlikeBelow);
+    // A quarter of the face in another colour: told apart.
+    EXPECT_GE(LookDifference(look, SmallestBoardLook(shifted(120, true))), kAlikeBelow);
+}
+
 }  // namespace
-}  // namespace zt::dxgtool
+}  // namespace zt::photos

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/dxgtool/Fit.h"
+#include "photos/Fit.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
-namespace zt::dxgtool {
+namespace zt::photos {
 namespace {
 
 // The source pixels under one target pixel and how much of each it covers.
@@ -144,7 +146,12 @@ QImage AreaScale(const QImage& src, double x, double y, double w, double h, int 
 }
 
 QImage FitPicture(const QImage& source, const FitOptions& fit, bool keyed) {
-    const QImage src = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // RGB32 pixels are opaque premultiplied ones already: read in place,
+    // not copied (a wallpaper's copy is 59 MB).
+    const QImage src = source.format() == QImage::Format_RGB32
+                           ? QImage(source.constBits(), source.width(), source.height(), source.bytesPerLine(),
+                                    QImage::Format_ARGB32_Premultiplied)
+                           : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (src.isNull()) return {};
     const int sw = src.width(), sh = src.height();
     const int tw = fit.size.width(), th = fit.size.height();
@@ -154,7 +161,11 @@ QImage FitPicture(const QImage& source, const FitOptions& fit, bool keyed) {
     if (fit.mode == FitMode::Crop) {
         const double s = std::max(sx, sy);
         const double cw = std::min<double>(sw, tw / s), ch = std::min<double>(sh, th / s);
-        return OverBackground(ScaleRegion(src, (sw - cw) / 2, (sh - ch) / 2, cw, ch, tw, th), fit.background, keyed);
+        const double down = fit.gravity == Gravity::Top      ? 0.0
+                            : fit.gravity == Gravity::Bottom ? 1.0
+                            : fit.gravity == Gravity::Centre ? 0.5
+                                                             : 1.0 / 3;
+        return OverBackground(ScaleRegion(src, (sw - cw) / 2, (sh - ch) * down, cw, ch, tw, th), fit.background, keyed);
     }
     const double s = std::min(sx, sy);
     const int pw = std::clamp(static_cast<int>(std::lround(sw * s)), 1, tw);
@@ -170,4 +181,23 @@ QImage FitPicture(const QImage& source, const FitOptions& fit, bool keyed) {
     return OverBackground(canvas, fit.background, keyed);
 }
 
-}  // namespace zt::dxgtool
+QImage SmallestBoardLook(const QImage& fitted) {
+    const QImage src = fitted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (src.isNull()) return {};
+    return AreaScale(src, 0, 0, src.width(), src.height(), 66, 46);
+}
+
+int LookDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull()) return 255;
+    std::int64_t sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::max({std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                             std::abs(qBlue(pa[x]) - qBlue(pb[x]))});
+    }
+    return static_cast<int>((sum + a.width() * a.height() / 2) / (static_cast<std::int64_t>(a.width()) * a.height()));
+}
+
+}  // namespace zt::photos

@@ -6,15 +6,31 @@
 #include <QRgb>
 #include <QSize>
 
-namespace zt::dxgtool {
+namespace zt::photos {
 
 enum class FitMode { Crop, Pad, None };
+
+// Which part a crop keeps of a picture taller than the tile. Auto keeps the
+// upper part of a portrait (a third of what is cut off goes from the top,
+// two thirds from the bottom), where its subject mostly is; a picture wider
+// than the tile is always cut around its centre.
+enum class Gravity { Auto, Centre, Top, Bottom };
 
 struct FitOptions {
     FitMode mode = FitMode::Crop;
     QSize size{142, 103};  // the 4 x 4 board's tile, the largest the game draws
     QRgb background = 0xFFFFFFFFu;  // behind clear pixels and around a padded picture
+    Gravity gravity = Gravity::Auto;
 };
+
+// The picture as the 8 x 8 board shows it, 66 x 46, averaged: what tells
+// faces apart for a player.
+QImage SmallestBoardLook(const QImage& fitted);
+// How far apart two such looks are: the mean over the pixels of the largest
+// difference of a colour channel, 0 to 255.
+int LookDifference(const QImage& a, const QImage& b);
+// Faces closer than this cannot be told apart on the 8 x 8 board.
+inline constexpr int kAlikeBelow = 12;
 
 // The size a picture of size source is scaled to before it is cropped or
 // padded (the whole picture at that size covers, or fits in, the tile).
@@ -32,4 +48,4 @@ QImage FitPicture(const QImage& source, const FitOptions& fit, bool keyed = fals
 // Premultiplied ARGB32 in and out.
 QImage AreaScale(const QImage& premultiplied, double x, double y, double w, double h, int width, int height);
 
-}  // namespace zt::dxgtool
+}  // namespace zt::photos

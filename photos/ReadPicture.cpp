@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/dxgtool/ReadPicture.h"
+#include "photos/ReadPicture.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -10,18 +10,22 @@
 #include <zlib.h>
 
 #include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <optional>
 
 #include "files/RegularFile.h"
+#include "photos/Complete.h"
+#include "photos/DecodeBudget.h"
+#include "photos/Jpeg.h"
 
 #ifdef ZT_HAVE_HEIF
 #include <libheif/heif.h>
 #endif
 
-namespace zt::dxgtool {
+namespace zt::photos {
 namespace {
 
 const char* const kNotAPicture = "not a picture (JPEG, PNG, BMP, GIF, WebP, TIFF, SVG or HEIC expected)";
@@ -110,21 +114,6 @@ ReadResult ReadHeif(const QByteArray& bytes, const FitOptions& fit, bool keyed) 
     return r;
 }
 #endif
-
-// The largest libjpeg reduction (1/2, 1/4, 1/8) that still leaves at least
-// the pixels the fit needs, as the exact size the decoder then produces, so
-// that Qt does not resample it on its own. stored is the size in the file.
-QSize JpegDecodeSize(QSize stored, QSize needed) {
-    for (int d = 8; d >= 2; d /= 2) {
-        const QSize out((stored.width() + d - 1) / d, (stored.height() + d - 1) / d);
-        if (out.width() < needed.width() || out.height() < needed.height()) continue;
-        // Qt derives its reduction from the requested size; it must land on d.
-        const int q = std::min(stored.width() / out.width(), stored.height() / out.height());
-        const int picked = q < 2 ? 1 : q < 4 ? 2 : q < 8 ? 4 : 8;
-        if (picked == d) return out;
-    }
-    return {};
-}
 
 // SVG text, unpacked when gzipped (svgz), at most kMaxSvgTextBytes.
 std::optional<QByteArray> SvgText(const QByteArray& bytes) {
@@ -282,6 +271,19 @@ ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, boo
 #endif
     }
 
+    if (bytes->startsWith("\xFF\xD8\xFF")) {
+        const JpegResult jpeg = DecodeJpeg(*bytes, [&](QSize upright, QString& error) {
+            if (OverLimit(upright)) error = TooLarge(upright.width(), upright.height());
+            return fit.mode == FitMode::None ? QSize() : ScaledSizeFor(upright, fit);
+        });
+        if (jpeg.image.isNull()) {
+            r.error = jpeg.error;
+            return r;
+        }
+        r.image = FitPicture(ToSrgb(jpeg.image), fit, keyed);
+        return r;
+    }
+
     QBuffer file(&*bytes);
     file.open(QIODevice::ReadOnly);
     QImageReader reader(&file);
@@ -323,16 +325,15 @@ ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, boo
             r.error = TooLarge(stored.width(), stored.height());
             return r;
         }
-        if (format == "jpeg" && fit.mode != FitMode::None) {
-            // The reduction applies to the picture as stored, before it is
-            // turned upright.
-            const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-            const QSize upright = turned ? stored.transposed() : stored;
-            QSize needed = ScaledSizeFor(upright, fit);
-            if (turned) needed.transpose();
-            if (const QSize decode = JpegDecodeSize(stored, needed); decode.isValid()) reader.setScaledSize(decode);
-        }
     }
+    // Qt's readers give what they could decode of a file cut short.
+    if (QString incomplete = IncompleteFile(*bytes); !incomplete.isEmpty()) {
+        r.error = incomplete;
+        return r;
+    }
+    // Pictures decoded whole (PNG, WebP, TIFF) take their memory from the
+    // budget the workers share.
+    const DecodeShare share(stored.isValid() ? static_cast<std::int64_t>(stored.width()) * stored.height() * 4 : 0);
     QImage image = reader.read();
     if (image.isNull()) {
         r.error = reader.error() == QImageReader::UnsupportedFormatError
@@ -348,4 +349,4 @@ ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, boo
     return r;
 }
 
-}  // namespace zt::dxgtool
+}  // namespace zt::photos

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/dxgtool/Fit.h"
+#include "photos/Fit.h"
 
-namespace zt::dxgtool {
+namespace zt::photos {
 
 // Larger inputs are refused before they are decoded.
 inline constexpr std::int64_t kMaxInputPixels = 100'000'000;
@@ -41,4 +41,4 @@ bool CanReadHeif();
 // show a format whose Qt plugin is not among `installed`; empty otherwise.
 QString MissingReader(const QByteArray& head, const QString& path, const QList<QByteArray>& installed);
 
-}  // namespace zt::dxgtool
+}  // namespace zt::photos

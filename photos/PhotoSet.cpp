@@ -1,0 +1,346 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "photos/PhotoSet.h"
+
+#include <QStringList>
+#include <QtGlobal>
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string_view>
+#include <thread>
+
+#include "photos/ReadPicture.h"
+#include "pictures/DibImage.h"
+#include "pictures/Errors.h"
+#include "pictures/LibraryFile.h"
+#include "pictures/LibraryReader.h"
+#include "picturewriter/LibraryWriter.h"
+#include "text/Cp1251.h"
+
+namespace zt::photos {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Stem(const std::string& path) { return fs::path(path).stem().string(); }
+
+// What the decoders say through Qt (libpng's and libtiff's warnings) while
+// a worker reads a picture: kept for the picture's message. Other threads'
+// messages go on to the handler that was there before.
+thread_local bool tReading = false;
+thread_local QStringList tDecoderLines;
+QtMessageHandler gPreviousHandler = nullptr;
+std::mutex gHandlerMutex;
+int gReaders = 0;
+
+void KeepDecoderLine(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (tReading) {
+        if (type != QtDebugMsg) tDecoderLines.append(message);
+    } else if (gPreviousHandler != nullptr) {
+        gPreviousHandler(type, context, message);
+    } else {
+        qt_message_output(type, context, message);
+    }
+}
+
+// While it lives, decoder messages are caught; several may live at once.
+class CatchDecoderLines {
+public:
+    CatchDecoderLines() {
+        const std::lock_guard lock(gHandlerMutex);
+        if (gReaders++ == 0) gPreviousHandler = qInstallMessageHandler(KeepDecoderLine);
+    }
+    ~CatchDecoderLines() {
+        const std::lock_guard lock(gHandlerMutex);
+        if (--gReaders == 0) qInstallMessageHandler(gPreviousHandler);
+    }
+    CatchDecoderLines(const CatchDecoderLines&) = delete;
+    CatchDecoderLines& operator=(const CatchDecoderLines&) = delete;
+};
+
+PackedPhoto ReadOne(const PhotoInput& input, const SetOptions& options) {
+    PackedPhoto r;
+    tDecoderLines.clear();
+    tReading = true;
+    struct Done {
+        ~Done() { tReading = false; }
+    } done;
+    try {
+        const ReadResult read = ReadFittedPicture(input.path, options.fit, options.key.has_value());
+        if (read.image.isNull()) {
+            r.error = read.error.toStdString();
+            if (!tDecoderLines.isEmpty()) r.error += " (" + tDecoderLines.join(QStringLiteral("; ")).toStdString() + ")";
+            return r;
+        }
+        // A decoder that warns about the data has guessed part of the picture.
+        if (!tDecoderLines.isEmpty()) {
+            r.error = "damaged picture: " + tDecoderLines.join(QStringLiteral("; ")).toStdString();
+            return r;
+        }
+        QImage image = read.image;
+        // A picture kept at its own size may be larger than the game reads.
+        if (const QSize within = WithinPictureLimits(image.size()); within != image.size()) {
+            r.note = "shrunk from " + std::to_string(image.width()) + " x " + std::to_string(image.height()) +
+                     " to " + std::to_string(within.width()) + " x " + std::to_string(within.height()) +
+                     ", the largest the game reads (16384 pixels a side, 64 MB a picture)";
+            image = FitPicture(image, {FitMode::Crop, within, options.fit.background}, options.key.has_value());
+        }
+        r.look = SmallestBoardLook(image);
+        r.width = image.width();
+        r.height = image.height();
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height));
+        for (int y = 0; y < r.height; ++y)
+            std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(r.width),
+                        image.constScanLine(y), static_cast<std::size_t>(r.width) * 4);
+        r.block = pictures::EncodeDibBlock(r.width, r.height, pixels);
+    } catch (const std::exception& e) {
+        r.error = e.what();
+    }
+    return r;
+}
+
+}  // namespace
+
+PhotoInput BuiltInBack() { return {"the built-in tile back", ":/photos/Back.png", "Back"}; }
+
+PhotoInput PictureFile(const std::string& path) { return {path, path, Stem(path)}; }
+
+QStringList PictureExtensions() {
+    return {".jpg", ".jpeg", ".jpe", ".jfif", ".png", ".bmp", ".dib", ".gif", ".webp", ".tif", ".tiff",
+            ".svg", ".svgz", ".heic", ".heif", ".hif"};
+}
+
+bool HasPictureExtension(const fs::path& p) {
+    static const QStringList extensions = PictureExtensions();
+    return extensions.contains(QString::fromStdString(p.extension().string()).toLower());
+}
+
+FolderPictures ListFolder(const std::string& folder) {
+    FolderPictures r;
+    std::error_code ec;
+    std::vector<fs::path> pictures;
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        r.error = folder + ": cannot list the folder: " + ec.message();
+        return r;
+    }
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        const fs::path& p = it->path();
+        const std::string file = p.filename().string();
+        if (file.empty() || file[0] == '.') continue;
+        std::error_code e2;
+        if (!it->is_regular_file(e2)) {
+            const fs::file_type type = it->status(e2).type();
+            if (type != fs::file_type::directory && type != fs::file_type::not_found) r.special.push_back(file);
+            continue;
+        }
+        if (HasPictureExtension(p))
+            pictures.push_back(p);
+        else
+            r.others.push_back(file);
+    }
+    if (ec) {
+        r = {};
+        r.error = folder + ": cannot list the folder: " + ec.message();
+        return r;
+    }
+    std::sort(pictures.begin(), pictures.end(), [](const fs::path& a, const fs::path& b) {
+        return NaturalLess(QString::fromStdString(a.filename().string()), QString::fromStdString(b.filename().string()));
+    });
+    std::sort(r.others.begin(), r.others.end());
+    std::sort(r.special.begin(), r.special.end());
+    if (pictures.empty()) r.error = folder + ": no pictures in this folder";
+    for (const fs::path& p : pictures) r.pictures.push_back({p.string(), p.string(), p.stem().string()});
+    return r;
+}
+
+bool NaturalLess(const QString& a, const QString& b) {
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype i2 = i, j2 = j;
+            while (i2 < a.size() && a[i2].isDigit()) ++i2;
+            while (j2 < b.size() && b[j2].isDigit()) ++j2;
+            // Compare by value: drop leading zeros, then the longer is larger.
+            qsizetype zi = i, zj = j;
+            while (zi + 1 < i2 && a[zi] == u'0') ++zi;
+            while (zj + 1 < j2 && b[zj] == u'0') ++zj;
+            if (i2 - zi != j2 - zj) return i2 - zi < j2 - zj;
+            const int c = QStringView(a).mid(zi, i2 - zi).compare(QStringView(b).mid(zj, j2 - zj));
+            if (c != 0) return c < 0;
+            i = i2;
+            j = j2;
+            continue;
+        }
+        const int c = QString(a[i]).compare(QString(b[j]), Qt::CaseInsensitive);
+        if (c != 0) return c < 0;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j)) return a.size() - i < b.size() - j;
+    return a < b;  // equal but for case or leading zeros: any fixed order
+}
+
+std::string BoardReport(int faces) {
+    std::string s;
+    for (const int side : {4, 6, 8}) {
+        const int need = side * side / 2;
+        s += std::to_string(side) + " x " + std::to_string(side) + " board: ";
+        if (faces >= need)
+            s += "yes (needs " + std::to_string(need) + " faces)\n";
+        else
+            s += "no (needs " + std::to_string(need) + " faces, " + std::to_string(need - faces) + " more)\n";
+    }
+    int bestW = 0, bestH = 0;
+    for (int w = 2; w <= 8; ++w)
+        for (int h = 2; h <= w; ++h)
+            if (w * h % 2 == 0 && w * h / 2 <= faces && w * h > bestW * bestH) bestW = w, bestH = h;
+    s += "custom W x H boards need W*H/2 faces: ";
+    if (bestW == 0)
+        s += "none can be dealt (the smallest, 2 x 2, needs 2)\n";
+    else
+        s += "up to " + std::to_string(bestW * bestH) + " tiles, such as " + std::to_string(bestW) + " x " +
+             std::to_string(bestH) + "\n";
+    return s;
+}
+
+std::vector<PackedPhoto> ReadPhotos(const std::vector<PhotoInput>& inputs, const SetOptions& options,
+                                    const std::function<void(std::size_t done)>& progress,
+                                    const std::atomic<bool>* stop) {
+    std::vector<PackedPhoto> results(inputs.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < inputs.size();) {
+            if (stop != nullptr && stop->load()) return;
+            results[i] = ReadOne(inputs[i], options);
+            const std::size_t count = done.fetch_add(1) + 1;
+            if (progress) progress(count);
+        }
+    };
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    const CatchDecoderLines catchLines;
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < workers && t < inputs.size(); ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    return results;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> SamePictures(const std::vector<PackedPhoto>& photos) {
+    std::vector<std::pair<std::size_t, std::size_t>> same;
+    std::multimap<std::size_t, std::size_t> seen;
+    for (std::size_t i = 0; i < photos.size(); ++i) {
+        const std::vector<std::uint8_t>& block = photos[i].block;
+        if (block.empty()) continue;
+        const std::size_t h = std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(block.data()), block.size()));
+        const auto [lo, hi] = seen.equal_range(h);
+        for (auto it = lo; it != hi; ++it)
+            if (photos[it->second].block == block) {
+                same.emplace_back(i, it->second);
+                break;
+            }
+        seen.emplace(h, i);
+    }
+    return same;
+}
+
+std::vector<Alike> AlikePictures(const std::vector<PackedPhoto>& photos) {
+    std::vector<Alike> alike;
+    for (std::size_t i = 0; i < photos.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) {
+            if (photos[i].look.isNull() || photos[i].block == photos[j].block) continue;
+            if (const int d = LookDifference(photos[i].look, photos[j].look); d < kAlikeBelow) {
+                alike.push_back({i, j, d});
+                break;
+            }
+        }
+    return alike;
+}
+
+std::vector<std::uint8_t> SetLibrary(const std::vector<PhotoInput>& inputs, std::vector<PackedPhoto> photos,
+                                     const SetOptions& options) {
+    std::vector<pictures::LibraryItem> items(inputs.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        pictures::LibraryItem& item = items[i];
+        item.Name = text::Utf8ToCp1251(inputs[i].name);
+        item.Transparent = options.key.has_value();
+        if (const std::optional<QRgb> key = options.key)
+            item.TransparentColor = static_cast<pictures::TColor>(qRed(*key) | (qGreen(*key) << 8) | (qBlue(*key) << 16));
+        item.PictureData = std::move(photos[i].block);
+    }
+    return pictures::WriteLibrary(items);
+}
+
+QSize WithinPictureLimits(QSize size) {
+    const auto fits = [](std::int64_t w, std::int64_t h) {
+        return w <= pictures::kMaxPictureSide && h <= pictures::kMaxPictureSide &&
+               pictures::DibStride(static_cast<std::uint64_t>(w), 24) * static_cast<std::uint64_t>(h) <=
+                   pictures::kMaxPictureBytes;
+    };
+    if (size.isEmpty() || fits(size.width(), size.height())) return size;
+    // Shrink the longer side step by step from the side limit: a few hundred
+    // tries at most, each exact.
+    const double aspect = static_cast<double>(size.width()) / size.height();
+    for (std::int64_t longer = std::min<std::int64_t>(std::max(size.width(), size.height()), pictures::kMaxPictureSide);
+         longer > 1; --longer) {
+        std::int64_t w = longer, h = longer;
+        if (aspect >= 1)
+            h = std::max<std::int64_t>(1, static_cast<std::int64_t>(longer / aspect));
+        else
+            w = std::max<std::int64_t>(1, static_cast<std::int64_t>(longer * aspect));
+        if (fits(w, h)) return {static_cast<int>(w), static_cast<int>(h)};
+    }
+    return {1, 1};
+}
+
+LibraryOutput::LibraryOutput(std::string output) : output_(std::move(output)), file_(output_) {}
+
+bool LibraryOutput::Open(std::string& error) {
+    std::error_code ec;
+    if (fs::is_directory(output_, ec)) {
+        error = "cannot write " + output_ + ": it is a folder; give the library a file name, such as " +
+                (fs::path(output_) / "tiles.dxg").string();
+        return false;
+    }
+    return Try([&] { file_.Open(); }, error);
+}
+
+bool LibraryOutput::Commit(const std::vector<std::uint8_t>& bytes, std::string& error) {
+    if (bytes.size() > pictures::kMaxLibraryFileBytes) {
+        file_.Cancel();
+        error = "cannot write " + output_ + ": the set would take " + std::to_string((bytes.size() + (1 << 20) - 1) >> 20) +
+                " MB and the game reads libraries of at most " + std::to_string(pictures::kMaxLibraryFileBytes >> 20) +
+                " MB; fit the pictures to the tile (--fit crop or pad) or pack fewer (nothing written)";
+        return false;
+    }
+    if (!Try([&] { file_.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())); }, error))
+        return false;
+    // What the game would make of it, before it takes the library's place.
+    try {
+        pictures::TPictureCollection list;
+        if (pictures::LoadTileLibrary(list, file_.TempPath()) != pictures::LoadTilesResult::Loaded)
+            throw pictures::ReadError(pictures::ReadErrorKind::Malformed, "it holds fewer than two pictures");
+    } catch (const pictures::ReadError& e) {
+        file_.Cancel();
+        error = "cannot write " + output_ + ": the game could not read the set back: " + e.what() + " (nothing written)";
+        return false;
+    }
+    return Try([&] { file_.Commit(); }, error);
+}
+
+template <typename Step>
+bool LibraryOutput::Try(Step step, std::string& error) {
+    try {
+        step();
+        return true;
+    } catch (const files::FileError& e) {
+        error = "cannot write " + output_ + ": " + e.code().message() + " (" + e.Step() + " " + e.Path() + ")";
+        return false;
+    }
+}
+
+}  // namespace zt::photos

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A tile set from a folder or a choice of photos: which files go in and in
+// what order, reading them on every core, and the library they make. What
+// dxgtool pack and the game's own import share.
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "files/SaveFile.h"
+#include "photos/Fit.h"
+
+namespace zt::photos {
+
+// One picture of the set.
+struct PhotoInput {
+    std::string shown;  // as the user will recognise it in messages
+    std::string path;   // byte for byte, as the system names it
+    std::string name;   // the item's name, UTF-8
+};
+
+// The tile back of the game's own set, built in: item 0 unless one is given.
+PhotoInput BuiltInBack();
+
+// What a folder holds, pictures in natural name order. Hidden files and
+// subfolders are passed over.
+struct FolderPictures {
+    std::vector<PhotoInput> pictures;
+    std::vector<std::string> others;   // files that are not pictures, sorted
+    std::vector<std::string> special;  // FIFOs, devices, sockets: never opened
+    std::string error;                 // the folder could not be listed, or has no pictures
+};
+FolderPictures ListFolder(const std::string& folder);
+
+// A picture given by name: its file name without the extension names the item.
+PhotoInput PictureFile(const std::string& path);
+
+// By its extension, what a folder contributes: one of these, in any case.
+bool HasPictureExtension(const std::filesystem::path& p);
+QStringList PictureExtensions();  // ".jpg" and the like
+
+// Natural order of file names: runs of digits compare by value ("2" before
+// "10"), the rest ignoring letter case.
+bool NaturalLess(const QString& a, const QString& b);
+
+// The board sizes a set of faces can deal, as dxgtool pack prints them.
+std::string BoardReport(int faces);
+
+struct SetOptions {
+    FitOptions fit;
+    std::optional<QRgb> key;  // the colour key of every item, if any
+};
+
+struct PackedPhoto {
+    std::string error;  // why the picture could not be read; empty when it was
+    std::string note;   // what was done to it beyond the fit (shrunk to the game's limit)
+    std::vector<std::uint8_t> block;  // the picture as stored in the library
+    int width = 0;
+    int height = 0;
+    QImage look;  // SmallestBoardLook of the picture
+};
+
+// Reads and fits every input, on all cores, each worker holding one picture
+// at a time. progress gets the count done so far, from the workers' threads.
+// Once stop is set, pictures not yet begun are left out: their result has
+// neither an error nor a block. What the decoders say while they read goes
+// into the picture's error, never to the log; a warning fails the picture.
+std::vector<PackedPhoto> ReadPhotos(const std::vector<PhotoInput>& inputs, const SetOptions& options,
+                                    const std::function<void(std::size_t done)>& progress = {},
+                                    const std::atomic<bool>* stop = nullptr);
+
+// Pairs (later, earlier) of pictures that came out with the same pixels:
+// they would make pairs that look alike but never match.
+std::vector<std::pair<std::size_t, std::size_t>> SamePictures(const std::vector<PackedPhoto>& photos);
+
+// Pairs of pictures that are not the same but look alike on the 8 x 8
+// board (LookDifference below kAlikeBelow): players cannot tell them apart.
+struct Alike {
+    std::size_t later, earlier;
+    int difference;
+};
+std::vector<Alike> AlikePictures(const std::vector<PackedPhoto>& photos);
+
+// The library's bytes: inputs[i] with the picture of photos[i], every one read.
+std::vector<std::uint8_t> SetLibrary(const std::vector<PhotoInput>& inputs, std::vector<PackedPhoto> photos,
+                                     const SetOptions& options);
+
+// The largest size within the game's limits of one picture (16384 pixels a
+// side, 64 MB stored) for a picture of size, keeping its shape; size itself
+// when it is within them.
+QSize WithinPictureLimits(QSize size);
+
+// The library is written through a temporary file beside its name, read
+// back with the game's own reader, flushed and renamed into place, so a
+// failed pack never leaves where the game looks half a library, or one the
+// game cannot load. Opened before the pictures are read, so that a name
+// that cannot be written fails at once.
+class LibraryOutput {
+public:
+    explicit LibraryOutput(std::string output);
+    bool Open(std::string& error);
+    bool Commit(const std::vector<std::uint8_t>& bytes, std::string& error);
+    const std::string& TempPath() const { return file_.TempPath(); }
+
+private:
+    template <typename Step>
+    bool Try(Step step, std::string& error);
+
+    std::string output_;
+    files::SaveFile file_;
+};
+
+}  // namespace zt::photos

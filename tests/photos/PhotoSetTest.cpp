@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <filesystem>
+#include <fstream>
+
+#include "photos/DecodeBudget.h"
+#include "photos/PhotoSet.h"
+#include "pictures/DibImage.h"
+#include "pictures/LibraryFile.h"
+
+namespace zt::photos {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PhotoSetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("zt_photoset_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    bool DirHoldsOnly(const std::vector<std::string>& names) const {
+        std::vector<std::string> got;
+        for (const auto& e : fs::directory_iterator(dir_)) got.push_back(e.path().filename().string());
+        std::sort(got.begin(), got.end());
+        return got == names;
+    }
+    fs::path dir_;
+};
+
+// The game refuses a picture over 16384 pixels a side or 64 MB stored: a
+// picture kept at its own size is shrunk to the largest it reads.
+TEST(PictureLimits, TheLargestTheGameReadsWithTheSameShape) {
+    struct Case {
+        QSize size, within;
+    };
+    const Case cases[] = {
+        {{142, 103}, {142, 103}},
+        {{16384, 16}, {16384, 16}},
+        {{20000, 100}, {16384, 81}},
+        {{100, 20000}, {81, 16384}},
+        {{9000, 2500}, {8974, 2492}},  // 64 MB at 3 bytes a pixel, rows padded to 4 bytes
+        {{6000, 4000}, {5792, 3861}},  // a camera photo
+    };
+    for (const Case& c : cases) {
+        const QSize got = WithinPictureLimits(c.size);
+        EXPECT_EQ(got, c.within) << c.size.width() << " x " << c.size.height();
+        const std::uint64_t bytes = pictures::DibStride(static_cast<std::uint64_t>(got.width()), 24) *
+                                    static_cast<std::uint64_t>(got.height());
+        EXPECT_LE(bytes, pictures::kMaxPictureBytes);
+    }
+}
+
+// Nothing the game cannot load takes the library's place: not a file over
+// its size limit, not one its reader stops in.
+TEST_F(PhotoSetTest, OnlyWhatTheGameReadsIsRenamedIntoPlace) {
+    const std::string output = Path("set.dxg");
+    std::ofstream(output) << "the set before";
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"over the size limit", std::vector<std::uint8_t>(pictures::kMaxLibraryFileBytes + 1),
+         "cannot write " + output + ": the set would take 257 MB and the game reads libraries of at most 256 MB; fit "
+         "the pictures to the tile (--fit crop or pad) or pack fewer (nothing written)"},
+        {"not read back", {0xFF, 10, 0, 'A', 0, 0x30, 0x10, 4, 0, 0, 0, 'T', 'P', 'F', '0', 1, 2},
+         "cannot write " + output + ": the game could not read the set back: Stream read error (nothing written)"},
+    };
+    for (const Case& c : cases) {
+        LibraryOutput file(output);
+        std::string error;
+        ASSERT_TRUE(file.Open(error)) << error;
+        EXPECT_FALSE(file.Commit(c.bytes, error)) << c.what;
+        EXPECT_EQ(error, c.error) << c.what;
+        EXPECT_TRUE(DirHoldsOnly({"set.dxg"})) << c.what << ": no temporary file left";
+        std::ifstream in(output);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the set before") << c.what;
+    }
+}
+
+// Once stopped, the pictures not yet begun are left out, neither read nor failed.
+TEST_F(PhotoSetTest, StopLeavesTheRestUnread) {
+    std::vector<PhotoInput> inputs;
+    for (int i = 0; i < 12; ++i) {
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(qRgb(i * 20, 100, 200));
+        ASSERT_TRUE(image.save(QString::fromStdString(Path(std::to_string(i) + ".png"))));
+        inputs.push_back(PictureFile(Path(std::to_string(i) + ".png")));
+    }
+    std::atomic<bool> stop{false};
+    std::atomic<std::size_t> last{0};
+    const std::vector<PackedPhoto> got = ReadPhotos(
+        inputs, {},
+        [&](std::size_t done) {
+            last = done;
+            stop = true;
+        },
+        &stop);
+    ASSERT_EQ(got.size(), inputs.size());
+    std::size_t read = 0, leftOut = 0;
+    for (const PackedPhoto& p : got) {
+        EXPECT_EQ(p.error, "");
+        (p.block.empty() ? leftOut : read) += 1;
+    }
+    EXPECT_GE(read, 1u);
+    EXPECT_GE(leftOut, inputs.size() - 4) << "each worker finishes at most the picture it holds";
+    EXPECT_EQ(last.load(), read);
+}
+
+// Two wallpapers decoded whole do not fit in the budget together: the
+// second waits for the first; one larger than all of it goes alone.
+TEST(DecodeBudget, LargePicturesTakeTurns) {
+    const std::int64_t wallpaper = std::int64_t{5120} * 2880 * 4;
+    std::atomic<bool> second{false};
+    std::thread other;
+    {
+        const DecodeShare first(wallpaper);
+        other = std::thread([&] {
+            const DecodeShare next(wallpaper);
+            second = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(second.load()) << "both held at once";
+        const DecodeShare small(640 * 480 * 4);  // a small one still fits beside it
+    }
+    other.join();
+    EXPECT_TRUE(second.load());
+    const DecodeShare huge(kDecodeBudgetBytes * 4);  // alone, it does not wait for ever
+}
+
+}  // namespace
+}  // namespace zt::photos
+
+int main(int argc, char** argv) {
+    // Qt's image readers and fonts need the application; no window is shown.
+    static int qtArgc = 3;
+    static char arg0[] = "photos_tests", arg1[] = "-platform", arg2[] = "offscreen";
+    static char* qtArgv[] = {arg0, arg1, arg2, nullptr};
+    const QGuiApplication app(qtArgc, qtArgv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

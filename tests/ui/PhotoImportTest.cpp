@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Photos chosen under "Картинки..." become a set in the player's data
+// folder: the window started for real in a temporary folder, the open-file
+// dialog and the message boxes answered by fakes.
+#include <QAction>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/Random.h"
+#include "records/Session.h"
+#include "records/Settings.h"
+#include "tests/ui/WindowFakes.h"
+#include "text/Cp1251.h"
+#include "ui/Application.h"
+#include "ui/Main.h"
+#include "ui/PhotoImport.h"
+
+using namespace zt;
+using namespace zt::ui;
+
+namespace {
+
+class PhotoImportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void FolderWithADamagedPhotoMakesASetThatIsDealtAndKept();
+    void TooFewReadablePhotosSayHowManyMore();
+    void ChosenPicturesMakeASetNamedAfterTheFirst();
+    void CancelledWhileTheEventLoopRunsLeavesNoSet();
+    void SetNames_data();
+    void SetNames();
+
+private:
+    QString Path(const QString& name) const { return dir_->filePath(name); }
+    std::string StdPath(const QString& name) const { return Path(name).toStdString(); }
+    void WriteSettings(const std::string& libName, int width, int height) const {
+        std::ofstream out(StdPath("Quorvel.ini"));
+        out << "[Main]\nLibName=" << libName << "\nWidth=" << width << "\nHeight=" << height << "\n";
+    }
+    // A photo of its own colour with a bar across, as JPEG.
+    QString WritePhoto(const QString& name, int i) const {
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv((i * 37) % 360, 200, 230));
+        QPainter(&image).fillRect(0, 200 + i * 10, 640, 40, QColor(20, 20, 20));
+        QImageWriter writer(Path(name), "jpeg");
+        const bool written = writer.write(image);
+        QTest::qVerify(written, "writer.write(image)", qPrintable(writer.errorString()), __FILE__, __LINE__);
+        return Path(name);
+    }
+    // The first 300 bytes of a photo, as a copy broken off leaves it.
+    QString WriteCutPhoto(const QString& name) const {
+        WritePhoto(name, 99);
+        std::filesystem::resize_file(StdPath(name), 300);
+        return Path(name);
+    }
+    TfrmMain& Start();
+    void Close() {
+        forms_.Destroy();
+        if (session_) QVERIFY(session_->Save().empty());
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::uint32_t now_ = 0;
+    std::shared_ptr<zt::testing::RecordedMessages> messages_;
+    std::shared_ptr<zt::testing::AnsweringOpenDialog> open_;
+    std::unique_ptr<records::Session> session_;
+    ui::Forms forms_;
+};
+
+void PhotoImportTest::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    messages_ = std::make_shared<zt::testing::RecordedMessages>();
+    open_ = std::make_shared<zt::testing::AnsweringOpenDialog>();
+    QDir(dir_->path()).mkpath(QStringLiteral("Отпуск"));
+    zt::testing::WriteTestLibrary(StdPath("tiles.dxg"), 40);
+}
+
+void PhotoImportTest::cleanup() {
+    forms_.Destroy();
+    session_.reset();
+    dir_.reset();
+}
+
+TfrmMain& PhotoImportTest::Start() {
+    session_ = std::make_unique<records::Session>(StdPath("Quorvel.ini"), StdPath("Quorvel.cnf"));
+    session_->Load();
+    MainOptions options;
+    options.Now = [this] { return now_; };
+    auto random = std::make_shared<game::Random>(20261216u);
+    options.Random = [random](int n) { return (*random)(n); };
+    options.Messages = messages_;
+    options.OpenDialog = open_;
+    options.TimerEnabled = false;
+    options.PhotoSetsFolder = StdPath("data");
+    forms_ = CreateForms(*session_, std::move(options));
+    forms_.main->show();
+    return *forms_.main;
+}
+
+void PhotoImportTest::FolderWithADamagedPhotoMakesASetThatIsDealtAndKept() {
+    for (int i = 1; i <= 9; ++i) WritePhoto(QStringLiteral("Отпуск/%1.jpg").arg(i), i);
+    WriteCutPhoto(QStringLiteral("Отпуск/broken.jpg"));
+    WriteSettings(StdPath("tiles.dxg"), 4, 4);
+    TfrmMain& main = Start();
+    open_->photos = {Path(QStringLiteral("Отпуск"))};
+    main.Controls().mnuPictures->trigger();
+
+    const std::string set = StdPath("data/Отпуск.dxg");
+    QVERIFY(std::filesystem::exists(set));
+    QCOMPARE(messages_->boxes.size(), 1);
+    const QString box = messages_->boxes.front();
+    QVERIFY2(box.startsWith(QStringLiteral("Картинки|Эти картинки не прочитаны:\nbroken.jpg: damaged picture: ")), qPrintable(box));
+    QVERIFY2(box.endsWith(QStringLiteral("Набор сделан из остальных: 9.")), qPrintable(box));
+    QCOMPARE(box.count(QStringLiteral(".jpg")), 1);
+    QCOMPARE(main.Controls().TileImages->Count(), 10);
+    QCOMPARE(session_->CurrentSettings().LibName, set);
+
+    // A 4 x 4 game from the new set: every face is one of the photos.
+    QTest::keyClick(&main, Qt::Key_F2);
+    now_ += 4100;
+    main.DXTimerTimer(1);
+    QCOMPARE(main.BoardState().GameMode(), game::gmPlaying);
+    for (int row = 1; row <= 4; ++row)
+        for (int col = 1; col <= 4; ++col) {
+            const int face = main.BoardState().Tile(col, row).PictureIndex;
+            QVERIFY(face >= 1 && face <= 9);
+        }
+
+    // The next start loads it again.
+    Close();
+    messages_->boxes.clear();
+    TfrmMain& again = Start();
+    QCOMPARE(again.Controls().TileImages->Count(), 10);
+    QCOMPARE(session_->CurrentSettings().LibName, set);
+    QVERIFY(messages_->boxes.isEmpty());
+}
+
+void PhotoImportTest::TooFewReadablePhotosSayHowManyMore() {
+    for (int i = 1; i <= 3; ++i) WritePhoto(QStringLiteral("Отпуск/%1.jpg").arg(i), i);
+    WriteCutPhoto(QStringLiteral("Отпуск/broken.jpg"));
+    QFile(Path(QStringLiteral("Отпуск/notes.jpg"))).open(QIODevice::WriteOnly);
+    WriteSettings(StdPath("tiles.dxg"), 4, 4);
+    TfrmMain& main = Start();
+    open_->photos = {Path(QStringLiteral("Отпуск"))};
+    main.Controls().mnuPictures->trigger();
+
+    QCOMPARE(messages_->boxes.size(), 1);
+    const QString box = messages_->boxes.front();
+    QVERIFY2(box.contains(QStringLiteral("\nbroken.jpg: damaged picture: ")), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("\nnotes.jpg: empty file\n")), qPrintable(box));
+    QVERIFY2(box.endsWith(QStringLiteral("Для этой доски нужно картинок: 8, прочитано: 3. Добавьте ещё 5.")), qPrintable(box));
+    QVERIFY(!std::filesystem::exists(StdPath("data/Отпуск.dxg")));
+    // The set in play stays.
+    QCOMPARE(main.Controls().TileImages->Count(), 40);
+
+    // A folder without pictures says so, naming it once.
+    QDir(dir_->path()).mkpath(QStringLiteral("Пусто"));
+    messages_->boxes.clear();
+    open_->photos = {Path(QStringLiteral("Пусто"))};
+    main.Controls().mnuPictures->trigger();
+    QCOMPARE(messages_->boxes, QStringList{QStringLiteral(
+                                   "Картинки|Эти картинки не прочитаны:\nПусто: no pictures in this folder\n\n"
+                                   "Для этой доски нужно картинок: 8, прочитано: 0. Добавьте ещё 8.")});
+    QCOMPARE(main.Controls().TileImages->Count(), 40);
+    QCOMPARE(session_->CurrentSettings().LibName, StdPath("tiles.dxg"));
+}
+
+void PhotoImportTest::ChosenPicturesMakeASetNamedAfterTheFirst() {
+    WriteSettings(StdPath("tiles.dxg"), 2, 2);
+    TfrmMain& main = Start();
+    open_->photos = {WritePhoto(QStringLiteral("Море.jpg"), 1), WritePhoto(QStringLiteral("Горы.jpg"), 2)};
+    main.Controls().mnuPictures->trigger();
+    QVERIFY2(messages_->boxes.isEmpty(), qPrintable(messages_->boxes.join(u'\n')));
+    QCOMPARE(main.Controls().TileImages->Count(), 3);
+    QCOMPARE(session_->CurrentSettings().LibName, StdPath("data/Море.dxg"));
+    QCOMPARE(main.Controls().TileImages->Item(1).Name(), text::Utf8ToCp1251("Море"));
+    QCOMPARE(main.Controls().TileImages->Item(2).Name(), text::Utf8ToCp1251("Горы"));
+}
+
+// The window's timers keep firing while the set is made (frames go on): one
+// of them cancels it, and then nothing is written and nothing said.
+void PhotoImportTest::CancelledWhileTheEventLoopRunsLeavesNoSet() {
+    for (int i = 1; i <= 40; ++i) {
+        QImage image(1600, 1200, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 9, 200, 200));
+        QVERIFY(image.save(Path(QStringLiteral("Отпуск/%1.png").arg(i))));
+    }
+    WriteSettings(StdPath("tiles.dxg"), 4, 4);
+    TfrmMain& main = Start();
+    open_->photos = {Path(QStringLiteral("Отпуск"))};
+    bool cancelled = false;
+    QTimer::singleShot(0, &main, [&] {
+        auto* progress = main.findChild<QProgressDialog*>();
+        QVERIFY(progress != nullptr);
+        progress->cancel();
+        cancelled = true;
+    });
+    main.Controls().mnuPictures->trigger();
+    QVERIFY(cancelled);
+    QVERIFY2(messages_->boxes.isEmpty(), qPrintable(messages_->boxes.join(u'\n')));
+    QVERIFY(!std::filesystem::exists(StdPath("data/Отпуск.dxg")));
+    QCOMPARE(main.Controls().TileImages->Count(), 40);
+    QCOMPARE(session_->CurrentSettings().LibName, StdPath("tiles.dxg"));
+}
+
+void PhotoImportTest::SetNames_data() {
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QString>("library");
+    QTest::newRow("folder") << QStringList{QStringLiteral("/home/a/Фото/Отпуск")} << QStringLiteral("/d/Отпуск.dxg");
+    QTest::newRow("pictures") << QStringList{QStringLiteral("/p/IMG_1.jpg"), QStringLiteral("/p/IMG_2.jpg")}
+                              << QStringLiteral("/d/IMG_1.dxg");
+    QTest::newRow("never the bundled set") << QStringList{QStringLiteral("/p/Zantrope.png")}
+                                           << QStringLiteral("/d/Zantrope-1.dxg");
+}
+
+void PhotoImportTest::SetNames() {
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, library);
+    QCOMPARE(QString::fromStdString(PhotoSetPath(chosen, "/d")), library);
+}
+
+}  // namespace
+
+QTEST_MAIN(PhotoImportTest)
+#include "PhotoImportTest.moc"
