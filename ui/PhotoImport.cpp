@@ -18,7 +18,6 @@
 namespace zt::ui {
 namespace {
 
-
 struct Outcome {
     std::vector<std::pair<QString, QString>> failed;  // the picture as the player knows it, and why
     int faces = 0;                                     // pictures read

@@ -13,6 +13,41 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::PhotoImport</name>
+    <message>
+        <source>Эти картинки не прочитаны:</source>
+        <translation>These pictures could not be read:</translation>
+    </message>
+    <message>
+        <source>и ещё %1</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Набор сделан из остальных: %1.</source>
+        <translation>The set was made from the others: %1.</translation>
+    </message>
+    <message>
+        <source>Для этой доски нужно картинок: %1, прочитано: %2. Добавьте ещё %3.</source>
+        <translation>This board needs %1 pictures, %2 were read. Add %3 more.</translation>
+    </message>
+    <message>
+        <source>Картинки собираются в набор...</source>
+        <translation>Making a set of the pictures...</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Картинки</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Отмена...</source>
+        <translation>Cancelling...</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::QtOpenFileDialog</name>
     <message>
         <source>Библиотека картинок (*.dxg)</source>
@@ -21,6 +56,10 @@
     <message>
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Фотографии: папка или картинки (%1)</source>
+        <translation>Photos: a folder or pictures (%1)</translation>
     </message>
 </context>
 <context>
