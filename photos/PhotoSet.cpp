@@ -18,6 +18,13 @@
 #include "picturewriter/LibraryWriter.h"
 #include "text/Cp1251.h"
 
+#ifdef ZT_HAVE_TIFF
+#include <tiffio.h>
+
+#include <cstdarg>
+#include <cstdio>
+#endif
+
 namespace zt::photos {
 namespace {
 
@@ -25,7 +32,7 @@ namespace fs = std::filesystem;
 
 std::string Stem(const std::string& path) { return fs::path(path).stem().string(); }
 
-// What the decoders say through Qt (libpng's and libtiff's warnings) while
+// What the decoders say through Qt (libpng's warnings, for one) while
 // a worker reads a picture: kept for the picture's message. Other threads'
 // messages go on to the handler that was there before.
 thread_local bool tReading = false;
@@ -44,16 +51,43 @@ void KeepDecoderLine(QtMsgType type, const QMessageLogContext& context, const QS
     }
 }
 
+#ifdef ZT_HAVE_TIFF
+// libtiff writes its errors and warnings to stderr itself, past Qt, and Qt's
+// TIFF reader shares this process's libtiff: its lines are the picture's.
+TIFFErrorHandler gPreviousTiffError = nullptr;
+TIFFErrorHandler gPreviousTiffWarning = nullptr;
+
+void KeepTiffLine(const char* module, const char* format, va_list args) {
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    const QString line = module != nullptr ? QStringLiteral("%1: %2").arg(QString::fromUtf8(module), QString::fromUtf8(text))
+                                           : QString::fromUtf8(text);
+    if (tReading) tDecoderLines.append(line);
+}
+#endif
+
 // While it lives, decoder messages are caught; several may live at once.
 class CatchDecoderLines {
 public:
     CatchDecoderLines() {
         const std::lock_guard lock(gHandlerMutex);
-        if (gReaders++ == 0) gPreviousHandler = qInstallMessageHandler(KeepDecoderLine);
+        if (gReaders++ == 0) {
+            gPreviousHandler = qInstallMessageHandler(KeepDecoderLine);
+#ifdef ZT_HAVE_TIFF
+            gPreviousTiffError = TIFFSetErrorHandler(KeepTiffLine);
+            gPreviousTiffWarning = TIFFSetWarningHandler(KeepTiffLine);
+#endif
+        }
     }
     ~CatchDecoderLines() {
         const std::lock_guard lock(gHandlerMutex);
-        if (--gReaders == 0) qInstallMessageHandler(gPreviousHandler);
+        if (--gReaders == 0) {
+            qInstallMessageHandler(gPreviousHandler);
+#ifdef ZT_HAVE_TIFF
+            TIFFSetErrorHandler(gPreviousTiffError);
+            TIFFSetWarningHandler(gPreviousTiffWarning);
+#endif
+        }
     }
     CatchDecoderLines(const CatchDecoderLines&) = delete;
     CatchDecoderLines& operator=(const CatchDecoderLines&) = delete;
@@ -68,6 +102,7 @@ PackedPhoto ReadOne(const PhotoInput& input, const SetOptions& options) {
     } done;
     try {
         const ReadResult read = ReadFittedPicture(input.path, options.fit, options.key.has_value());
+        tDecoderLines.removeDuplicates();  // a reader that probes and then reads says it twice
         if (read.image.isNull()) {
             r.error = read.error.toStdString();
             if (!tDecoderLines.isEmpty()) r.error += " (" + tDecoderLines.join(QStringLiteral("; ")).toStdString() + ")";

@@ -64,19 +64,25 @@ QImage ToSrgb(QImage image) {
 }
 
 #ifdef ZT_HAVE_HEIF
+// libheif ends some of its messages with a line break; the picture's
+// message is one line.
+QString HeifMessage(const heif_error& e) {
+    return QStringLiteral("damaged HEIC picture: %1").arg(QString::fromUtf8(e.message).trimmed());
+}
+
 ReadResult ReadHeif(const QByteArray& bytes, const FitOptions& fit, bool keyed) {
     ReadResult r;
     const std::unique_ptr<heif_context, void (*)(heif_context*)> ctx(heif_context_alloc(), heif_context_free);
     heif_error e = heif_context_read_from_memory_without_copy(ctx.get(), bytes.constData(),
                                                               static_cast<size_t>(bytes.size()), nullptr);
     if (e.code != heif_error_Ok) {
-        r.error = QStringLiteral("damaged HEIC picture: %1").arg(QString::fromUtf8(e.message));
+        r.error = HeifMessage(e);
         return r;
     }
     heif_image_handle* rawHandle = nullptr;
     e = heif_context_get_primary_image_handle(ctx.get(), &rawHandle);
     if (e.code != heif_error_Ok) {
-        r.error = QStringLiteral("damaged HEIC picture: %1").arg(QString::fromUtf8(e.message));
+        r.error = HeifMessage(e);
         return r;
     }
     const std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> handle(rawHandle, heif_image_handle_release);
@@ -96,7 +102,7 @@ ReadResult ReadHeif(const QByteArray& bytes, const FitOptions& fit, bool keyed) 
     // The decoder applies the file's rotation and mirroring itself.
     e = heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr);
     if (e.code != heif_error_Ok) {
-        r.error = QStringLiteral("damaged HEIC picture: %1").arg(QString::fromUtf8(e.message));
+        r.error = HeifMessage(e);
         return r;
     }
     const std::unique_ptr<heif_image, void (*)(const heif_image*)> image(rawImage, heif_image_release);

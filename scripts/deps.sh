@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg62-turbo-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg62-turbo-dev libtiff-dev
   qt6-base-dev qt6-l10n-tools qt6-translations-l10n
   qt6-image-formats-plugins libqt6svg6 libheif-dev
   fonts-dejavu-core fonts-liberation2

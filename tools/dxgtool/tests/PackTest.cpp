@@ -583,6 +583,11 @@ TEST_F(PackTool, DamagedPicturesOfEveryFormatAreNamedAndRefused) {
         EXPECT_NE(r.err.find(line), std::string::npos) << "not refused: " << file << "\n" << r.err;
     }
     EXPECT_EQ(r.err.find(good1), std::string::npos) << r.err;
+    // The decoders' own lines (libtiff writes to stderr itself) are folded
+    // into the pictures' messages: every line is the tool's.
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line.rfind("error: ", 0), 0u) << "not the tool's line: '" << line << "'";
     EXPECT_NE(r.err.find("error: nothing written (" + std::to_string(damaged.size()) + " of " +
                          std::to_string(damaged.size() + 1) + " pictures could not be read)\n"),
               std::string::npos)
