@@ -4,7 +4,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
@@ -54,6 +57,9 @@ class BoardCell final : public QAccessibleInterface,
 public:
     BoardCell(BoardTable* table, int col, int row) : table_(table), col_(col), row_(row) {}
 
+    // Replaced by a new object for the same cell; it reads as gone.
+    void Retire() { retired_ = true; }
+
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
     QWindow* window() const override;
@@ -93,7 +99,36 @@ public:
 private:
     BoardTable* table_;
     int col_, row_;
+    bool retired_ = false;
 };
+
+// A short message for the player, shown to assistive technology only.
+class BoardNotice final : public QAccessibleInterface {
+public:
+    BoardNotice(QAccessibleInterface* table, QString text) : table_(table), text_(std::move(text)) {}
+
+    bool isValid() const override { return table_->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return table_->window(); }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    // Not among the table's children: those are its cells, nothing else.
+    QAccessibleInterface* parent() const override { return table_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QAccessibleInterface* table_;
+    QString text_;
+};
+
+QString Say(const char* text) { return QCoreApplication::translate("BoardAccessible", text); }
 
 class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
@@ -102,6 +137,7 @@ public:
 
     ~BoardTable() override {
         for (const auto& [cell, id] : cells_) QAccessible::deleteAccessibleInterface(id);
+        for (const QAccessible::Id id : kept_) QAccessible::deleteAccessibleInterface(id);
     }
 
     // The board while it is on screen; nullptr otherwise.
@@ -115,13 +151,24 @@ public:
         return col >= 1 && col <= columnCount() && row >= 1 && row <= rowCount();
     }
 
-    // One interface per cell for the table's life, so that a screen reader
-    // keeps its place across changes.
+    // One interface per cell, so that a screen reader keeps its place, until
+    // the focused cell turns (Renew).
     QAccessibleInterface* Cell(int col, int row) const {
         if (!HasCell(col, row)) return nullptr;
         auto& id = cells_[{col, row}];
         if (id == 0) id = QAccessible::registerAccessibleInterface(new BoardCell(const_cast<BoardTable*>(this), col, row));
         return QAccessible::accessibleInterface(id);
+    }
+
+    // The focused cell's new object after it turned; the old one reads as gone.
+    QAccessibleInterface* Renew(int col, int row) {
+        const auto found = cells_.find({col, row});
+        if (found != cells_.end()) {
+            if (auto* old = dynamic_cast<BoardCell*>(QAccessible::accessibleInterface(found->second))) old->Retire();
+            Keep(found->second);
+            cells_.erase(found);
+        }
+        return Cell(col, row);
     }
 
     int childCount() const override { return rowCount() * columnCount(); }
@@ -197,6 +244,7 @@ public:
         std::vector<Seen> Cells;
         QString Description;
         int FocusCol = 0, FocusRow = 0;  // 0: no cell focused
+        bool operator==(const Heard&) const = default;
     };
     Heard Now() const {
         Heard now;
@@ -214,15 +262,36 @@ public:
         return now;
     }
 
-    void Announce() {
+    // Orca reads neither a cell's new name nor a second focus on the same
+    // object, but it reads a new object that takes the focus and a
+    // notification that shows: so the focused cell that turns becomes a new
+    // object, and what happened elsewhere is a notification, sent last
+    // because each utterance cuts the one before.
+    void Announce(bool pressed) {
         Heard now = Now();
+        const game::Board* board = ShownBoard();
+        QStringList found, turnedBack;
+        bool focusTurned = false;
         if (now.Columns != heard_.Columns || now.Rows != heard_.Rows) {
             QAccessibleTableModelChangeEvent reset(board_, QAccessibleTableModelChangeEvent::ModelReset);
             Tell(&reset);
         } else {
             for (std::size_t i = 0; i < now.Cells.size() && i < heard_.Cells.size(); ++i) {
                 if (now.Cells[i] == heard_.Cells[i]) continue;
-                QAccessibleInterface* cell = child(static_cast<int>(i));
+                const int col = static_cast<int>(i) % now.Columns + 1;
+                const int row = static_cast<int>(i) / now.Columns + 1;
+                const bool focused = col == now.FocusCol && row == now.FocusRow && col == heard_.FocusCol &&
+                                     row == heard_.FocusRow && board_->hasFocus();
+                const QString face = source_->FaceName(board->Tile(col, row).PictureIndex);
+                // A pair's two tiles are found in the same frame: one name says it.
+                if (now.Cells[i] == Seen::Matched) {
+                    if (found.isEmpty()) found.push_back(face);
+                } else if (focused) {
+                    focusTurned = true;
+                } else if (now.Cells[i] == Seen::Closed) {
+                    turnedBack.push_back(face);
+                }
+                QAccessibleInterface* cell = focused && now.Cells[i] != Seen::Matched ? Renew(col, row) : Cell(col, row);
                 if (cell == nullptr) continue;
                 QAccessibleEvent renamed(cell, QAccessible::NameChanged);
                 Tell(&renamed);
@@ -232,24 +301,59 @@ public:
             QAccessibleEvent described(board_, QAccessible::DescriptionChanged);
             Tell(&described);
         }
-        if ((now.FocusCol != heard_.FocusCol || now.FocusRow != heard_.FocusRow) && now.FocusCol != 0 &&
-            board_->hasFocus()) {
-            if (QAccessibleInterface* cell = Cell(now.FocusCol, now.FocusRow)) {
-                QAccessibleEvent focus(cell, QAccessible::Focus);
-                Tell(&focus);
-            }
+        QAccessibleInterface* focusedCell =
+            now.FocusCol != 0 && board_->hasFocus() ? Cell(now.FocusCol, now.FocusRow) : nullptr;
+        if (focusedCell != nullptr && (focusTurned || now.FocusCol != heard_.FocusCol || now.FocusRow != heard_.FocusRow)) {
+            QAccessibleEvent focus(focusedCell, QAccessible::Focus);
+            Tell(&focus);
         }
+
+        QStringList notice;
+        const QString moves = kMovesText + QString::number(board != nullptr ? board->Moves() : 0);
+        if (!turnedBack.isEmpty())
+            notice << Say("Не пара, закрыты: %1").arg(turnedBack.join(QStringLiteral(", "))) << moves;
+        if (!found.isEmpty()) {
+            notice << Say("Пара найдена: %1").arg(found.front());
+            if (board != nullptr && board->GameMode() == game::gmBoardToGameOver) notice << Say("Все пары найдены, игра окончена");
+            notice << moves;
+        }
+        if (pressed && now == heard_ && board != nullptr) {
+            const QString why = IgnoredPressReason(*board);
+            if (!why.isEmpty()) notice << why;
+        }
+        // The notice repeats the turned cell, which it cuts short.
+        if (!notice.isEmpty() && focusTurned && focusedCell != nullptr)
+            notice.prepend(focusedCell->text(QAccessible::Name));
+        if (!notice.isEmpty()) Notify(notice.join(QStringLiteral(". ")));
         heard_ = std::move(now);
     }
 
 private:
+    // Old objects live on a while: a screen reader may still ask about one
+    // it was told of.
+    void Keep(QAccessible::Id id) {
+        kept_.push_back(id);
+        constexpr std::size_t kKept = 64;
+        while (kept_.size() > kKept) {
+            QAccessible::deleteAccessibleInterface(kept_.front());
+            kept_.pop_front();
+        }
+    }
+    void Notify(const QString& text) {
+        auto* notice = new BoardNotice(this, text);
+        Keep(QAccessible::registerAccessibleInterface(notice));
+        QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+        Tell(&shown);
+    }
+
     DrawSurface* board_;
     BoardSource* source_;
     mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;
+    std::deque<QAccessible::Id> kept_;
     Heard heard_;
 };
 
-bool BoardCell::isValid() const { return table_->isValid() && table_->HasCell(col_, row_); }
+bool BoardCell::isValid() const { return !retired_ && table_->isValid() && table_->HasCell(col_, row_); }
 
 QWindow* BoardCell::window() const { return table_->window(); }
 
@@ -339,10 +443,37 @@ void InstallBoardAccessible() {
 
 void ListenToBoardForTest(BoardListener listener) { testListener = listener; }
 
-void AnnounceBoard(DrawSurface* board) {
+QString IgnoredPressReason(const game::Board& board) {
+    switch (board.GameMode()) {
+    case game::gmTitleToBoard:
+    case game::gmGameOverToBoard:
+        return Say("Подождите, плитки ещё раскладываются");
+    case game::gmBoardToGameOver:
+        return Say("Все пары найдены, игра окончена");
+    case game::gmPlaying:
+        break;
+    default:
+        return {};
+    }
+    if (!board.OnBoard(board.FocusCol(), board.FocusRow())) return {};
+    switch (board.Tile(board.FocusCol(), board.FocusRow()).State) {
+    case game::tsMatched:
+        return Say("Эта пара уже найдена");
+    case game::tsOpening:
+    case game::tsClosing:
+        return Say("Плитка ещё переворачивается");
+    case game::tsClosed:
+        // Two tiles up and not yet both still: the third waits for them.
+        return board.OpenCount() == 2 ? Say("Подождите, плитки ещё переворачиваются") : QString();
+    default:
+        return {};
+    }
+}
+
+void AnnounceBoard(DrawSurface* board, bool pressed) {
     if (board == nullptr || (!QAccessible::isActive() && testListener == nullptr)) return;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(board);
-    if (auto* table = dynamic_cast<BoardTable*>(iface)) table->Announce();
+    if (auto* table = dynamic_cast<BoardTable*>(iface)) table->Announce(pressed);
 }
 
 }  // namespace zt::ui
