@@ -443,6 +443,8 @@ void InstallBoardAccessible() {
 
 void ListenToBoardForTest(BoardListener listener) { testListener = listener; }
 
+bool AssistiveTechnologyListens() { return QAccessible::isActive() || testListener != nullptr; }
+
 QString IgnoredPressReason(const game::Board& board) {
     switch (board.GameMode()) {
     case game::gmTitleToBoard:
@@ -471,7 +473,7 @@ QString IgnoredPressReason(const game::Board& board) {
 }
 
 void AnnounceBoard(DrawSurface* board, bool pressed) {
-    if (board == nullptr || (!QAccessible::isActive() && testListener == nullptr)) return;
+    if (board == nullptr || !AssistiveTechnologyListens()) return;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(board);
     if (auto* table = dynamic_cast<BoardTable*>(iface)) table->Announce(pressed);
 }

@@ -53,6 +53,9 @@ void InstallBoardAccessible();
 // looked at while no assistive technology listens.
 void AnnounceBoard(DrawSurface* board, bool pressed = false);
 
+// A screen reader listens, or a test stands in for one (ListenToBoardForTest).
+bool AssistiveTechnologyListens();
+
 // For tests only: the board's announcements go to listener, whether or not
 // a screen reader is there; nullptr gives them back to the platform.
 // It stays: offscreen, QAccessible::isActive() is never true, so nothing would be announced.

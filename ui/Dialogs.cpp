@@ -5,6 +5,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <utility>
+
+#include "ui/BoardAccessible.h"
+
 namespace zt::ui {
 namespace {
 
@@ -39,6 +43,11 @@ void BestDialogsOnForms::ShowBest(const std::string& nomination, const std::vect
     form.lblNomination->setText(FromUtf8(nomination));
     form.lstBest->clear();
     for (const std::string& line : lines) form.lstBest->addItem(FromUtf8(line));
+    const std::optional<std::size_t> own = std::exchange(ownRow_, std::nullopt);
+    if (own && *own < lines.size() && AssistiveTechnologyListens()) {
+        form.lstBest->setCurrentRow(static_cast<int>(*own));
+        form.lstBest->setFocus();
+    }
     form.ShowModal();
 }
 

@@ -19,6 +19,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "game/Random.h"
 #include "records/RecordsFile.h"
@@ -99,6 +100,7 @@ private slots:
     void WholeSmallGameByKeyboardCountsAsByMouse();
     void BoardReadsThroughAccessibility();
     void TurnsPairsAndRefusedPressesAreSpoken();
+    void BestListOpensOnTheWinnersRowForScreenReaders();
     void KeysReachTheMenuTheRulesAndTheExit();
 
 private:
@@ -1037,6 +1039,62 @@ void MainTest::TurnsPairsAndRefusedPressesAreSpoken() {
     Advance(4200);
     QVERIFY(answers.Done());
     QCOMPARE(g.GameMode(), game::gmGameOver);
+}
+
+// With a screen reader the best-players list opens on the winner's own row,
+// focused, below an equal count; without one it opens as it always did.
+void MainTest::BestListOpensOnTheWinnersRowForScreenReaders() {
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
+    WriteSettings(Path("tiles.dxg"), 4, 4);
+    // Two wins of 16 moves each time: the second ranks below the first.
+    const std::vector<int> ownRows = {0, 1};
+    for (const bool screenReader : {true, false}) {
+        forms_.Destroy();
+        Start();
+        for (const int row : ownRows) {
+            Ui().mnuNew->trigger();
+            Advance(4100);
+            PlayAllPairs();
+            QCOMPARE(forms_.main->BoardState().Moves(), 16);
+            ModalAnswerer answers;
+            int currentRow = -2;
+            bool listFocused = false;
+            answers.Expect([&](QWidget*) { QTest::keyClick(Forms().frmName.edtName, Qt::Key_Return); });
+            answers.Expect([&](QWidget*) {
+                currentRow = Forms().frmBest.lstBest->currentRow();
+                listFocused = Forms().frmBest.focusWidget() == Forms().frmBest.lstBest;
+                Forms().frmBest.BitBtn1->click();
+            });
+            {
+                std::optional<Listening> listening;
+                if (screenReader) listening.emplace();
+                Advance(4200);
+            }
+            QVERIFY(answers.Done());
+            if (screenReader) {
+                QCOMPARE(currentRow, row);
+                QVERIFY(listFocused);
+            } else {
+                // As Qt leaves it: nothing, or the first row once the list has the focus.
+                QVERIFY(currentRow == -1 || currentRow == 0);
+            }
+        }
+
+        // From the menu, with no result of its own, the list is left to Qt.
+        ModalAnswerer answers;
+        int currentRow = -2;
+        answers.Expect([&](QWidget*) {
+            currentRow = Forms().frmBest.lstBest->currentRow();
+            Forms().frmBest.BitBtn1->click();
+        });
+        {
+            std::optional<Listening> listening;
+            if (screenReader) listening.emplace();
+            Ui().mnuBest->trigger();
+        }
+        QVERIFY(answers.Done());
+        QVERIFY(currentRow == -1 || currentRow == 0);
+    }
 }
 
 // Keyboard players reach everything: F10 opens the menu bar, F1 the rules,
