@@ -44,6 +44,12 @@ def start_game():
     return start("game", [os.path.join(game_dir, "zantrope")], cwd=game_dir, env=env)
 
 
+if os.environ.get("ZT_DESKTOP_A11Y") == "1":
+    # The desktop's accessibility switch on before anything starts, as a
+    # desktop where a screen reader ran once leaves it.
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                    "variant:boolean:true"], stdout=subprocess.DEVNULL, check=False)
 if game_first:
     game = start_game()
     time.sleep(3)
