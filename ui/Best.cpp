@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include "ui/ListAccessible.h"
+
 namespace zt::ui {
 
 namespace {
@@ -28,6 +30,7 @@ TfrmBest::TfrmBest(QWidget* parent) : DialogForm(QStringLiteral("Лучшие и
     lblNomination = MakeLabel(this, QString(), 160, 8, 160, 13);
     Label2 = MakeLabel(this, QStringLiteral("Имя"), 8, 32, 22, 13);
     Label3 = MakeLabel(this, QStringLiteral("Число ходов"), 256, 32, 64, 13);
+    InstallListAccessible();
     lstBest = new QListWidget(this);
     lstBest->setGeometry(8, 48, 313, 193);
     lstBest->setFont(FixedFont(8));
