@@ -244,7 +244,8 @@ words = heard_by_key["Control_L+Right"] + heard_by_key["Control_L+Left"]
 check(any("Player" in s for s in words) and any("Orca" in s for s in words),
       "Ctrl+arrows read the typed name's words: %s" % words)
 check(any("Orca Player" in s for s in heard_by_key["Shift_L+End"]), "Shift+End reads the selection")
-press("Return", wait=1.0)  # the name: the best-players table comes up
+best = press("Return", wait=1.0)  # the name: the best-players table comes up
+check(any("Orca Player" in s for s in best), "the best-players list opens on the winner's own row")
 press("Return", wait=1.0)  # and goes
 records = open(os.path.join(game_dir, "Quorvel.cnf"), "rb").read() if os.path.exists(
     os.path.join(game_dir, "Quorvel.cnf")) else b""

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/LeafAccessible.h"
 #include "ui/surface/DrawSurface.h"
 
 namespace zt::ui {
@@ -51,26 +52,17 @@ Seen SeenAs(const game::TTile& tile) {
 
 class BoardTable;
 
-class BoardCell final : public QAccessibleInterface,
+class BoardCell final : public LeafAccessible,
                         public QAccessibleTableCellInterface,
                         public QAccessibleActionInterface {
 public:
-    BoardCell(BoardTable* table, int col, int row) : table_(table), col_(col), row_(row) {}
+    BoardCell(BoardTable* table, int col, int row);
 
     // Replaced by a new object for the same cell; it reads as gone.
     void Retire() { retired_ = true; }
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -103,28 +95,19 @@ private:
 };
 
 // A short message for the player, shown to assistive technology only.
-class BoardNotice final : public QAccessibleInterface {
+// Its parent is the table, though not among the table's children: those are
+// its cells, nothing else.
+class BoardNotice final : public LeafAccessible {
 public:
-    BoardNotice(QAccessibleInterface* table, QString text) : table_(table), text_(std::move(text)) {}
+    BoardNotice(QAccessibleInterface* table, QString text) : LeafAccessible(table), text_(std::move(text)) {}
 
-    bool isValid() const override { return table_->isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return table_->window(); }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    // Not among the table's children: those are its cells, nothing else.
-    QAccessibleInterface* parent() const override { return table_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    bool isValid() const override { return parent()->isValid(); }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
 
 private:
-    QAccessibleInterface* table_;
     QString text_;
 };
 
@@ -353,11 +336,9 @@ private:
     Heard heard_;
 };
 
+BoardCell::BoardCell(BoardTable* table, int col, int row) : LeafAccessible(table), table_(table), col_(col), row_(row) {}
+
 bool BoardCell::isValid() const { return !retired_ && table_->isValid() && table_->HasCell(col_, row_); }
-
-QWindow* BoardCell::window() const { return table_->window(); }
-
-QAccessibleInterface* BoardCell::parent() const { return table_; }
 
 QAccessibleInterface* BoardCell::table() const { return table_; }
 

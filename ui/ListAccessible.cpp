@@ -7,27 +7,20 @@
 
 #include <map>
 
+#include "ui/LeafAccessible.h"
+
 namespace zt::ui {
 
 namespace {
 
 class ListAccessible;
 
-class ListRow final : public QAccessibleInterface {
+class ListRow final : public LeafAccessible {
 public:
-    ListRow(ListAccessible* list, int row) : list_(list), row_(row) {}
+    ListRow(ListAccessible* list, int row);
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
@@ -75,9 +68,8 @@ private:
     mutable std::map<int, QAccessible::Id> rows_;
 };
 
+ListRow::ListRow(ListAccessible* list, int row) : LeafAccessible(list), list_(list), row_(row) {}
 bool ListRow::isValid() const { return list_->isValid() && row_ < list_->childCount(); }
-QWindow* ListRow::window() const { return list_->window(); }
-QAccessibleInterface* ListRow::parent() const { return list_; }
 QListWidget* ListRow::List() const { return list_->List(); }
 QListWidgetItem* ListRow::Item() const { return isValid() ? List()->item(row_) : nullptr; }
 
