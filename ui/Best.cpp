@@ -40,6 +40,8 @@ TfrmBest::TfrmBest(QWidget* parent) : DialogForm(QStringLiteral("Лучшие и
     BitBtn1 = MakeOkButton(this, 111, 256);
     setTabOrder(lstBest, BitBtn1);
     Label1->setBuddy(lstBest);
+    // Both name the list: a screen reader reads the labels that point to it.
+    lblNomination->setBuddy(lstBest);
     lstBest->setAccessibleDescription(Label2->text() + QStringLiteral(", ") + Label3->text());
 }
 

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QListWidget>
+#include <QTimer>
 
 #include <map>
 
@@ -101,9 +102,31 @@ QAccessible::State ListRow::state() const {
     return s;
 }
 
+// Orca reads a list that takes the focus by its name and size only; the row
+// is read when the focus goes to it, so the list says so after Qt's own event.
+class FocusedRowTeller final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* list = qobject_cast<QListWidget*>(watched);
+        if (list != nullptr && event->type() == QEvent::FocusIn) {
+            QTimer::singleShot(0, list, [list] {
+                if (!list->hasFocus() || list->currentRow() < 0) return;
+                QAccessibleEvent focus(list, QAccessible::Focus);
+                focus.setChild(list->currentRow());
+                QAccessible::updateAccessibility(&focus);
+            });
+        }
+        return false;
+    }
+};
+
 QAccessibleInterface* ListFactory(const QString&, QObject* object) {
     auto* list = qobject_cast<QListWidget*>(object);
-    return list != nullptr ? new ListAccessible(list) : nullptr;
+    if (list == nullptr) return nullptr;
+    // Asked for only by assistive technology: nothing changes without it.
+    static FocusedRowTeller teller;
+    list->installEventFilter(&teller);
+    return new ListAccessible(list);
 }
 
 }  // namespace

@@ -576,7 +576,7 @@ void DialogsTest::ControlsHaveAccessibleNamesAndLabelsTheirFields() {
 }
 
 // The best list reads as a list of its rows, one blank between the columns,
-// points back to its label, and has the current row as its focused child.
+// points back to its labels, and has the current row as its focused child.
 void DialogsTest::BestListReadsItsRowsAndPointsToItsLabel() {
     TfrmBest best;
     const QStringList lines = {QStringLiteral("Первый") + QString(35, u' ') + QStringLiteral("10"),
@@ -586,11 +586,12 @@ void DialogsTest::BestListReadsItsRowsAndPointsToItsLabel() {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(best.lstBest);
     QVERIFY(list != nullptr);
     QCOMPARE(list->role(), QAccessible::List);
-    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(best.Label1);
-    bool labelled = false;
+    // Both labels name it: the caption and the category after it.
+    QList<QAccessibleInterface*> labels;
     for (const auto& [other, relation] : list->relations(QAccessible::Label))
-        labelled = labelled || (other == label && (relation & QAccessible::Label));
-    QVERIFY(labelled);
+        if (relation & QAccessible::Label) labels << other;
+    QVERIFY(labels.contains(QAccessible::queryAccessibleInterface(best.Label1)));
+    QVERIFY(labels.contains(QAccessible::queryAccessibleInterface(best.lblNomination)));
 
     QCOMPARE(list->childCount(), 2);
     const QString read[] = {QStringLiteral("Первый 10"), QStringLiteral("Orca Player 24")};
