@@ -246,6 +246,7 @@ check(any("Player" in s for s in words) and any("Orca" in s for s in words),
 check(any("Orca Player" in s for s in heard_by_key["Shift_L+End"]), "Shift+End reads the selection")
 best = press("Return", wait=1.0)  # the name: the best-players table comes up
 check(any("Orca Player" in s for s in best), "the best-players list opens on the winner's own row")
+check(any("номинации: маленькая игра" in s for s in best), "the list is named by its label with the category")
 press("Return", wait=1.0)  # and goes
 records = open(os.path.join(game_dir, "Quorvel.cnf"), "rb").read() if os.path.exists(
     os.path.join(game_dir, "Quorvel.cnf")) else b""

@@ -40,14 +40,15 @@ TfrmBest::TfrmBest(QWidget* parent) : DialogForm(QStringLiteral("Лучшие и
     BitBtn1 = MakeOkButton(this, 111, 256);
     setTabOrder(lstBest, BitBtn1);
     Label1->setBuddy(lstBest);
-    // Both name the list: a screen reader reads the labels that point to it.
-    lblNomination->setBuddy(lstBest);
     lstBest->setAccessibleDescription(Label2->text() + QStringLiteral(", ") + Label3->text());
 }
 
 void TfrmBest::showEvent(QShowEvent* event) {
     // The category changes between showings; the list says which it holds.
     lstBest->setAccessibleName(Label1->text() + u' ' + lblNomination->text());
+    // A screen reader names the list by the label it points to, so the label
+    // carries the category that stands beside it.
+    Label1->setAccessibleName(lstBest->accessibleName());
     DialogForm::showEvent(event);
 }
 

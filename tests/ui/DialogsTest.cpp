@@ -576,22 +576,23 @@ void DialogsTest::ControlsHaveAccessibleNamesAndLabelsTheirFields() {
 }
 
 // The best list reads as a list of its rows, one blank between the columns,
-// points back to its labels, and has the current row as its focused child.
+// points back to its label, and has the current row as its focused child.
 void DialogsTest::BestListReadsItsRowsAndPointsToItsLabel() {
     TfrmBest best;
     const QStringList lines = {QStringLiteral("Первый") + QString(35, u' ') + QStringLiteral("10"),
                                QStringLiteral("Orca Player") + QString(30, u' ') + QStringLiteral("24")};
     best.lstBest->addItems(lines);
+    best.lblNomination->setText(QStringLiteral("маленькая игра"));
     ShowActive(best);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(best.lstBest);
     QVERIFY(list != nullptr);
     QCOMPARE(list->role(), QAccessible::List);
-    // Both labels name it: the caption and the category after it.
+    // Its label, read with the category beside it.
     QList<QAccessibleInterface*> labels;
     for (const auto& [other, relation] : list->relations(QAccessible::Label))
         if (relation & QAccessible::Label) labels << other;
-    QVERIFY(labels.contains(QAccessible::queryAccessibleInterface(best.Label1)));
-    QVERIFY(labels.contains(QAccessible::queryAccessibleInterface(best.lblNomination)));
+    QCOMPARE(labels, QList{QAccessible::queryAccessibleInterface(best.Label1)});
+    QCOMPARE(labels.front()->text(QAccessible::Name), QStringLiteral("Лучшие игроки в номинации: маленькая игра"));
 
     QCOMPARE(list->childCount(), 2);
     const QString read[] = {QStringLiteral("Первый 10"), QStringLiteral("Orca Player 24")};
