@@ -230,7 +230,8 @@ check(bool(moves_heard) and moves_heard == sorted(moves_heard), "the move count 
 # The winner's name: the dialog opens after the fade.
 said = settle(5)
 say("name dialog      -> " + " | ".join(said))
-check(any("Аноним" in s for s in said), "the name dialog reads the whole pre-filled name")
+check(any("Аноним" in s for s in said) and not any("Анони" in s and "Аноним" not in s for s in said),
+      "the name dialog reads the whole pre-filled name, never without its last letter")
 for key, mods in [("End", ()), ("Home", ()), ("Right", ("Control_L",)), ("Left", ("Control_L",)),
                   ("End", ("Shift_L",))]:
     press(key, mods)
