@@ -2,6 +2,7 @@
 #pragma once
 // The tables' conversation with the window: the winner's name asked in
 // frmName, a table shown in frmBest.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,6 +24,8 @@ public:
     virtual std::optional<std::string> AskName() = 0;
     // frmBest: the nomination label and the list's lines.
     virtual void ShowBest(const std::string& nomination, const std::vector<std::string>& lines) = 0;
+    // The row the result just won took, told before ShowBest shows its table.
+    virtual void MarkOwnRow(std::size_t /*row*/) {}
 };
 
 // The name typed on OK, or kAnonymous for an empty name or any other close.
@@ -30,7 +33,7 @@ std::string AskWinnerName(BestDialogs& dialogs);
 // Ranks a won game in the table of its size (none for the custom size),
 // asking the name and showing the table when the result enters it; the
 // result is added to tables.Won, and `won` called then, before the table
-// shows (the window saves it there).
+// shows (the window saves it there); the dialogs learn the result's row.
 void AddBestResult(BestTableSet& tables, BoardSize sizeMode, std::int32_t moves, BestDialogs& dialogs,
                    const std::function<void()>& won = {});
 // The table of a preset size in frmBest; nothing for the custom size.

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include "ui/ListAccessible.h"
+
 namespace zt::ui {
 
 namespace {
@@ -36,6 +38,7 @@ TfrmBest::TfrmBest(QWidget* parent) : DialogForm(tr("Лучшие игроки..
     lblNomination = MakeLabel(this, QString(), 160, 8, 160, 13);
     Label2 = MakeLabel(this, tr("Имя"), 8, 32, 22, 13);
     Label3 = MakeLabel(this, tr("Число ходов"), 256, 32, 64, 13);
+    InstallListAccessible();
     lstBest = new QListWidget(this);
     lstBest->setGeometry(8, 48, 313, 193);
     lstBest->setFont(FixedFont(8));
@@ -51,6 +54,9 @@ TfrmBest::TfrmBest(QWidget* parent) : DialogForm(tr("Лучшие игроки..
 void TfrmBest::showEvent(QShowEvent* event) {
     // The category changes between showings; the list says which it holds.
     lstBest->setAccessibleName(Label1->text() + u' ' + lblNomination->text());
+    // A screen reader names the list by the label it points to, so the label
+    // carries the category that stands beside it.
+    Label1->setAccessibleName(lstBest->accessibleName());
     DialogForm::showEvent(event);
 }
 

@@ -4,18 +4,23 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "ui/LeafAccessible.h"
 #include "ui/surface/DrawSurface.h"
 
 namespace zt::ui {
 
 namespace {
 
-const QString kMovesText = QStringLiteral("Сделано ходов : ");
+// The status line's words, in the language of the window.
+QString MovesText() { return QCoreApplication::translate("zt::ui::TfrmMain", "Сделано ходов : "); }
 
 BoardListener testListener = nullptr;
 
@@ -48,23 +53,17 @@ Seen SeenAs(const game::TTile& tile) {
 
 class BoardTable;
 
-class BoardCell final : public QAccessibleInterface,
+class BoardCell final : public LeafAccessible,
                         public QAccessibleTableCellInterface,
                         public QAccessibleActionInterface {
 public:
-    BoardCell(BoardTable* table, int col, int row) : table_(table), col_(col), row_(row) {}
+    BoardCell(BoardTable* table, int col, int row);
+
+    // Replaced by a new object for the same cell; it reads as gone.
+    void Retire() { retired_ = true; }
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -93,7 +92,26 @@ public:
 private:
     BoardTable* table_;
     int col_, row_;
+    bool retired_ = false;
 };
+
+// A short message for the player, shown to assistive technology only.
+// Its parent is the table, though not among the table's children: those are
+// its cells, nothing else.
+class BoardNotice final : public LeafAccessible {
+public:
+    BoardNotice(QAccessibleInterface* table, QString text) : LeafAccessible(table), text_(std::move(text)) {}
+
+    bool isValid() const override { return parent()->isValid(); }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QString text_;
+};
+
 
 class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
@@ -102,6 +120,7 @@ public:
 
     ~BoardTable() override {
         for (const auto& [cell, id] : cells_) QAccessible::deleteAccessibleInterface(id);
+        for (const QAccessible::Id id : kept_) QAccessible::deleteAccessibleInterface(id);
     }
 
     // The board while it is on screen; nullptr otherwise.
@@ -115,13 +134,24 @@ public:
         return col >= 1 && col <= columnCount() && row >= 1 && row <= rowCount();
     }
 
-    // One interface per cell for the table's life, so that a screen reader
-    // keeps its place across changes.
+    // One interface per cell, so that a screen reader keeps its place, until
+    // the focused cell turns (Renew).
     QAccessibleInterface* Cell(int col, int row) const {
         if (!HasCell(col, row)) return nullptr;
         auto& id = cells_[{col, row}];
         if (id == 0) id = QAccessible::registerAccessibleInterface(new BoardCell(const_cast<BoardTable*>(this), col, row));
         return QAccessible::accessibleInterface(id);
+    }
+
+    // The focused cell's new object after it turned; the old one reads as gone.
+    QAccessibleInterface* Renew(int col, int row) {
+        const auto found = cells_.find({col, row});
+        if (found != cells_.end()) {
+            if (auto* old = dynamic_cast<BoardCell*>(QAccessible::accessibleInterface(found->second))) old->Retire();
+            Keep(found->second);
+            cells_.erase(found);
+        }
+        return Cell(col, row);
     }
 
     int childCount() const override { return rowCount() * columnCount(); }
@@ -168,9 +198,9 @@ public:
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override {
-        return QStringLiteral("колонка %1").arg(column + 1);
+        return QCoreApplication::translate("zt::ui::BoardAccessible", "колонка %1").arg(column + 1);
     }
-    QString rowDescription(int row) const override { return QStringLiteral("ряд %1").arg(row + 1); }
+    QString rowDescription(int row) const override { return QCoreApplication::translate("zt::ui::BoardAccessible", "ряд %1").arg(row + 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override {
@@ -197,6 +227,7 @@ public:
         std::vector<Seen> Cells;
         QString Description;
         int FocusCol = 0, FocusRow = 0;  // 0: no cell focused
+        bool operator==(const Heard&) const = default;
     };
     Heard Now() const {
         Heard now;
@@ -214,15 +245,36 @@ public:
         return now;
     }
 
-    void Announce() {
+    // Orca reads neither a cell's new name nor a second focus on the same
+    // object, but it reads a new object that takes the focus and a
+    // notification that shows: so the focused cell that turns becomes a new
+    // object, and what happened elsewhere is a notification, sent last
+    // because each utterance cuts the one before.
+    void Announce(bool pressed) {
         Heard now = Now();
+        const game::Board* board = ShownBoard();
+        QStringList found, turnedBack;
+        bool focusTurned = false;
         if (now.Columns != heard_.Columns || now.Rows != heard_.Rows) {
             QAccessibleTableModelChangeEvent reset(board_, QAccessibleTableModelChangeEvent::ModelReset);
             Tell(&reset);
         } else {
             for (std::size_t i = 0; i < now.Cells.size() && i < heard_.Cells.size(); ++i) {
                 if (now.Cells[i] == heard_.Cells[i]) continue;
-                QAccessibleInterface* cell = child(static_cast<int>(i));
+                const int col = static_cast<int>(i) % now.Columns + 1;
+                const int row = static_cast<int>(i) / now.Columns + 1;
+                const bool focused = col == now.FocusCol && row == now.FocusRow && col == heard_.FocusCol &&
+                                     row == heard_.FocusRow && board_->hasFocus();
+                const QString face = source_->FaceName(board->Tile(col, row).PictureIndex);
+                // A pair's two tiles are found in the same frame: one name says it.
+                if (now.Cells[i] == Seen::Matched) {
+                    if (found.isEmpty()) found.push_back(face);
+                } else if (focused) {
+                    focusTurned = true;
+                } else if (now.Cells[i] == Seen::Closed) {
+                    turnedBack.push_back(face);
+                }
+                QAccessibleInterface* cell = focused && now.Cells[i] != Seen::Matched ? Renew(col, row) : Cell(col, row);
                 if (cell == nullptr) continue;
                 QAccessibleEvent renamed(cell, QAccessible::NameChanged);
                 Tell(&renamed);
@@ -232,28 +284,61 @@ public:
             QAccessibleEvent described(board_, QAccessible::DescriptionChanged);
             Tell(&described);
         }
-        if ((now.FocusCol != heard_.FocusCol || now.FocusRow != heard_.FocusRow) && now.FocusCol != 0 &&
-            board_->hasFocus()) {
-            if (QAccessibleInterface* cell = Cell(now.FocusCol, now.FocusRow)) {
-                QAccessibleEvent focus(cell, QAccessible::Focus);
-                Tell(&focus);
-            }
+        QAccessibleInterface* focusedCell =
+            now.FocusCol != 0 && board_->hasFocus() ? Cell(now.FocusCol, now.FocusRow) : nullptr;
+        if (focusedCell != nullptr && (focusTurned || now.FocusCol != heard_.FocusCol || now.FocusRow != heard_.FocusRow)) {
+            QAccessibleEvent focus(focusedCell, QAccessible::Focus);
+            Tell(&focus);
         }
+
+        QStringList notice;
+        const QString moves = MovesText() + QString::number(board != nullptr ? board->Moves() : 0);
+        if (!turnedBack.isEmpty())
+            notice << QCoreApplication::translate("zt::ui::BoardAccessible", "Не пара, закрыты: %1").arg(turnedBack.join(QStringLiteral(", "))) << moves;
+        if (!found.isEmpty()) {
+            notice << QCoreApplication::translate("zt::ui::BoardAccessible", "Пара найдена: %1").arg(found.front());
+            if (board != nullptr && board->GameMode() == game::gmBoardToGameOver) notice << QCoreApplication::translate("zt::ui::BoardAccessible", "Все пары найдены, игра окончена");
+            notice << moves;
+        }
+        if (pressed && now == heard_ && board != nullptr) {
+            const QString why = IgnoredPressReason(*board);
+            if (!why.isEmpty()) notice << why;
+        }
+        // The notice repeats the turned cell, which it cuts short.
+        if (!notice.isEmpty() && focusTurned && focusedCell != nullptr)
+            notice.prepend(focusedCell->text(QAccessible::Name));
+        if (!notice.isEmpty()) Notify(notice.join(QStringLiteral(". ")));
         heard_ = std::move(now);
     }
 
 private:
+    // Old objects live on a while: a screen reader may still ask about one
+    // it was told of.
+    void Keep(QAccessible::Id id) {
+        kept_.push_back(id);
+        constexpr std::size_t kKept = 64;
+        while (kept_.size() > kKept) {
+            QAccessible::deleteAccessibleInterface(kept_.front());
+            kept_.pop_front();
+        }
+    }
+    void Notify(const QString& text) {
+        auto* notice = new BoardNotice(this, text);
+        Keep(QAccessible::registerAccessibleInterface(notice));
+        QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+        Tell(&shown);
+    }
+
     DrawSurface* board_;
     BoardSource* source_;
     mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;
+    std::deque<QAccessible::Id> kept_;
     Heard heard_;
 };
 
-bool BoardCell::isValid() const { return table_->isValid() && table_->HasCell(col_, row_); }
+BoardCell::BoardCell(BoardTable* table, int col, int row) : LeafAccessible(table), table_(table), col_(col), row_(row) {}
 
-QWindow* BoardCell::window() const { return table_->window(); }
-
-QAccessibleInterface* BoardCell::parent() const { return table_; }
+bool BoardCell::isValid() const { return !retired_ && table_->isValid() && table_->HasCell(col_, row_); }
 
 QAccessibleInterface* BoardCell::table() const { return table_; }
 
@@ -305,25 +390,25 @@ QString CellName(const game::Board& board, int col, int row, const QString& face
     QString state;
     switch (SeenAs(board.Tile(col, row))) {
     case Seen::Closed:
-        state = QStringLiteral("закрыта");
+        state = QCoreApplication::translate("zt::ui::BoardAccessible", "закрыта");
         break;
     case Seen::Open:
-        state = QStringLiteral("открыта: ") + faceName;
+        state = QCoreApplication::translate("zt::ui::BoardAccessible", "открыта: ") + faceName;
         break;
     case Seen::Matched:
-        state = QStringLiteral("угадана: ") + faceName;
+        state = QCoreApplication::translate("zt::ui::BoardAccessible", "угадана: ") + faceName;
         break;
     }
-    return QStringLiteral("ряд %1, колонка %2: ").arg(row).arg(col) + state;
+    return QCoreApplication::translate("zt::ui::BoardAccessible", "ряд %1, колонка %2: ").arg(row).arg(col) + state;
 }
 
 QString BoardDescription(const game::Board& board) {
-    const QString moves = kMovesText + QString::number(board.Moves());
+    const QString moves = MovesText() + QString::number(board.Moves());
     switch (board.GameMode()) {
     case game::gmTitle:
-        return QStringLiteral("Пробел или Enter: начать игру");
+        return QCoreApplication::translate("zt::ui::BoardAccessible", "Пробел или Enter: начать игру");
     case game::gmGameOver:
-        return QStringLiteral("Игра окончена. ") + moves + QStringLiteral(". Пробел или Enter: начать игру");
+        return QCoreApplication::translate("zt::ui::BoardAccessible", "Игра окончена. ") + moves + QCoreApplication::translate("zt::ui::BoardAccessible", ". Пробел или Enter: начать игру");
     default:
         return moves;
     }
@@ -339,10 +424,39 @@ void InstallBoardAccessible() {
 
 void ListenToBoardForTest(BoardListener listener) { testListener = listener; }
 
-void AnnounceBoard(DrawSurface* board) {
-    if (board == nullptr || (!QAccessible::isActive() && testListener == nullptr)) return;
+bool AssistiveTechnologyListens() { return QAccessible::isActive() || testListener != nullptr; }
+
+QString IgnoredPressReason(const game::Board& board) {
+    switch (board.GameMode()) {
+    case game::gmTitleToBoard:
+    case game::gmGameOverToBoard:
+        return QCoreApplication::translate("zt::ui::BoardAccessible", "Подождите, плитки ещё раскладываются");
+    case game::gmBoardToGameOver:
+        return QCoreApplication::translate("zt::ui::BoardAccessible", "Все пары найдены, игра окончена");
+    case game::gmPlaying:
+        break;
+    default:
+        return {};
+    }
+    if (!board.OnBoard(board.FocusCol(), board.FocusRow())) return {};
+    switch (board.Tile(board.FocusCol(), board.FocusRow()).State) {
+    case game::tsMatched:
+        return QCoreApplication::translate("zt::ui::BoardAccessible", "Эта пара уже найдена");
+    case game::tsOpening:
+    case game::tsClosing:
+        return QCoreApplication::translate("zt::ui::BoardAccessible", "Плитка ещё переворачивается");
+    case game::tsClosed:
+        // Two tiles up and not yet both still: the third waits for them.
+        return board.OpenCount() == 2 ? QCoreApplication::translate("zt::ui::BoardAccessible", "Подождите, плитки ещё переворачиваются") : QString();
+    default:
+        return {};
+    }
+}
+
+void AnnounceBoard(DrawSurface* board, bool pressed) {
+    if (board == nullptr || !AssistiveTechnologyListens()) return;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(board);
-    if (auto* table = dynamic_cast<BoardTable*>(iface)) table->Announce();
+    if (auto* table = dynamic_cast<BoardTable*>(iface)) table->Announce(pressed);
 }
 
 }  // namespace zt::ui

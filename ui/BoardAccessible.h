@@ -4,7 +4,9 @@
 // tiles, each cell named by its place and by what it shows, and pressed
 // through its action as the keyboard presses it. The move count is the
 // table's description. The window says when the game may have changed and
-// the table tells assistive technology what did.
+// the table tells assistive technology what did: the focused tile's turn as
+// that cell's focus, found pairs, pairs turned back, the end of the game and
+// presses the rules ignore as short notifications.
 #include <QAccessibleWidget>
 #include <QString>
 
@@ -37,14 +39,22 @@ QString CellName(const game::Board& board, int col, int row, const QString& face
 // play, what Space does on the title and game-over screens.
 QString BoardDescription(const game::Board& board);
 
+// Why a press on the focused tile did nothing, for the player who cannot see
+// the tiles turn or the board fade in; empty when there is nothing to say.
+QString IgnoredPressReason(const game::Board& board);
+
 // Makes every DrawSurface whose window is a BoardSource read as the table;
 // once per program, before the first query.
 void InstallBoardAccessible();
 
 // Tells assistive technology what changed on board since the last call: the
-// cells' names, the move count, the focused cell, a new board. Nothing is
+// cells' names, the move count, the focused cell, a new board; pressed: the
+// call follows a press, and a press that changed nothing says why. Nothing is
 // looked at while no assistive technology listens.
-void AnnounceBoard(DrawSurface* board);
+void AnnounceBoard(DrawSurface* board, bool pressed = false);
+
+// A screen reader listens, or a test stands in for one (ListenToBoardForTest).
+bool AssistiveTechnologyListens();
 
 // For tests only: the board's announcements go to listener, whether or not
 // a screen reader is there; nullptr gives them back to the platform.

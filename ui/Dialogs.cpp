@@ -7,6 +7,9 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
+
+#include "ui/BoardAccessible.h"
 
 namespace zt::ui {
 namespace {
@@ -60,6 +63,11 @@ void BestDialogsOnForms::ShowBest(const std::string& nomination, const std::vect
     form.lblNomination->setText(TfrmBest::tr(nomination.c_str()));
     form.lstBest->clear();
     for (const std::string& line : lines) form.lstBest->addItem(ShownBestLine(line));
+    const std::optional<std::size_t> own = std::exchange(ownRow_, std::nullopt);
+    if (own && *own < lines.size() && AssistiveTechnologyListens()) {
+        form.lstBest->setCurrentRow(static_cast<int>(*own));
+        form.lstBest->setFocus();
+    }
     form.ShowModal();
 }
 

@@ -53,10 +53,14 @@ class BestDialogsOnForms : public records::BestDialogs {
 public:
     explicit BestDialogsOnForms(DialogSet& dialogs) : dialogs_(dialogs) {}
     std::optional<std::string> AskName() override;
+    // With a screen reader, the list opens on the winner's own row, focused,
+    // so it is read first; without one it looks as it always did.
     void ShowBest(const std::string& nomination, const std::vector<std::string>& lines) override;
+    void MarkOwnRow(std::size_t row) override { ownRow_ = row; }
 
 private:
     DialogSet& dialogs_;
+    std::optional<std::size_t> ownRow_;
 };
 
 }  // namespace zt::ui

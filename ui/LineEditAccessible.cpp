@@ -131,8 +131,16 @@ public:
         Edit()->setCursorPosition(endIndex);
         Edit()->setCursorPosition(startIndex);
     }
+    // One run of plain text over the whole line. Empty runs, as Qt's own
+    // interface gives, made Orca read the text without its last character.
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
+        const int length = characterCount();
+        if (offset < 0 || offset >= length) {
+            *startOffset = *endOffset = offset;
+            return {};
+        }
+        *startOffset = 0;
+        *endOffset = length;
         return {};
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,

@@ -392,11 +392,18 @@ bool TfrmMain::DXDrawKeyDown(int key, bool autoRepeat) {
     case Qt::Key_Space:
     // Not keypad Enter: screen readers take it for where-am-I, and it must
     // not turn a tile when it slips through.
-    case Qt::Key_Return:
+    case Qt::Key_Return: {
         // A held key presses once, as a held mouse button does.
         if (autoRepeat) return true;
+        const game::TGameMode mode = board_->GameMode();
         board_->PressFocused(TileImages.Count(), options_.Now());
-        break;
+        // A deal by key shows the frame at once, so the next Space turns a tile.
+        if ((mode == game::gmTitle || mode == game::gmGameOver) && board_->GameMode() != mode)
+            board_->MoveFocus(game::FocusMove::Left);
+        UpdateMenu();
+        AnnounceBoard(DXDraw, true);
+        return true;
+    }
     default:
         return false;
     }
@@ -423,7 +430,7 @@ void TfrmMain::PressCell(int col, int row) {
     if (!board_) return;
     board_->PressTile(col, row, options_.Now());
     UpdateMenu();
-    AnnounceBoard(DXDraw);
+    AnnounceBoard(DXDraw, true);
 }
 
 QString TfrmMain::FaceName(int pictureIndex) const {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -44,6 +45,13 @@ public:
         ++shown;
         nomination = n;
         lines = l;
+    }
+    // The own row, and how many tables had shown when it came.
+    std::optional<std::size_t> ownRow;
+    int shownBeforeOwnRow = -1;
+    void MarkOwnRow(std::size_t row) override {
+        ownRow = row;
+        shownBeforeOwnRow = shown;
     }
 };
 
@@ -119,6 +127,11 @@ TEST(AddBestResultTest, RanksResultsIntoTheTenBest) {
             EXPECT_EQ(TableOf(tables, smMedium)[c.newIndex].Name, "Игрок");
             EXPECT_EQ(dialogs.nomination, "средняя игра");
             EXPECT_EQ(dialogs.lines, BestListLines(TableOf(tables, smMedium)));
+            // The list opens on the winner's own row, among equal counts too.
+            EXPECT_EQ(dialogs.ownRow, std::optional<std::size_t>(static_cast<std::size_t>(c.newIndex)));
+            EXPECT_EQ(dialogs.shownBeforeOwnRow, 0);
+        } else {
+            EXPECT_EQ(dialogs.ownRow, std::nullopt);
         }
     }
 }

@@ -84,6 +84,7 @@ private slots:
     void AboutLinks();
     void AboutLinksByKeyboardAndAction();
     void ControlsHaveAccessibleNamesAndLabelsTheirFields();
+    void BestListReadsItsRowsAndPointsToItsLabel();
     void OpenDialogFiltersAndReopensOnLastFile();
     void OpenDialogTakesAFolderOrPicturesUnderThePhotosFilter();
 };
@@ -630,6 +631,54 @@ void DialogsTest::ControlsHaveAccessibleNamesAndLabelsTheirFields() {
             QVERIFY2(!spoken(widget).isEmpty(), qPrintable(form->windowTitle() + ": " + widget->metaObject()->className()));
         }
     }
+}
+
+// The best list reads as a list of its rows, one blank between the columns,
+// points back to its label, and has the current row as its focused child.
+void DialogsTest::BestListReadsItsRowsAndPointsToItsLabel() {
+    TfrmBest best;
+    const QStringList lines = {QStringLiteral("Первый") + QString(35, u' ') + QStringLiteral("10"),
+                               QStringLiteral("Orca Player") + QString(30, u' ') + QStringLiteral("24")};
+    best.lstBest->addItems(lines);
+    best.lblNomination->setText(QStringLiteral("маленькая игра"));
+    ShowActive(best);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(best.lstBest);
+    QVERIFY(list != nullptr);
+    QCOMPARE(list->role(), QAccessible::List);
+    // Its label, read with the category beside it.
+    QList<QAccessibleInterface*> labels;
+    for (const auto& [other, relation] : list->relations(QAccessible::Label))
+        if (relation & QAccessible::Label) labels << other;
+    QCOMPARE(labels, QList{QAccessible::queryAccessibleInterface(best.Label1)});
+    QCOMPARE(labels.front()->text(QAccessible::Name), QStringLiteral("Лучшие игроки в номинации: маленькая игра"));
+
+    QCOMPARE(list->childCount(), 2);
+    const QString read[] = {QStringLiteral("Первый 10"), QStringLiteral("Orca Player 24")};
+    for (int row = 0; row < 2; ++row) {
+        QAccessibleInterface* item = list->child(row);
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), read[row]);
+        QCOMPARE(item->parent(), list);
+        QCOMPARE(list->indexOfChild(item), row);
+        QVERIFY(item->rect().isValid());
+        QCOMPARE(list->childAt(item->rect().center().x(), item->rect().center().y()), item);
+    }
+    QVERIFY(list->child(2) == nullptr);
+
+    best.lstBest->setFocus();
+    best.lstBest->setCurrentRow(1);
+    QCOMPARE(list->focusChild(), list->child(1));
+    QVERIFY(list->child(1)->state().focused);
+    QVERIFY(list->child(1)->state().selected);
+    QVERIFY(!list->child(0)->state().focused);
+
+    // Rows that went are gone for a client that still holds them.
+    QAccessibleInterface* second = list->child(1);
+    best.lstBest->clear();
+    QCOMPARE(list->childCount(), 0);
+    QVERIFY(!second->isValid());
+    best.hide();
 }
 
 QTEST_MAIN(DialogsTest)

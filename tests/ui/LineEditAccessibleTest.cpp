@@ -31,6 +31,7 @@ private slots:
     void UnitsOfAText_data();
     void UnitsOfAText();
     void NameFieldReadsItsLabelAndText();
+    void AttributeRunsCoverTheWholeText();
     void SizeFieldsAreSpinButtonsWithTheirValues();
 };
 
@@ -127,6 +128,26 @@ void LineEditAccessibleTest::NameFieldReadsItsLabelAndText() {
     QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), QStringLiteral("Аноним"));
     iface->editableTextInterface()->replaceText(0, 6, QStringLiteral("Вера"));
     QCOMPARE(name.edtName->text(), QStringLiteral("Вера"));
+}
+
+// A screen reader reads a line run by run: every character is in a run, the
+// last one too, and the walk ends.
+void LineEditAccessibleTest::AttributeRunsCoverTheWholeText() {
+    TfrmName name;
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(name.edtName)->textInterface();
+    for (const QString& value : {QString(), QStringLiteral("Аноним"), QStringLiteral("Orca Player  ")}) {
+        name.edtName->setText(value);
+        QString read;
+        int offset = 0;
+        for (int step = 0; offset < value.size() && step <= value.size(); ++step) {
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            QVERIFY2(start <= offset && end > offset, qPrintable(value));
+            read += text->text(offset, end);
+            offset = end;
+        }
+        QCOMPARE(read, value);
+    }
 }
 
 void LineEditAccessibleTest::SizeFieldsAreSpinButtonsWithTheirValues() {

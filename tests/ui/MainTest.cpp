@@ -19,6 +19,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "game/Random.h"
 #include "records/RecordsFile.h"
@@ -99,6 +100,8 @@ private slots:
     void FrameTimerDrawsTheTitleOnItsOwn();
     void WholeSmallGameByKeyboardCountsAsByMouse();
     void BoardReadsThroughAccessibility();
+    void TurnsPairsAndRefusedPressesAreSpoken();
+    void BestListOpensOnTheWinnersRowForScreenReaders();
     void KeysReachTheMenuTheRulesAndTheExit();
     // Last: they leave Qt's own Russian texts installed.
     void WholeSmallGameInEnglishSavesTheNameAsTyped();
@@ -765,9 +768,21 @@ namespace {
 // What assistive technology was told: the event and the name of what it is about.
 std::vector<std::pair<QAccessible::Event, QString>> heard;
 
+// The same with what Orca speaks from: the focus going to an object and a
+// notification showing, with the object's identity.
+struct Spoken {
+    QAccessible::Event Type;
+    QString Name;
+    QAccessible::Id Id;
+};
+std::vector<Spoken> spoken;
+
 void Hear(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
     heard.emplace_back(event->type(), iface ? iface->text(QAccessible::Name) : QString());
+    if (iface != nullptr && (event->type() == QAccessible::Focus ||
+                             (event->type() == QAccessible::ObjectShow && iface->role() == QAccessible::Notification)))
+        spoken.push_back({event->type(), iface->text(QAccessible::Name), QAccessible::uniqueId(iface)});
 }
 
 bool Heard(QAccessible::Event type, const QString& name) {
@@ -778,6 +793,7 @@ bool Heard(QAccessible::Event type, const QString& name) {
 struct Listening {
     Listening() {
         heard.clear();
+        spoken.clear();
         ListenToBoardForTest(Hear);
     }
     ~Listening() { ListenToBoardForTest(nullptr); }
@@ -885,6 +901,204 @@ void MainTest::BoardReadsThroughAccessibility() {
     Ui().mnuStop->trigger();
     QCOMPARE(board->childCount(), 0);
     QVERIFY(!c32->isValid());
+}
+
+// A whole game by keys as Orca hears it: a turn of the focused tile is a new
+// object taking the focus, found pairs, pairs turned back, the end of the game
+// and presses the rules ignore are notifications.
+void MainTest::TurnsPairsAndRefusedPressesAreSpoken() {
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
+    WriteSettings(Path("tiles.dxg"), 4, 4);
+    TfrmMain& main = Start();
+    const game::Board& g = main.BoardState();
+    Listening listening;
+    QWidget* board = Ui().DXDraw;
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(board)->tableInterface();
+    auto face = [&](std::pair<int, int> at) { return QStringLiteral("tile%1").arg(g.Tile(at.first, at.second).PictureIndex); };
+    auto cellId = [&](std::pair<int, int> at) {
+        return QAccessible::uniqueId(table->cellAt(at.second - 1, at.first - 1));
+    };
+    auto cellName = [&](std::pair<int, int> at, const QString& state) {
+        return QStringLiteral("ряд %1, колонка %2: ").arg(at.second).arg(at.first) + state;
+    };
+    // What was spoken since the last look.
+    auto said = [&] {
+        std::vector<Spoken> out;
+        out.swap(spoken);
+        return out;
+    };
+    auto notices = [](const std::vector<Spoken>& events) {
+        QStringList out;
+        for (const Spoken& e : events)
+            if (e.Type == QAccessible::ObjectShow) out << e.Name;
+        return out;
+    };
+    const QString moves = QStringLiteral("Сделано ходов : %1");
+
+    // Started by Space, the frame shows at once on the first tile.
+    QTest::keyClick(board, Qt::Key_Space);
+    QCOMPARE(g.GameMode(), game::gmTitleToBoard);
+    QVERIFY(g.FocusShown());
+    auto events = said();
+    QVERIFY(!events.empty());
+    QCOMPARE(events.back().Type, QAccessible::Focus);
+    QCOMPARE(events.back().Name, cellName({1, 1}, QStringLiteral("закрыта")));
+
+    // Presses the rules ignore, each with its reason; none changes the game.
+    const auto pairs = Pairs();
+    QCOMPARE(pairs.size(), std::size_t{8});
+    struct Refused {
+        std::function<void()> before;
+        QString reason;
+    };
+    const Refused refusals[] = {
+        {[] {}, QStringLiteral("Подождите, плитки ещё раскладываются")},
+        {[&] {
+             Advance(4100);
+             KeyTo(pairs[0][0].first, pairs[0][0].second);
+             QTest::keyClick(board, Qt::Key_Space);
+         },
+         QStringLiteral("Плитка ещё переворачивается")},
+        {[&] {
+             Advance(700);
+             KeyTo(pairs[1][0].first, pairs[1][0].second);
+             QTest::keyClick(board, Qt::Key_Space);
+             KeyTo(pairs[2][0].first, pairs[2][0].second);
+         },
+         QStringLiteral("Подождите, плитки ещё переворачиваются")},
+    };
+    for (const Refused& refused : refusals) {
+        refused.before();
+        const int movesBefore = g.Moves();
+        const QString states = States();
+        said();
+        QTest::keyClick(board, Qt::Key_Space);
+        QCOMPARE(g.Moves(), movesBefore);
+        QCOMPARE(States(), states);
+        QCOMPARE(notices(said()), QStringList{refused.reason});
+    }
+
+    // The turned pair goes back with the next turn: the new tile's cell is a
+    // new object taking the focus, and the notice after it repeats it.
+    Advance(700);
+    QCOMPARE(g.Moves(), 2);
+    const auto fourth = pairs[2][0];
+    const QAccessible::Id before = cellId(fourth);
+    QTest::keyClick(board, Qt::Key_Space);
+    QCOMPARE(g.Moves(), 3);
+    events = said();
+    QCOMPARE(events.size(), std::size_t{2});
+    const QString opened = cellName(fourth, QStringLiteral("открыта: ") + face(fourth));
+    QCOMPARE(events[0].Type, QAccessible::Focus);
+    QCOMPARE(events[0].Name, opened);
+    QVERIFY(events[0].Id != before);
+    QCOMPARE(events[0].Id, cellId(fourth));
+    QCOMPARE(events[1].Type, QAccessible::ObjectShow);
+    // In the board's order, row by row.
+    auto [first, second] = std::minmax(pairs[0][0], pairs[1][0], [](auto x, auto y) {
+        return std::pair(x.second, x.first) < std::pair(y.second, y.first);
+    });
+    QCOMPARE(events[1].Name,
+             opened + QStringLiteral(". Не пара, закрыты: %1, %2. ").arg(face(first), face(second)) + moves.arg(3));
+    // The cell's old object is gone for a client that still holds it.
+    QVERIFY(QAccessible::accessibleInterface(before) == nullptr || !QAccessible::accessibleInterface(before)->isValid());
+
+    // A plain turn is the cell's focus alone; its partner's turn ends in the
+    // pair found.
+    Advance(700);
+    said();
+    const auto partner = pairs[2][1];
+    KeyTo(partner.first, partner.second);
+    said();
+    QTest::keyClick(board, Qt::Key_Space);
+    events = said();
+    QCOMPARE(events.size(), std::size_t{1});
+    QCOMPARE(events[0].Type, QAccessible::Focus);
+    QCOMPARE(events[0].Name, cellName(partner, QStringLiteral("открыта: ") + face(partner)));
+    Advance(700);
+    QCOMPARE(notices(said()), QStringList{QStringLiteral("Пара найдена: %1. ").arg(face(partner)) + moves.arg(4)});
+    QTest::keyClick(board, Qt::Key_Space);
+    QCOMPARE(notices(said()), QStringList{QStringLiteral("Эта пара уже найдена")});
+
+    // Every other pair; the last one tells the game is over.
+    for (const auto& pair : pairs) {
+        if (&pair == &pairs[2]) continue;
+        for (const auto& [col, row] : pair) {
+            KeyTo(col, row);
+            QTest::keyClick(board, Qt::Key_Space);
+            Advance(700);
+        }
+    }
+    QCOMPARE(g.GameMode(), game::gmBoardToGameOver);
+    const QStringList last = notices(said());
+    QVERIFY(!last.isEmpty());
+    QVERIFY2(last.back().endsWith(QStringLiteral(". Все пары найдены, игра окончена. ") + moves.arg(g.Moves())),
+             qPrintable(last.back()));
+    QTest::keyClick(board, Qt::Key_Space);
+    QCOMPARE(notices(said()), QStringList{QStringLiteral("Все пары найдены, игра окончена")});
+
+    ModalAnswerer answers;
+    answers.Expect([&](QWidget*) { QTest::keyClick(Forms().frmName.edtName, Qt::Key_Return); });
+    answers.Expect([&](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    Advance(4200);
+    QVERIFY(answers.Done());
+    QCOMPARE(g.GameMode(), game::gmGameOver);
+}
+
+// With a screen reader the best-players list opens on the winner's own row,
+// focused, below an equal count; without one it opens as it always did.
+void MainTest::BestListOpensOnTheWinnersRowForScreenReaders() {
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
+    WriteSettings(Path("tiles.dxg"), 4, 4);
+    // Two wins of 16 moves each time: the second ranks below the first.
+    const std::vector<int> ownRows = {0, 1};
+    for (const bool screenReader : {true, false}) {
+        forms_.Destroy();
+        Start();
+        for (const int row : ownRows) {
+            Ui().mnuNew->trigger();
+            Advance(4100);
+            PlayAllPairs();
+            QCOMPARE(forms_.main->BoardState().Moves(), 16);
+            ModalAnswerer answers;
+            int currentRow = -2;
+            bool listFocused = false;
+            answers.Expect([&](QWidget*) { QTest::keyClick(Forms().frmName.edtName, Qt::Key_Return); });
+            answers.Expect([&](QWidget*) {
+                currentRow = Forms().frmBest.lstBest->currentRow();
+                listFocused = Forms().frmBest.focusWidget() == Forms().frmBest.lstBest;
+                Forms().frmBest.BitBtn1->click();
+            });
+            {
+                std::optional<Listening> listening;
+                if (screenReader) listening.emplace();
+                Advance(4200);
+            }
+            QVERIFY(answers.Done());
+            if (screenReader) {
+                QCOMPARE(currentRow, row);
+                QVERIFY(listFocused);
+            } else {
+                // As Qt leaves it: nothing, or the first row once the list has the focus.
+                QVERIFY(currentRow == -1 || currentRow == 0);
+            }
+        }
+
+        // From the menu, with no result of its own, the list is left to Qt.
+        ModalAnswerer answers;
+        int currentRow = -2;
+        answers.Expect([&](QWidget*) {
+            currentRow = Forms().frmBest.lstBest->currentRow();
+            Forms().frmBest.BitBtn1->click();
+        });
+        {
+            std::optional<Listening> listening;
+            if (screenReader) listening.emplace();
+            Ui().mnuBest->trigger();
+        }
+        QVERIFY(answers.Done());
+        QVERIFY(currentRow == -1 || currentRow == 0);
+    }
 }
 
 // Keyboard players reach everything: F10 opens the menu bar, F1 the rules,

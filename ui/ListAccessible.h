@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Lists as screen readers see them: Qt's own list interface has no relations,
+// so a list never pointed back to the label that names it. This one is a
+// widget's interface, with the buddy label's relation Qt gives every widget,
+// and one row object per line.
+namespace zt::ui {
+
+// Makes every QListWidget of the program read through it; once per program,
+// before the first query.
+void InstallListAccessible();
+
+}  // namespace zt::ui
