@@ -13,6 +13,73 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::BoardAccessible</name>
+    <message>
+        <source>колонка %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>ряд %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>Не пара, закрыты: %1</source>
+        <translation>Not a pair, closed: %1</translation>
+    </message>
+    <message>
+        <source>Пара найдена: %1</source>
+        <translation>Pair found: %1</translation>
+    </message>
+    <message>
+        <source>Все пары найдены, игра окончена</source>
+        <translation>All pairs found, game over</translation>
+    </message>
+    <message>
+        <source>закрыта</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>открыта: </source>
+        <translation>open: </translation>
+    </message>
+    <message>
+        <source>угадана: </source>
+        <translation>matched: </translation>
+    </message>
+    <message>
+        <source>ряд %1, колонка %2: </source>
+        <translation>row %1, column %2: </translation>
+    </message>
+    <message>
+        <source>Пробел или Enter: начать игру</source>
+        <translation>Space or Enter: start a game</translation>
+    </message>
+    <message>
+        <source>Игра окончена. </source>
+        <translation>Game over. </translation>
+    </message>
+    <message>
+        <source>. Пробел или Enter: начать игру</source>
+        <translation>. Space or Enter: start a game</translation>
+    </message>
+    <message>
+        <source>Подождите, плитки ещё раскладываются</source>
+        <translation>Wait, the tiles are still being dealt</translation>
+    </message>
+    <message>
+        <source>Эта пара уже найдена</source>
+        <translation>This pair is already found</translation>
+    </message>
+    <message>
+        <source>Плитка ещё переворачивается</source>
+        <translation>The tile is still turning</translation>
+    </message>
+    <message>
+        <source>Подождите, плитки ещё переворачиваются</source>
+        <translation>Wait, the tiles are still turning</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::PhotoImport</name>
     <message>
         <source>Эти картинки не прочитаны:</source>
