@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "photos/PhotoSet.h"
 
+#include <QRegularExpression>
+
 #include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
@@ -41,9 +43,17 @@ QtMessageHandler gPreviousHandler = nullptr;
 std::mutex gHandlerMutex;
 int gReaders = 0;
 
+// libpng warns about ancillary chunks ("iCCP: known incorrect sRGB profile"
+// in many a wallpaper): about the metadata, not the pixels, whose chunks'
+// checksums are checked whole anyway. Such a line fails no picture.
+bool AboutMetadataOnly(const QString& message) {
+    static const QRegularExpression ancillary(QStringLiteral("^libpng warning: [a-z][A-Za-z]{3}: "));
+    return ancillary.match(message).hasMatch();
+}
+
 void KeepDecoderLine(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (tReading) {
-        if (type != QtDebugMsg) tDecoderLines.append(message);
+        if (type != QtDebugMsg && !AboutMetadataOnly(message)) tDecoderLines.append(message);
     } else if (gPreviousHandler != nullptr) {
         gPreviousHandler(type, context, message);
     } else {
@@ -57,12 +67,24 @@ void KeepDecoderLine(QtMsgType type, const QMessageLogContext& context, const QS
 TIFFErrorHandler gPreviousTiffError = nullptr;
 TIFFErrorHandler gPreviousTiffWarning = nullptr;
 
-void KeepTiffLine(const char* module, const char* format, va_list args) {
+QString TiffLine(const char* module, const char* format, va_list args) {
     char text[512];
     std::vsnprintf(text, sizeof text, format, args);
-    const QString line = module != nullptr ? QStringLiteral("%1: %2").arg(QString::fromUtf8(module), QString::fromUtf8(text))
-                                           : QString::fromUtf8(text);
+    return module != nullptr ? QStringLiteral("%1: %2").arg(QString::fromUtf8(module), QString::fromUtf8(text))
+                             : QString::fromUtf8(text);
+}
+
+void KeepTiffError(const char* module, const char* format, va_list args) {
+    const QString line = TiffLine(module, format, args);
     if (tReading) tDecoderLines.append(line);
+}
+
+// Most of libtiff's warnings are about odd tags a reader passes over
+// (unknown private tags of cameras and scanners); one that could not read
+// a tag's data has found the file cut short.
+void KeepTiffWarning(const char* module, const char* format, va_list args) {
+    const QString line = TiffLine(module, format, args);
+    if (tReading && line.contains(QLatin1String("IO error"))) tDecoderLines.append(line);
 }
 #endif
 
@@ -74,8 +96,8 @@ public:
         if (gReaders++ == 0) {
             gPreviousHandler = qInstallMessageHandler(KeepDecoderLine);
 #ifdef ZT_HAVE_TIFF
-            gPreviousTiffError = TIFFSetErrorHandler(KeepTiffLine);
-            gPreviousTiffWarning = TIFFSetWarningHandler(KeepTiffLine);
+            gPreviousTiffError = TIFFSetErrorHandler(KeepTiffError);
+            gPreviousTiffWarning = TIFFSetWarningHandler(KeepTiffWarning);
 #endif
         }
     }

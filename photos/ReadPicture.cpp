@@ -338,8 +338,9 @@ ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, boo
         return r;
     }
     // Pictures decoded whole (PNG, WebP, TIFF) take their memory from the
-    // budget the workers share.
-    const DecodeShare share(stored.isValid() ? static_cast<std::int64_t>(stored.width()) * stored.height() * 4 : 0);
+    // budget the workers share: twice their pixels, as the conversion to
+    // sRGB and the fitting hold a second copy for a while.
+    const DecodeShare share(stored.isValid() ? static_cast<std::int64_t>(stored.width()) * stored.height() * 8 : 0);
     QImage image = reader.read();
     if (image.isNull()) {
         r.error = reader.error() == QImageReader::UnsupportedFormatError

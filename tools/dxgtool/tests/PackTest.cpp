@@ -508,6 +508,29 @@ QByteArray Gif(const QImage& picture) {
 // The photos off a phone, cut short when the copy was broken off,
 // and other damage: each is named with why, all in one run, and nothing is
 // written. The same files whole pack without a word.
+// png with an iCCP chunk after its header whose profile is too short: libpng
+// warns about it ("iCCP: too short"), as it does about the known incorrect
+// sRGB profile many wallpapers carry.
+QByteArray WithBadProfile(const QByteArray& png) {
+    auto crc32 = [](const QByteArray& bytes) {
+        std::uint32_t c = 0xFFFFFFFFu;
+        for (const char b : bytes) {
+            c ^= static_cast<std::uint8_t>(b);
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    auto be32 = [](std::uint32_t v) {
+        QByteArray out(4, '\0');
+        for (int i = 0; i < 4; ++i) out[i] = static_cast<char>(v >> (24 - 8 * i));
+        return out;
+    };
+    const QByteArray profile = QByteArray::fromHex("00000010") + QByteArray(128, '\0');
+    const QByteArray body = QByteArray("iCCP") + QByteArray("bogus\0\0", 7) + qCompress(profile).mid(4);
+    const QByteArray chunk = be32(static_cast<std::uint32_t>(body.size() - 4)) + body + be32(crc32(body));
+    return png.left(33) + chunk + png.mid(33);  // after the signature and IHDR
+}
+
 TEST_F(PackTool, DamagedPicturesOfEveryFormatAreNamedAndRefused) {
     QByteArray progressiveJpeg;
     {
@@ -526,6 +549,7 @@ TEST_F(PackTool, DamagedPicturesOfEveryFormatAreNamedAndRefused) {
         {"photo.gif", Gif(Photo(400, 300, 5))},
         {"photo.webp", Encode(Photo(400, 300, 6), "webp")},
         {"photo.tif", Encode(Photo(400, 300, 7), "tiff")},
+        {"profile.png", WithBadProfile(Encode(Photo(400, 300, 37), "png"))},  // metadata, not damage
         {"photo.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
                       "<rect width='40' height='30' fill='#ffff00'/><circle cx='20' cy='15' r='9' fill='#0000ff'/></svg>"},
     };
