@@ -35,6 +35,22 @@ using zt::testing::WriteFile;
 
 constexpr std::chrono::milliseconds kShortWait{50};
 
+// Another user's lock file (mode 0600): no copy can open it, every copy
+// falls back. onFirstLock runs once, just before the first lock is tried:
+// what other copies do meanwhile.
+class ForeignLockFile : public FileSystem {
+public:
+    std::function<void()> onFirstLock;
+    int OpenLockFile(const std::string&, bool) override {
+        errno = EACCES;
+        return -1;
+    }
+    int Lock(int fd) override {
+        if (onFirstLock) std::exchange(onFirstLock, nullptr)();
+        return FileSystem::Lock(fd);
+    }
+};
+
 // The errno a lock taken while `held` is held fails with; 0 when it is had.
 int SecondLock(const std::string& path, FileSystem& fs = RealFileSystem()) {
     try {
@@ -122,18 +138,7 @@ TEST(SaveLockTest, WithoutALockFileOfItsOwnItLocksWhatItCanOpen) {
 TEST(SaveLockTest, ALockOnTheFolderMovesToTheFileMadeMeanwhile) {
     TempDir dir;
     const std::string path = dir.File("data");
-    class MadeWhileWaiting : public FileSystem {
-    public:
-        std::function<void()> onFirstLock;
-        int OpenLockFile(const std::string&, bool) override {
-            errno = EACCES;  // another user's lock file, mode 0600
-            return -1;
-        }
-        int Lock(int fd) override {
-            if (onFirstLock) std::exchange(onFirstLock, nullptr)();
-            return FileSystem::Lock(fd);
-        }
-    } waiting;
+    ForeignLockFile waiting;
     std::optional<SaveLock> later;
     waiting.onFirstLock = [&] {
         WriteFile(path, "made by the first copy");
@@ -234,18 +239,7 @@ TEST(SaveLockTest, ALockOnTheDataFileMovesToItsReplacement) {
     TempDir dir;
     const std::string path = dir.File("data");
     WriteFile(path, "old");
-    class ReplacedWhileWaiting : public FileSystem {
-    public:
-        std::function<void()> onFirstLock;
-        int OpenLockFile(const std::string&, bool) override {
-            errno = EACCES;  // another user's lock file, mode 0600
-            return -1;
-        }
-        int Lock(int fd) override {
-            if (onFirstLock) std::exchange(onFirstLock, nullptr)();
-            return FileSystem::Lock(fd);
-        }
-    } waiting;
+    ForeignLockFile waiting;
     std::optional<SaveLock> later;  // a copy that came after the replacement
     waiting.onFirstLock = [&] {
         // The copy before this one saves, by a rename, and lets go of the
