@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SessionEnd.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -27,6 +30,27 @@ void OnSignal(int) {
     errno = saved;
 }
 
+bool sessionEnding = false;
+
+// The message loop ends, and so does every box, also one open before the
+// loop started (quit() does nothing then) and any that opens later: no one
+// is there to answer it. main() starts no loop after that.
+void EndSession() {
+    if (sessionEnding) return;
+    sessionEnding = true;
+    auto* closer = new QTimer(qApp);
+    QObject::connect(closer, &QTimer::timeout, qApp, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+    });
+    closer->start(50);
+    QCoreApplication::quit();
+}
+
 std::function<void()>& PendingSave() {
     static std::function<void()> save;
     return save;
@@ -48,7 +72,7 @@ void QuitOnSessionEnd() {
         char bytes[16];
         while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
         }
-        QCoreApplication::quit();
+        EndSession();
     });
     struct sigaction action = {};
     action.sa_handler = OnSignal;
@@ -57,10 +81,10 @@ void QuitOnSessionEnd() {
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
     // Asked at a logout: close as the player would; nothing to ask, nothing to restore.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) {
-        QCoreApplication::quit();
-    });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) { EndSession(); });
 }
+
+bool SessionEnding() { return sessionEnding; }
 
 SaveAtExit::SaveAtExit(std::function<void()> save) {
     static const bool registered = std::atexit(SaveOnExit) == 0;

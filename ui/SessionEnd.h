@@ -13,6 +13,11 @@ namespace zt::ui {
 // message loop runs quits it as soon as it starts.
 void QuitOnSessionEnd();
 
+// True once the session's end was asked for. A signal that comes while a
+// box is open at start ends that box's loop; the program then must not
+// start its own, and tells what failed on stderr, not in boxes no one sees.
+bool SessionEnding();
+
 // While it lives, an exit() from anywhere runs `save` first; main() lets it go
 // before its own save, so nothing is saved twice.
 class SaveAtExit {

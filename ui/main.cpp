@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "records/Paths.h"
 #include "records/Session.h"
@@ -50,9 +51,14 @@ int main(int argc, char** argv) {
             forms.main->FormDestroy();
             for (const std::string& failure : session.Save()) std::fprintf(stderr, "zantrope: %s\n", failure.c_str());
         });
-        code = QApplication::exec();
+        if (!zt::ui::SessionEnding()) code = QApplication::exec();
     }  // FormDestroy hands the board size back to the session
     // Settings, then the best-players tables, each failure in its own box.
-    zt::ui::ShowApplicationErrors(boxes, nullptr, session.Save());
+    const std::vector<std::string> failures = session.Save();
+    if (zt::ui::SessionEnding()) {
+        for (const std::string& failure : failures) std::fprintf(stderr, "zantrope: %s\n", failure.c_str());
+    } else {
+        zt::ui::ShowApplicationErrors(boxes, nullptr, failures);
+    }
     return code;
 }

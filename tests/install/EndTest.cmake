@@ -5,7 +5,7 @@
 # build's game folder: a win followed by SIGKILL (a crash) leaves the record,
 # saved at the win; a win followed by SIGTERM (a logout) saves like a close,
 # the settings too, and the record once. The real program, ended by SIGTERM
-# or SIGHUP, closes normally and writes its files.
+# or SIGHUP, closes normally and writes its files, also with a box open.
 cmake_minimum_required(VERSION 3.25)
 
 function(fail)
@@ -84,4 +84,27 @@ foreach(signal IN ITEMS "TERM;15" "HUP;1")
     fail("SIG${signal}: settings as saved:\n${settings}")
   endif()
 endforeach()
+# Ended while a box is open at start (the library is gone): the box goes,
+# no message loop starts after it, and the files are written.
+set(dir "${work}/game-box")
+file(MAKE_DIRECTORY "${dir}")
+file(COPY "${GAME}" DESTINATION "${dir}")
+file(WRITE "${dir}/Quorvel.ini" "[Main]\nLibName=${dir}/gone.dxg\nWidth=6\nHeight=6\n")
+execute_process(
+  COMMAND bash -c [=[
+    "$@" & pid=$!
+    for i in $(seq 600); do
+      caught=$(awk '/^SigCgt:/ { print $2 }' /proc/$pid/status 2>/dev/null) || break
+      [ -n "$caught" ] && (( (16#$caught >> 14) & 1 )) && break
+      sleep 0.1
+    done
+    sleep 2  # the box is up
+    kill -TERM $pid
+    wait $pid
+  ]=] end ${run} "${dir}/${game_name}"
+  WORKING_DIRECTORY "${dir}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+message(STATUS "SIGTERM with a box open: ${rc} ${out}${err}")
+if(NOT rc EQUAL 0 OR NOT EXISTS "${dir}/Quorvel.ini")
+  fail("SIGTERM with a box open: the game did not close and save (${rc})")
+endif()
 file(REMOVE_RECURSE "${work}")
