@@ -54,16 +54,22 @@ foreach(end IN ITEMS kill term)
   endif()
 endforeach()
 
-# The real program: started, then ended by the signal once it handles it.
-foreach(signal IN ITEMS "TERM;15" "HUP;1")
-  list(GET signal 1 number)
-  list(GET signal 0 signal)
-  set(dir "${work}/game-${signal}")
+# The real program: started, then ended by the signal once it handles it;
+# also while a box is open at start (its library is gone): the box goes, no
+# message loop starts after it, and the files are written.
+# Each case: name, signal, its number, the library, seconds before the signal.
+foreach(case IN ITEMS "TERM;TERM;15;Zantrope.dxg;0" "HUP;HUP;1;Zantrope.dxg;0" "box;TERM;15;gone.dxg;2")
+  list(GET case 0 name)
+  list(GET case 1 signal)
+  list(GET case 2 number)
+  list(GET case 3 library)
+  list(GET case 4 pause)
+  set(dir "${work}/game-${name}")
   file(MAKE_DIRECTORY "${dir}")
   file(COPY "${BUILD_DIR}/ui/Zantrope.dxg" "${GAME}" DESTINATION "${dir}")
-  file(WRITE "${dir}/Quorvel.ini" "[Main]\nLibName=\nWidth=6\nHeight=6\n")
+  file(WRITE "${dir}/Quorvel.ini" "[Main]\nLibName=${dir}/${library}\nWidth=6\nHeight=6\n")
   execute_process(
-    COMMAND env SIG=${number} SIGNAME=${signal} bash -c [=[
+    COMMAND env SIG=${number} SIGNAME=${signal} PAUSE=${pause} bash -c [=[
       "$@" & pid=$!
       # SigCgt shows the handler once the program has set it.
       for i in $(seq 600); do
@@ -71,40 +77,18 @@ foreach(signal IN ITEMS "TERM;15" "HUP;1")
         [ -n "$caught" ] && (( (16#$caught >> (SIG - 1)) & 1 )) && break
         sleep 0.1
       done
+      sleep $PAUSE
       kill -$SIGNAME $pid
       wait $pid
     ]=] end ${run} "${dir}/${game_name}"
-    WORKING_DIRECTORY "${dir}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-  message(STATUS "SIG${signal}: ${rc} ${out}${err}")
+    WORKING_DIRECTORY "${dir}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  message(STATUS "${name}: ${rc} ${out}${err}")
   if(NOT rc EQUAL 0 OR NOT EXISTS "${dir}/Quorvel.cnf")
-    fail("SIG${signal}: the game did not close and save (${rc})")
+    fail("${name}: the game did not close and save (${rc})")
   endif()
   file(READ "${dir}/Quorvel.ini" settings)
   if(NOT settings MATCHES "Width=6")
-    fail("SIG${signal}: settings as saved:\n${settings}")
+    fail("${name}: settings as saved:\n${settings}")
   endif()
 endforeach()
-# Ended while a box is open at start (the library is gone): the box goes,
-# no message loop starts after it, and the files are written.
-set(dir "${work}/game-box")
-file(MAKE_DIRECTORY "${dir}")
-file(COPY "${GAME}" DESTINATION "${dir}")
-file(WRITE "${dir}/Quorvel.ini" "[Main]\nLibName=${dir}/gone.dxg\nWidth=6\nHeight=6\n")
-execute_process(
-  COMMAND bash -c [=[
-    "$@" & pid=$!
-    for i in $(seq 600); do
-      caught=$(awk '/^SigCgt:/ { print $2 }' /proc/$pid/status 2>/dev/null) || break
-      [ -n "$caught" ] && (( (16#$caught >> 14) & 1 )) && break
-      sleep 0.1
-    done
-    sleep 2  # the box is up
-    kill -TERM $pid
-    wait $pid
-  ]=] end ${run} "${dir}/${game_name}"
-  WORKING_DIRECTORY "${dir}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-message(STATUS "SIGTERM with a box open: ${rc} ${out}${err}")
-if(NOT rc EQUAL 0 OR NOT EXISTS "${dir}/Quorvel.ini")
-  fail("SIGTERM with a box open: the game did not close and save (${rc})")
-endif()
 file(REMOVE_RECURSE "${work}")
