@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -279,7 +279,8 @@ bool SamePixels() {
         if (!image.loadFromData(p->bmp.data(), static_cast<int>(p->bmp.size()), "BMP")) return false;
         image.convertTo(QImage::Format_ARGB32);
         for (int y = 0; y < kHeight; ++y) {
-            if (std::memcmp(image.constScanLine(y), ours.data() + static_cast<std::size_t>(y) * kWidth, kWidth * 4) != 0) {
+            if (std::memcmp(image.constScanLine(y), ours.data() + static_cast<std::size_t>(y) * kWidth, kWidth * 4) !=
+                0) {
                 return false;
             }
         }

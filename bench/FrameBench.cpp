@@ -14,8 +14,8 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,10 +32,10 @@
 
 namespace {
 
-using zt::pictures::TPictureCollection;
 using zt::pictures::Rect;
-using zt::ui::DrawSurface;
+using zt::pictures::TPictureCollection;
 using zt::testing::FakeGraphic;
+using zt::ui::DrawSurface;
 
 constexpr std::size_t kFrameBytes = 640u * 480u * 4u;
 
@@ -106,7 +106,6 @@ struct Scene {
         state.SkipWithError("no screen of that ratio");
         return false;
     }
-
 
     TPictureCollection imageList;
     TPictureCollection tileImages;
@@ -301,10 +300,12 @@ void BM_PrepareLibrary100(benchmark::State& state) {
         s.PreparePictures(scene.tileImages);
         const std::size_t afterPrepare = s.PreparedBytes();
         s.Draw(0, 0, scene.imageList.FindItem("Game logo"), 0);
-        for (int i = 0; i < 9; ++i) s.StretchDraw(zt::game::Layout(4, 4).TileRect(1 + i % 4, 1 + i / 4), scene.tileImages.Item(i), 0);
+        for (int i = 0; i < 9; ++i)
+            s.StretchDraw(zt::game::Layout(4, 4).TileRect(1 + i % 4, 1 + i / 4), scene.tileImages.Item(i), 0);
         for (int phase = 0; phase <= 64; ++phase) {
             const int turnWidth = 142 * std::abs(32 - phase) / 32;
-            s.StretchDraw({91 - turnWidth / 2, 10, 91 + turnWidth / 2, 113}, scene.tileImages.Item(phase < 32 ? 0 : 1), 0);
+            s.StretchDraw({91 - turnWidth / 2, 10, 91 + turnWidth / 2, 113}, scene.tileImages.Item(phase < 32 ? 0 : 1),
+                          0);
         }
         s.DrawAlpha({0, 0, 640, 480}, scene.imageList.FindItem("Game over"), 0, 128);
         state.counters["library_MiB"] = static_cast<double>(libraryBytes) / (1 << 20);

@@ -38,7 +38,8 @@ constexpr int kHeight = 480;
 class TempLibrary {
 public:
     TempLibrary() {
-        path = (std::filesystem::temp_directory_path() / ("zt_library_bench_" + std::to_string(::getpid()) + ".dxg")).string();
+        path = (std::filesystem::temp_directory_path() / ("zt_library_bench_" + std::to_string(::getpid()) + ".dxg"))
+                   .string();
         std::vector<LibraryItem> items(kPictures);
         std::vector<std::uint32_t> palette(256);
         std::vector<std::uint8_t> indices(static_cast<std::size_t>(kWidth) * kHeight);
@@ -50,7 +51,8 @@ public:
         }
         const auto bytes = WriteLibrary(items);
         size = bytes.size();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     ~TempLibrary() { std::remove(path.c_str()); }
 

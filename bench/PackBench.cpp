@@ -136,8 +136,9 @@ void BM_PackAgainstDecode(benchmark::State& state) {
         for (const QString& photo : photos) {
             QFile file(photo);
             if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("a photo could not be opened");
-            const zt::photos::JpegResult r = zt::photos::DecodeJpeg(
-                file.readAll(), [](QSize upright, QString&) { return QSize((upright.width() + 7) / 8, (upright.height() + 7) / 8); });
+            const zt::photos::JpegResult r = zt::photos::DecodeJpeg(file.readAll(), [](QSize upright, QString&) {
+                return QSize((upright.width() + 7) / 8, (upright.height() + 7) / 8);
+            });
             if (r.image.isNull()) state.SkipWithError("a photo could not be decoded at 1/8");
         }
         eighth += Seconds(t0);

@@ -43,8 +43,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QMenuBar>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QResource>
 #include <QTemporaryDir>
@@ -57,13 +57,13 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <sstream>
-#include <unistd.h>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "pictures/LibraryReader.h"
@@ -102,7 +102,9 @@ StartTime RunToFirstFrame(const char* program) {
     if (wait4(pid, &status, 0, &usage) != pid) return {};
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_usec) / 1000; };
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_usec) / 1000;
+    };
     return {std::chrono::duration<double, std::milli>(end - start).count(), ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
@@ -159,9 +161,17 @@ void ProcessToFirstFrame(benchmark::State& state, const char* program) {
     }
 }
 BENCHMARK_CAPTURE(ProcessToFirstFrame, bare, ZT_BARE_WINDOW)
-    ->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ProcessToFirstFrame, game, ZT_GAME)
-    ->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Memory the process has not touched before, written once: what reading a
 // file into a fresh buffer or making a picture copy costs beyond the copying
@@ -307,7 +317,6 @@ void FormsCreated(benchmark::State& state) {
 }
 BENCHMARK(FormsCreated)->Unit(benchmark::kMillisecond);
 
-
 // Cold start, phase by phase: the bench starts itself afresh for every
 // sample (--phases-child game|bare), the child goes through the program's
 // start step by step and prints when each step ended, in milliseconds since
@@ -330,7 +339,8 @@ std::vector<std::pair<std::string, double>> RunPhases(const char* self, const ch
     close(out[1]);
     std::string text;
     char buffer[512];
-    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
     close(out[0]);
     if (spawnError != 0) return {};
     int status = 0;
@@ -393,7 +403,8 @@ int PhasesChild(int argc, char** argv) {
         mark("p3_title");
         const std::string ini = dir.filePath(QStringLiteral("Quorvel.ini")).toStdString();
         std::ofstream(ini) << "[Main]\nLibName=" << ZT_TILE_LIBRARY << "\nWidth=4\nHeight=4\n";
-        session = std::make_unique<zt::records::Session>(ini, dir.filePath(QStringLiteral("Quorvel.cnf")).toStdString());
+        session =
+            std::make_unique<zt::records::Session>(ini, dir.filePath(QStringLiteral("Quorvel.cnf")).toStdString());
         session->Load();
         mark("p4_data_files");
         // As the program does: the dialogs are made when first wanted.

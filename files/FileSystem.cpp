@@ -29,9 +29,7 @@ int FileSystem::OpenLockFile(const std::string& path, bool create) {
     return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
 }
 
-int FileSystem::OpenFolder(const std::string& path) {
-    return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
+int FileSystem::OpenFolder(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 
 long FileSystem::Read(int fd, void* data, std::size_t size) { return ::read(fd, data, size); }
 
@@ -103,7 +101,8 @@ FileSystem& RealFileSystem() {
 }
 
 FileError::FileError(int err, std::string step, std::string path)
-    : std::system_error(err, std::generic_category(), step + " " + path), step_(std::move(step)),
+    : std::system_error(err, std::generic_category(), step + " " + path),
+      step_(std::move(step)),
       path_(std::move(path)) {}
 
 }  // namespace zt::files

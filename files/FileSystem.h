@@ -37,7 +37,7 @@ public:
     virtual int Truncate(int fd, std::size_t size);  // ftruncate
     virtual int Sync(int fd);                        // fsync
     virtual int Close(int fd);
-    virtual int Lock(int fd);                        // flock(LOCK_EX | LOCK_NB)
+    virtual int Lock(int fd);  // flock(LOCK_EX | LOCK_NB)
 
     virtual int Stat(const std::string& path, struct stat& st);      // stat
     virtual int LinkStat(const std::string& path, struct stat& st);  // lstat

@@ -39,9 +39,7 @@ void SyncFolderOf(const std::string& path, FileSystem& fs) {
     fs.Close(fd);
 }
 
-bool AllDigits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
+bool AllDigits(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
 }  // namespace
 

@@ -21,15 +21,12 @@ void SaveMerged(const std::string& path, std::size_t maxBytes, const MergeFuncti
         FileRead current = ReadRegularFile(target, maxBytes, fs);
         std::optional<std::string> content;
         switch (current.Status) {
-        case ReadStatus::Ok:
-            content = std::move(current.Bytes);
-            break;
-        case ReadStatus::Missing:
-            break;
-        case ReadStatus::Unreadable:
-        case ReadStatus::TooLarge:
-            // Writing would lose what we could not read.
-            throw SaveError(failureMessage);
+            case ReadStatus::Ok: content = std::move(current.Bytes); break;
+            case ReadStatus::Missing: break;
+            case ReadStatus::Unreadable:
+            case ReadStatus::TooLarge:
+                // Writing would lose what we could not read.
+                throw SaveError(failureMessage);
         }
         const std::string bytes = merge(content);
         SaveFile file(target, InPlace::WhereNeeded, fs);

@@ -96,8 +96,7 @@ void CheckSettingsFile(std::string_view input) {
         try {
             SaveSettings(path, loaded, fs);
             std::abort();
-        } catch (const zt::files::SaveError&) {
-        }
+        } catch (const zt::files::SaveError&) {}
         if (ReadAll(path) != input) std::abort();
         return;
     }

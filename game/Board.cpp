@@ -150,9 +150,7 @@ void Board::MouseDown(std::optional<Cell> cell, int pictureCount, std::uint32_t 
     focusShown_ = false;
     switch (gameMode_) {
         case gmTitle:
-        case gmGameOver:
-            NewGame(pictureCount, tick);
-            return;
+        case gmGameOver: NewGame(pictureCount, tick); return;
         case gmPlaying:
             if (!cell || !OnBoard(cell->Col, cell->Row)) return;
             // The keyboard goes on from where the mouse left off.
@@ -160,8 +158,7 @@ void Board::MouseDown(std::optional<Cell> cell, int pictureCount, std::uint32_t 
             focusRow_ = cell->Row;
             PressCell(cell->Col, cell->Row, tick);
             return;
-        default:
-            return;
+        default: return;
     }
 }
 
@@ -187,17 +184,14 @@ void Board::MoveFocus(FocusMove move) {
 void Board::PressFocused(int pictureCount, std::uint32_t tick) {
     switch (gameMode_) {
         case gmTitle:
-        case gmGameOver:
-            NewGame(pictureCount, tick);
-            return;
+        case gmGameOver: NewGame(pictureCount, tick); return;
         case gmPlaying:
             if (focusShown_) {
                 PressTile(focusCol_, focusRow_, tick);
                 return;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     // No frame in sight yet: the key shows it, as an arrow would.
     if (!focusShown_) MoveFocus(FocusMove::Left);
@@ -249,8 +243,7 @@ void Board::PressCell(int col, int row, std::uint32_t tick) {
             pressed.State = tsClosing;
             pressed.StartTick = tick;
             return;
-        default:
-            return;
+        default: return;
     }
 }
 

@@ -73,19 +73,13 @@ void FrameLoop::ResetDrawnMarkers() {
 void FrameLoop::Frame(Surface& surface, std::uint32_t tick) {
     CatchUp();
     switch (surface.CheckReady()) {
-        case SurfaceState::NotReady:
-            return;
-        case SurfaceState::Restored:
-            ResetDrawnMarkers();
-            break;
-        case SurfaceState::Ready:
-            break;
+        case SurfaceState::NotReady: return;
+        case SurfaceState::Restored: ResetDrawnMarkers(); break;
+        case SurfaceState::Ready: break;
     }
 
     switch (board_.GameMode()) {
-        case gmTitle:
-            DrawTitle(surface, true);
-            break;
+        case gmTitle: DrawTitle(surface, true); break;
         case gmPlaying: {
             const bool filled = drawnMode_ != gmPlaying;
             if (filled) surface.Fill(surface.ColorMatch(BackColor));
@@ -99,9 +93,7 @@ void FrameLoop::Frame(Surface& surface, std::uint32_t tick) {
             break;
         case gmTitleToBoard:
         case gmBoardToGameOver:
-        case gmGameOverToBoard:
-            DrawFade(surface, tick);
-            break;
+        case gmGameOverToBoard: DrawFade(surface, tick); break;
     }
     surface.ReleaseCanvas();
     surface.Present();
@@ -109,9 +101,7 @@ void FrameLoop::Frame(Surface& surface, std::uint32_t tick) {
     // The end of a won game may have opened dialogs inside DrawFade, with
     // frames of their own running meanwhile: read the mode afresh.
     switch (board_.GameMode()) {
-        case gmTitle:
-            DrawTitle(surface, false);
-            break;
+        case gmTitle: DrawTitle(surface, false); break;
         case gmPlaying: {
             const bool filled = drawnMode_ != gmPlaying;
             if (filled) {
@@ -122,8 +112,7 @@ void FrameLoop::Frame(Surface& surface, std::uint32_t tick) {
             DrawStatus(surface, false);
             break;
         }
-        default:
-            break;
+        default: break;
     }
     surface.ReleaseCanvas();
 }
@@ -218,8 +207,7 @@ void FrameLoop::DrawFade(Surface& surface, std::uint32_t tick) {
             if (fadeAlpha_ <= 0) board_.EndFade();
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -276,8 +264,7 @@ bool FrameLoop::DrawTile(Surface& surface, int col, int row, bool FirstPass, std
             if (picture && !turn.Empty()) surface.StretchDraw(turn, *picture, 0);
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

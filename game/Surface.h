@@ -10,9 +10,9 @@
 
 namespace zt::game {
 
+using pictures::Rect;
 using pictures::TColor;
 using pictures::TPictureCollectionItem;
-using pictures::Rect;
 
 // Text output onto the back surface.
 class Canvas {

@@ -77,9 +77,8 @@ QImage ScaleRegion(const QImage& premultiplied, double x, double y, double w, do
         const double s = width / w;
         const int gw = std::max(width, static_cast<int>(std::lround(premultiplied.width() * s)));
         const int gh = std::max(height, static_cast<int>(std::lround(premultiplied.height() * s)));
-        const QImage grown =
-            premultiplied.scaled(gw, gh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage grown = premultiplied.scaled(gw, gh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const int cx = std::clamp(static_cast<int>(std::lround(x * s)), 0, gw - width);
         const int cy = std::clamp(static_cast<int>(std::lround(y * s)), 0, gh - height);
         return grown.copy(cx, cy, width, height);

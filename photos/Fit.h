@@ -18,7 +18,7 @@ enum class Gravity { Auto, Centre, Top, Bottom };
 
 struct FitOptions {
     FitMode mode = FitMode::Crop;
-    QSize size{142, 103};  // the 4 x 4 board's tile, the largest the game draws
+    QSize size{142, 103};           // the 4 x 4 board's tile, the largest the game draws
     QRgb background = 0xFFFFFFFFu;  // behind clear pixels and around a padded picture
     Gravity gravity = Gravity::Auto;
 };

@@ -4,11 +4,11 @@
 #include "photos/DecodeBudget.h"
 
 #include <QColorSpace>
-#include <optional>
 #include <QtEndian>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <jpeglib.h>
 
@@ -68,8 +68,12 @@ int ExifOrientation(const QByteArray& exif) {
     if (!little && !tiff.startsWith("MM")) return 1;
     const auto* p = reinterpret_cast<const uchar*>(tiff.constData());
     const auto size = static_cast<quint64>(tiff.size());
-    const auto u16 = [&](quint64 at) -> quint32 { return little ? qFromLittleEndian<quint16>(p + at) : qFromBigEndian<quint16>(p + at); };
-    const auto u32 = [&](quint64 at) -> quint32 { return little ? qFromLittleEndian<quint32>(p + at) : qFromBigEndian<quint32>(p + at); };
+    const auto u16 = [&](quint64 at) -> quint32 {
+        return little ? qFromLittleEndian<quint16>(p + at) : qFromBigEndian<quint16>(p + at);
+    };
+    const auto u32 = [&](quint64 at) -> quint32 {
+        return little ? qFromLittleEndian<quint32>(p + at) : qFromBigEndian<quint32>(p + at);
+    };
     const quint64 ifd = u32(4);
     if (ifd + 2 > size) return 1;
     const quint32 count = u16(ifd);
@@ -143,8 +147,7 @@ JpegResult DecodeJpeg(const QByteArray& bytes, const JpegNeed& need) {
     cinfo.dct_method = JDCT_ISLOW;
     // A progressive file keeps the coefficients of the whole picture while
     // its scans come in: about 3 bytes a pixel (4:2:0), counted in the budget.
-    if (jpeg_has_multiple_scans(&cinfo))
-        share.emplace(static_cast<std::int64_t>(stored.width()) * stored.height() * 3);
+    if (jpeg_has_multiple_scans(&cinfo)) share.emplace(static_cast<std::int64_t>(stored.width()) * stored.height() * 3);
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB);
     jpeg_start_decompress(&cinfo);

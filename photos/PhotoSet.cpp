@@ -127,7 +127,8 @@ PackedPhoto ReadOne(const PhotoInput& input, const SetOptions& options) {
         tDecoderLines.removeDuplicates();  // a reader that probes and then reads says it twice
         if (read.image.isNull()) {
             r.error = read.error.toStdString();
-            if (!tDecoderLines.isEmpty()) r.error += " (" + tDecoderLines.join(QStringLiteral("; ")).toStdString() + ")";
+            if (!tDecoderLines.isEmpty())
+                r.error += " (" + tDecoderLines.join(QStringLiteral("; ")).toStdString() + ")";
             return r;
         }
         // A decoder that warns about the data has guessed part of the picture.
@@ -138,8 +139,8 @@ PackedPhoto ReadOne(const PhotoInput& input, const SetOptions& options) {
         QImage image = read.image;
         // A picture kept at its own size may be larger than the game reads.
         if (const QSize within = WithinPictureLimits(image.size()); within != image.size()) {
-            r.note = "shrunk from " + std::to_string(image.width()) + " x " + std::to_string(image.height()) +
-                     " to " + std::to_string(within.width()) + " x " + std::to_string(within.height()) +
+            r.note = "shrunk from " + std::to_string(image.width()) + " x " + std::to_string(image.height()) + " to " +
+                     std::to_string(within.width()) + " x " + std::to_string(within.height()) +
                      ", the largest the game reads (16384 pixels a side, 64 MB a picture)";
             image = FitPicture(image, {FitMode::Crop, within, options.fit.background}, options.key.has_value());
         }
@@ -164,8 +165,8 @@ PhotoInput BuiltInBack() { return {"the built-in tile back", ":/photos/Back.png"
 PhotoInput PictureFile(const std::string& path) { return {path, path, Stem(path)}; }
 
 QStringList PictureExtensions() {
-    return {".jpg", ".jpeg", ".jpe", ".jfif", ".png", ".bmp", ".dib", ".gif", ".webp", ".tif", ".tiff",
-            ".svg", ".svgz", ".heic", ".heif", ".hif"};
+    return {".jpg",  ".jpeg", ".jpe",  ".jfif", ".png",  ".bmp",  ".dib",  ".gif",
+            ".webp", ".tif",  ".tiff", ".svg",  ".svgz", ".heic", ".heif", ".hif"};
 }
 
 bool HasPictureExtension(const fs::path& p) {
@@ -204,7 +205,8 @@ FolderPictures ListFolder(const std::string& folder) {
         return r;
     }
     std::sort(pictures.begin(), pictures.end(), [](const fs::path& a, const fs::path& b) {
-        return NaturalLess(QString::fromStdString(a.filename().string()), QString::fromStdString(b.filename().string()));
+        return NaturalLess(QString::fromStdString(a.filename().string()),
+                           QString::fromStdString(b.filename().string()));
     });
     std::sort(r.others.begin(), r.others.end());
     std::sort(r.special.begin(), r.special.end());
@@ -292,8 +294,8 @@ std::vector<std::pair<std::size_t, std::size_t>> SamePictures(const std::vector<
     for (std::size_t i = 0; i < photos.size(); ++i) {
         const std::vector<std::uint8_t>& block = photos[i].block;
         if (block.empty()) continue;
-        const std::size_t h = std::hash<std::string_view>{}(
-            std::string_view(reinterpret_cast<const char*>(block.data()), block.size()));
+        const std::size_t h =
+            std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(block.data()), block.size()));
         const auto [lo, hi] = seen.equal_range(h);
         for (auto it = lo; it != hi; ++it)
             if (photos[it->second].block == block) {
@@ -326,7 +328,8 @@ std::vector<std::uint8_t> SetLibrary(const std::vector<PhotoInput>& inputs, std:
         item.Name = text::Utf8ToCp1251(inputs[i].name);
         item.Transparent = options.key.has_value();
         if (const std::optional<QRgb> key = options.key)
-            item.TransparentColor = static_cast<pictures::TColor>(qRed(*key) | (qGreen(*key) << 8) | (qBlue(*key) << 16));
+            item.TransparentColor =
+                static_cast<pictures::TColor>(qRed(*key) | (qGreen(*key) << 8) | (qBlue(*key) << 16));
         item.PictureData = std::move(photos[i].block);
     }
     return pictures::WriteLibrary(items);
@@ -369,8 +372,9 @@ bool LibraryOutput::Open(std::string& error) {
 bool LibraryOutput::Commit(const std::vector<std::uint8_t>& bytes, std::string& error) {
     if (bytes.size() > pictures::kMaxLibraryFileBytes) {
         file_.Cancel();
-        error = "cannot write " + output_ + ": the set would take " + std::to_string((bytes.size() + (1 << 20) - 1) >> 20) +
-                " MB and the game reads libraries of at most " + std::to_string(pictures::kMaxLibraryFileBytes >> 20) +
+        error = "cannot write " + output_ + ": the set would take " +
+                std::to_string((bytes.size() + (1 << 20) - 1) >> 20) + " MB and the game reads libraries of at most " +
+                std::to_string(pictures::kMaxLibraryFileBytes >> 20) +
                 " MB; fit the pictures to the tile (--fit crop or pad) or pack fewer (nothing written)";
         return false;
     }
@@ -383,7 +387,8 @@ bool LibraryOutput::Commit(const std::vector<std::uint8_t>& bytes, std::string& 
             throw pictures::ReadError(pictures::ReadErrorKind::Malformed, "it holds fewer than two pictures");
     } catch (const pictures::ReadError& e) {
         file_.Cancel();
-        error = "cannot write " + output_ + ": the game could not read the set back: " + e.what() + " (nothing written)";
+        error =
+            "cannot write " + output_ + ": the game could not read the set back: " + e.what() + " (nothing written)";
         return false;
     }
     return Try([&] { file_.Commit(); }, error);

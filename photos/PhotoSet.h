@@ -63,8 +63,8 @@ struct SetOptions {
 };
 
 struct PackedPhoto {
-    std::string error;  // why the picture could not be read; empty when it was
-    std::string note;   // what was done to it beyond the fit (shrunk to the game's limit)
+    std::string error;                // why the picture could not be read; empty when it was
+    std::string note;                 // what was done to it beyond the fit (shrunk to the game's limit)
     std::vector<std::uint8_t> block;  // the picture as stored in the library
     int width = 0;
     int height = 0;

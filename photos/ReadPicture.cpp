@@ -3,9 +3,9 @@
 
 #include <QBuffer>
 #include <QColorSpace>
-#include <QXmlStreamReader>
 #include <QFile>
 #include <QImageReader>
+#include <QXmlStreamReader>
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -85,7 +85,8 @@ ReadResult ReadHeif(const QByteArray& bytes, const FitOptions& fit, bool keyed) 
         r.error = HeifMessage(e);
         return r;
     }
-    const std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> handle(rawHandle, heif_image_handle_release);
+    const std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> handle(rawHandle,
+                                                                                        heif_image_handle_release);
     const int w = heif_image_handle_get_width(handle.get());
     const int h = heif_image_handle_get_height(handle.get());
     if (OverLimit(QSize(w, h))) {
@@ -175,7 +176,8 @@ QString CheckSvg(const QByteArray& bytes) {
         if (!size.isValid()) return QStringLiteral("SVG picture embeds a picture whose size cannot be read");
         embedded += static_cast<std::int64_t>(size.width()) * size.height();
         if (embedded > kMaxInputPixels)
-            return QStringLiteral("SVG picture embeds pictures of more than %1 megapixels").arg(kMaxInputPixels / 1'000'000);
+            return QStringLiteral("SVG picture embeds pictures of more than %1 megapixels")
+                .arg(kMaxInputPixels / 1'000'000);
     }
     if (xml.hasError()) return QStringLiteral("damaged SVG picture: %1").arg(xml.errorString());
     return {};

@@ -59,12 +59,15 @@ std::unique_ptr<TBitmap> ReadBitmap(bytes::ByteReader& reader, const std::shared
 
     // The image-size field is often wrong for uncompressed bitmaps; the rows
     // are what counts. RLE codes run to it, or to the end of the file.
-    BmpPixelLayout layout{.Width = header.Width, .Height = height, .BitCount = bits, .TopDown = topDown,
+    BmpPixelLayout layout{.Width = header.Width,
+                          .Height = height,
+                          .BitCount = bits,
+                          .TopDown = topDown,
                           .ShortRowsMessage = kBitmapInvalid};
     if (compression == 1 || compression == 2) {
         layout.Compression = compression == 1 ? DibCompression::Rle8 : DibCompression::Rle4;
-        layout.CodeBytes = header.ImageSize != 0 ? std::min<std::size_t>(header.ImageSize, file.Remaining())
-                                                 : file.Remaining();
+        layout.CodeBytes =
+            header.ImageSize != 0 ? std::min<std::size_t>(header.ImageSize, file.Remaining()) : file.Remaining();
     }
     ReadBmpPixels(file, layout, pixels, owner);
     if (compression == 3) {

@@ -66,8 +66,13 @@ BmpInfoHeader ReadBmpInfoHeader(bytes::ByteReader& reader, BmpForms forms, const
 
 bool BitCountAllowed(unsigned bitCount) {
     switch (bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32: return true;
-    default: return false;
+        case 1:
+        case 4:
+        case 8:
+        case 16:
+        case 24:
+        case 32: return true;
+        default: return false;
     }
 }
 
@@ -81,8 +86,8 @@ void ReadBmpColorTable(bytes::ByteReader& reader, const BmpInfoHeader& header, D
     // reading only 256 would take the rest for pixels, so it is refused.
     if (colors > 256) {
         switch (overflow) {
-        case ColorOverflow::Clamp: colors = 256; break;
-        case ColorOverflow::Refuse: throw ReadError(invalidMessage);
+            case ColorOverflow::Clamp: colors = 256; break;
+            case ColorOverflow::Refuse: throw ReadError(invalidMessage);
         }
     }
     const std::size_t entrySize = header.Core() ? 3 : 4;
@@ -98,7 +103,8 @@ std::span<const std::uint8_t> ReadBmpPixels(bytes::ByteReader& reader, const Bmp
     const std::uint64_t stride = DibStride(static_cast<std::uint64_t>(layout.Width), layout.BitCount);
     const std::uint64_t height = static_cast<std::uint64_t>(layout.Height);
     CheckPictureSize(layout.Width, layout.Height, (stride + layout.ExtraStride) * height);
-    pixels.SetFormat(static_cast<int>(layout.Width), static_cast<int>(layout.Height), static_cast<int>(layout.BitCount));
+    pixels.SetFormat(static_cast<int>(layout.Width), static_cast<int>(layout.Height),
+                     static_cast<int>(layout.BitCount));
     if (layout.Compression != DibCompression::None) {
         pixels.SetRle(reader.Bytes(layout.CodeBytes), layout.Compression, owner);
         return {};

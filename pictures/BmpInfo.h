@@ -30,8 +30,8 @@ struct BmpInfoHeader {
 };
 
 enum class BmpForms {
-    Dib,   // 12 or 40 bytes, nothing else
-    Any,   // 12; 16 to 64 (OS/2 2.x, fields it lacks read as zero); any larger size that fits
+    Dib,  // 12 or 40 bytes, nothing else
+    Any,  // 12; 16 to 64 (OS/2 2.x, fields it lacks read as zero); any larger size that fits
 };
 
 // Reads the header at the reader's position; a size forms do not allow

@@ -234,88 +234,88 @@ void DibPixels::ExpandRle4() const {
 void DibPixels::ConvertRow(const std::uint8_t* row, int x, int w, std::uint32_t* dst) const {
     const std::uint32_t* pal = palette_.data();
     switch (bitCount_) {
-    case 1:
-        for (int i = 0; i < w; ++i) {
-            const int px = x + i;
-            dst[i] = pal[(row[px >> 3] >> (7 - (px & 7))) & 1];
-        }
-        break;
-    case 4:
-        for (int i = 0; i < w; ++i) {
-            const int px = x + i;
-            dst[i] = pal[(row[px >> 1] >> ((px & 1) != 0 ? 0 : 4)) & 0x0F];
-        }
-        break;
-    case 8: {
-        // Eight indexes per load; the table lookups set the pace.
-        const std::uint8_t* s = row + x;
-        int i = 0;
-        for (; i + 8 <= w; i += 8) {
-            std::uint64_t idx;
-            std::memcpy(&idx, s + i, 8);
-            if constexpr (std::endian::native == std::endian::big) {
-                idx = __builtin_bswap64(idx);
+        case 1:
+            for (int i = 0; i < w; ++i) {
+                const int px = x + i;
+                dst[i] = pal[(row[px >> 3] >> (7 - (px & 7))) & 1];
             }
-            dst[i] = pal[idx & 0xFF];
-            dst[i + 1] = pal[(idx >> 8) & 0xFF];
-            dst[i + 2] = pal[(idx >> 16) & 0xFF];
-            dst[i + 3] = pal[(idx >> 24) & 0xFF];
-            dst[i + 4] = pal[(idx >> 32) & 0xFF];
-            dst[i + 5] = pal[(idx >> 40) & 0xFF];
-            dst[i + 6] = pal[(idx >> 48) & 0xFF];
-            dst[i + 7] = pal[idx >> 56];
-        }
-        for (; i < w; ++i) dst[i] = pal[s[i]];
-        break;
-    }
-    case 24: {
-        // Blue, green, red in memory: four pixels are three little-endian
-        // words, read without going past the fourth pixel's last byte.
-        const std::uint8_t* s = row + static_cast<std::ptrdiff_t>(x) * 3;
-        int i = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            for (; i + 4 <= w; i += 4, s += 12) {
-                std::uint32_t a, b, c;
-                std::memcpy(&a, s, 4);
-                std::memcpy(&b, s + 4, 4);
-                std::memcpy(&c, s + 8, 4);
-                dst[i] = a | 0xFF000000u;
-                dst[i + 1] = (a >> 24) | (b << 8) | 0xFF000000u;
-                dst[i + 2] = (b >> 16) | (c << 16) | 0xFF000000u;
-                dst[i + 3] = (c >> 8) | 0xFF000000u;
+            break;
+        case 4:
+            for (int i = 0; i < w; ++i) {
+                const int px = x + i;
+                dst[i] = pal[(row[px >> 1] >> ((px & 1) != 0 ? 0 : 4)) & 0x0F];
             }
+            break;
+        case 8: {
+            // Eight indexes per load; the table lookups set the pace.
+            const std::uint8_t* s = row + x;
+            int i = 0;
+            for (; i + 8 <= w; i += 8) {
+                std::uint64_t idx;
+                std::memcpy(&idx, s + i, 8);
+                if constexpr (std::endian::native == std::endian::big) {
+                    idx = __builtin_bswap64(idx);
+                }
+                dst[i] = pal[idx & 0xFF];
+                dst[i + 1] = pal[(idx >> 8) & 0xFF];
+                dst[i + 2] = pal[(idx >> 16) & 0xFF];
+                dst[i + 3] = pal[(idx >> 24) & 0xFF];
+                dst[i + 4] = pal[(idx >> 32) & 0xFF];
+                dst[i + 5] = pal[(idx >> 40) & 0xFF];
+                dst[i + 6] = pal[(idx >> 48) & 0xFF];
+                dst[i + 7] = pal[idx >> 56];
+            }
+            for (; i < w; ++i) dst[i] = pal[s[i]];
+            break;
         }
-        for (; i < w; ++i, s += 3) dst[i] = 0xFF000000u | (std::uint32_t{s[2]} << 16) | (std::uint32_t{s[1]} << 8) | s[0];
-        break;
-    }
-    case 16:
-    case 32: {
-        const int bytes = bitCount_ / 8;
-        const std::uint8_t* s = row + static_cast<std::ptrdiff_t>(x) * bytes;
-        if (bitCount_ == 32 && standard32_) {
-            const std::uint32_t opaque = alpha_.Width == 0 ? 0xFF000000u : 0;
-            for (int i = 0; i < w; ++i, s += 4) {
-                const std::uint32_t v = std::uint32_t{s[0]} | (std::uint32_t{s[1]} << 8) |
-                                        (std::uint32_t{s[2]} << 16) | (std::uint32_t{s[3]} << 24);
-                dst[i] = v | opaque;
+        case 24: {
+            // Blue, green, red in memory: four pixels are three little-endian
+            // words, read without going past the fourth pixel's last byte.
+            const std::uint8_t* s = row + static_cast<std::ptrdiff_t>(x) * 3;
+            int i = 0;
+            if constexpr (std::endian::native == std::endian::little) {
+                for (; i + 4 <= w; i += 4, s += 12) {
+                    std::uint32_t a, b, c;
+                    std::memcpy(&a, s, 4);
+                    std::memcpy(&b, s + 4, 4);
+                    std::memcpy(&c, s + 8, 4);
+                    dst[i] = a | 0xFF000000u;
+                    dst[i + 1] = (a >> 24) | (b << 8) | 0xFF000000u;
+                    dst[i + 2] = (b >> 16) | (c << 16) | 0xFF000000u;
+                    dst[i + 3] = (c >> 8) | 0xFF000000u;
+                }
+            }
+            for (; i < w; ++i, s += 3)
+                dst[i] = 0xFF000000u | (std::uint32_t{s[2]} << 16) | (std::uint32_t{s[1]} << 8) | s[0];
+            break;
+        }
+        case 16:
+        case 32: {
+            const int bytes = bitCount_ / 8;
+            const std::uint8_t* s = row + static_cast<std::ptrdiff_t>(x) * bytes;
+            if (bitCount_ == 32 && standard32_) {
+                const std::uint32_t opaque = alpha_.Width == 0 ? 0xFF000000u : 0;
+                for (int i = 0; i < w; ++i, s += 4) {
+                    const std::uint32_t v = std::uint32_t{s[0]} | (std::uint32_t{s[1]} << 8) |
+                                            (std::uint32_t{s[2]} << 16) | (std::uint32_t{s[3]} << 24);
+                    dst[i] = v | opaque;
+                }
+                break;
+            }
+            auto channel = [](const Channel& c, std::uint32_t v) -> std::uint32_t {
+                const std::uint32_t value = (v >> c.shift) & c.mask;
+                return c.width <= 8 ? c.widen[value] : (value >> (c.width - 8)) & 0xFF;
+            };
+            const bool opaque = alphaCh_.width == 0;
+            for (int i = 0; i < w; ++i, s += bytes) {
+                std::uint32_t v = std::uint32_t{s[0]} | (std::uint32_t{s[1]} << 8);
+                if (bytes == 4) v |= (std::uint32_t{s[2]} << 16) | (std::uint32_t{s[3]} << 24);
+                const std::uint32_t a = opaque ? 255 : channel(alphaCh_, v);
+                dst[i] = (a << 24) | (channel(redCh_, v) << 16) | (channel(greenCh_, v) << 8) | channel(blueCh_, v);
             }
             break;
         }
-        auto channel = [](const Channel& c, std::uint32_t v) -> std::uint32_t {
-            const std::uint32_t value = (v >> c.shift) & c.mask;
-            return c.width <= 8 ? c.widen[value] : (value >> (c.width - 8)) & 0xFF;
-        };
-        const bool opaque = alphaCh_.width == 0;
-        for (int i = 0; i < w; ++i, s += bytes) {
-            std::uint32_t v = std::uint32_t{s[0]} | (std::uint32_t{s[1]} << 8);
-            if (bytes == 4) v |= (std::uint32_t{s[2]} << 16) | (std::uint32_t{s[3]} << 24);
-            const std::uint32_t a = opaque ? 255 : channel(alphaCh_, v);
-            dst[i] = (a << 24) | (channel(redCh_, v) << 16) | (channel(greenCh_, v) << 8) | channel(blueCh_, v);
-        }
-        break;
-    }
-    default:
-        break;
+        default: break;
     }
 }
 

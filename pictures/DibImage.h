@@ -22,9 +22,7 @@ inline constexpr std::uint64_t kMaxPictureBytes = std::uint64_t{64} << 20;
 void CheckPictureSize(std::int64_t width, std::int64_t height, std::uint64_t bytes);
 
 // Bytes of one stored row: rows are padded to 32 bits.
-inline std::uint64_t DibStride(std::uint64_t width, unsigned bitCount) {
-    return (width * bitCount + 31) / 32 * 4;
-}
+inline std::uint64_t DibStride(std::uint64_t width, unsigned bitCount) { return (width * bitCount + 31) / 32 * 4; }
 
 // One colour field of a 16- or 32-bit pixel.
 struct ChannelField {
@@ -82,7 +80,8 @@ public:
     // Bytes of rows held beside the caller's: a copy, or RLE codes expanded
     // (counted before they are, since the first draw does it).
     std::uint64_t OwnBytes() const {
-        if (compression_ != DibCompression::None) return std::uint64_t(stride_) * std::uint64_t(height_) + ownedCodes_.size();
+        if (compression_ != DibCompression::None)
+            return std::uint64_t(stride_) * std::uint64_t(height_) + ownedCodes_.size();
         return owned_.size();
     }
 

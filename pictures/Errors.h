@@ -9,9 +9,9 @@ namespace zt::pictures {
 
 // Every failure of the picture readers is a bytes::ReadError; what() is the
 // text the user is shown, Kind() what went wrong.
+using bytes::kStreamReadError;
 using bytes::ReadError;
 using bytes::ReadErrorKind;
-using bytes::kStreamReadError;
 
 // The library file could not be opened at all (missing, no access, empty path).
 // The main window reports this one itself, so it is told apart from the rest.

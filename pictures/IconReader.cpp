@@ -38,12 +38,12 @@ std::optional<Candidate> Probe(std::span<const std::uint8_t> image) {
         const int bitDepth = image[24];
         int samples = 0;
         switch (image[25]) {
-        case 0: samples = 1; break;
-        case 2: samples = 3; break;
-        case 3: samples = 1; break;
-        case 4: samples = 2; break;
-        case 6: samples = 4; break;
-        default: return std::nullopt;
+            case 0: samples = 1; break;
+            case 2: samples = 3; break;
+            case 3: samples = 1; break;
+            case 4: samples = 2; break;
+            case 6: samples = 4; break;
+            default: return std::nullopt;
         }
         return Candidate{image, std::uint64_t{w} * h, bitDepth * samples};
     }
@@ -51,7 +51,8 @@ std::optional<Candidate> Probe(std::span<const std::uint8_t> image) {
         bytes::ByteReader r(image);
         const BmpInfoHeader header = ReadBmpInfoHeader(r, BmpForms::Any, kIconInvalid);
         if (header.Width < 0 || header.Height < 0) return std::nullopt;
-        return Candidate{image, static_cast<std::uint64_t>(header.Width) * static_cast<std::uint64_t>(header.Height / 2),
+        return Candidate{image,
+                         static_cast<std::uint64_t>(header.Width) * static_cast<std::uint64_t>(header.Height / 2),
                          header.BitCount};
     } catch (const ReadError&) {
         return std::nullopt;
@@ -108,7 +109,8 @@ std::unique_ptr<TIcon> ReadIcon(bytes::ByteReader& reader, const std::shared_ptr
             throw ReadError(ReadErrorKind::Truncated, kStreamReadError);
         const auto candidate = Probe(file.subspan(offset, size));
         if (!candidate) continue;
-        if (!best || candidate->area > best->area || (candidate->area == best->area && candidate->depth > best->depth)) {
+        if (!best || candidate->area > best->area ||
+            (candidate->area == best->area && candidate->depth > best->depth)) {
             best = candidate;
         }
     }
@@ -138,8 +140,8 @@ std::unique_ptr<TIcon> ReadIcon(bytes::ByteReader& reader, const std::shared_ptr
     const std::int64_t width = header.Width;
     const std::int64_t height = header.Height / 2;
     const std::uint64_t maskStride = DibStride(static_cast<std::uint64_t>(width), 1);
-    const auto rows = ReadBmpPixels(image, {.Width = width, .Height = height, .BitCount = bits, .ExtraStride = maskStride},
-                                    *pixels, owner);
+    const auto rows = ReadBmpPixels(
+        image, {.Width = width, .Height = height, .BitCount = bits, .ExtraStride = maskStride}, *pixels, owner);
     bool channelAlpha = false;
     if (bits == 32) {
         // Icons without any alpha in their pixels rely on the mask alone.

@@ -166,7 +166,8 @@ const Property* ResolvePath(Target start, std::string_view path) {
     std::size_t from = 0;
     for (;;) {
         const std::size_t dot = path.find('.', from);
-        const std::string_view part = path.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from);
+        const std::string_view part =
+            path.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from);
         const Property* p = FindProperty(current, part);
         if (dot == std::string_view::npos) {
             if (p == nullptr) throw ReadError(kPropertyDoesNotExist);
@@ -188,7 +189,8 @@ public:
 
 class LibraryStreamReader {
 public:
-    LibraryStreamReader(TPictureCollection& list, std::span<const std::uint8_t> stream, std::shared_ptr<const void> owner)
+    LibraryStreamReader(TPictureCollection& list, std::span<const std::uint8_t> stream,
+                        std::shared_ptr<const void> owner)
         : list_(list), in_(stream), owner_(std::move(owner)) {}
 
     void ReadRoot() {

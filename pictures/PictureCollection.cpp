@@ -38,9 +38,7 @@ int TPictureCollectionItem::CellHeight() const {
     return Picture ? Picture->Height() : 0;
 }
 
-int PatternGrid::Count() const {
-    return static_cast<int>(std::min<std::int64_t>(Columns * Rows, INT32_MAX));
-}
+int PatternGrid::Count() const { return static_cast<int>(std::min<std::int64_t>(Columns * Rows, INT32_MAX)); }
 
 // Sizes come from library files, so the arithmetic is done in 64 bits. The
 // cells always lie inside the picture: the last column's right edge is

@@ -11,7 +11,6 @@
 
 namespace zt::pictures {
 
-
 RgbaImage DecodePng(std::span<const std::uint8_t> data) {
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -32,8 +31,7 @@ RgbaImage DecodePng(std::span<const std::uint8_t> data) {
     out.Width = static_cast<int>(image.width);
     out.Height = static_cast<int>(image.height);
     out.Pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    if (!png_image_finish_read(&image, nullptr, out.Pixels.data(), static_cast<png_int_32>(image.width * 4),
-                               nullptr)) {
+    if (!png_image_finish_read(&image, nullptr, out.Pixels.data(), static_cast<png_int_32>(image.width * 4), nullptr)) {
         png_image_free(&image);
         throw ReadError(kPngInvalid);
     }

@@ -62,14 +62,10 @@ std::vector<std::string> BestListLines(const BestTable& table) {
 
 const char* NominationText(BoardSize sizeMode) {
     switch (sizeMode) {
-        case BoardSize::Small:
-            return "маленькая игра";
-        case BoardSize::Medium:
-            return "средняя игра";
-        case BoardSize::Large:
-            return "большая игра";
-        default:
-            return nullptr;
+        case BoardSize::Small: return "маленькая игра";
+        case BoardSize::Medium: return "средняя игра";
+        case BoardSize::Large: return "большая игра";
+        default: return nullptr;
     }
 }
 

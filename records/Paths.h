@@ -17,12 +17,12 @@ inline constexpr const char* kDataFolderName = "zantrope";
 
 // What the choice depends on; CurrentEnvironment() reads it from the system.
 struct Environment {
-    std::string ProgramDir;              // absolute folder of the executable
-    bool LibraryBesideProgram = false;   // ProgramDir holds the bundled library
-    std::string InstalledDataDir;        // <prefix>/share/zantrope as seen from ProgramDir
-    bool LibraryInstalled = false;       // InstalledDataDir holds the bundled library
-    std::string Home;                    // empty when unknown
-    std::string XdgConfigHome;           // as set; empty when unset
+    std::string ProgramDir;             // absolute folder of the executable
+    bool LibraryBesideProgram = false;  // ProgramDir holds the bundled library
+    std::string InstalledDataDir;       // <prefix>/share/zantrope as seen from ProgramDir
+    bool LibraryInstalled = false;      // InstalledDataDir holds the bundled library
+    std::string Home;                   // empty when unknown
+    std::string XdgConfigHome;          // as set; empty when unset
     std::string XdgDataHome;
 };
 

@@ -39,7 +39,6 @@ std::string BestTablesBytes(const BestTableSet& tables);
 // save adds nothing twice. Throws files::SaveError("Cannot create file <full path>")
 // (with a reason where the file is not a records file, or the lock could not
 // be had) and leaves `tables` and the file as they were.
-void SaveBestTables(const std::string& path, BestTableSet& tables,
-                    files::FileSystem& fs = files::RealFileSystem());
+void SaveBestTables(const std::string& path, BestTableSet& tables, files::FileSystem& fs = files::RealFileSystem());
 
 }  // namespace zt::records

@@ -117,26 +117,21 @@ LoadedSettings ReadSettingsFile(const std::string& iniPath) {
     LoadedSettings loaded;
     files::FileRead read = files::ReadRegularFile(iniPath, kMaxSettingsBytes);
     switch (read.Status) {
-    case files::ReadStatus::Ok:
-        loaded.Values = FromIni(IniFile(read.Bytes));
-        break;
-    case files::ReadStatus::Missing:
-        break;
-    case files::ReadStatus::Unreadable:
-        loaded.Problem = SettingsUnreadableMessage(iniPath);
-        break;
-    case files::ReadStatus::TooLarge: {
-        // Whole lines only: the limit may cut the last one short.
-        const auto lastBreak = read.Bytes.rfind('\n');
-        read.Bytes.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
-        const IniFile ini(read.Bytes);
-        if (MainIsFinal(ini)) {
-            loaded.Values = FromIni(ini);
-        } else {
-            loaded.Problem = SettingsTooLargeMessage(iniPath);
+        case files::ReadStatus::Ok: loaded.Values = FromIni(IniFile(read.Bytes)); break;
+        case files::ReadStatus::Missing: break;
+        case files::ReadStatus::Unreadable: loaded.Problem = SettingsUnreadableMessage(iniPath); break;
+        case files::ReadStatus::TooLarge: {
+            // Whole lines only: the limit may cut the last one short.
+            const auto lastBreak = read.Bytes.rfind('\n');
+            read.Bytes.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+            const IniFile ini(read.Bytes);
+            if (MainIsFinal(ini)) {
+                loaded.Values = FromIni(ini);
+            } else {
+                loaded.Problem = SettingsTooLargeMessage(iniPath);
+            }
+            break;
         }
-        break;
-    }
     }
     return loaded;
 }

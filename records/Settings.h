@@ -64,7 +64,6 @@ std::string SettingsUnreadableMessage(const std::string& iniPath);
 // the save lock, keeping every other line of it. Throws
 // files::SaveError("Unable to write to <full path>"); a file that cannot be read, or
 // one over kMaxSettingsBytes, is then left as it is.
-void SaveSettings(const std::string& iniPath, const Settings& s,
-                  files::FileSystem& fs = files::RealFileSystem());
+void SaveSettings(const std::string& iniPath, const Settings& s, files::FileSystem& fs = files::RealFileSystem());
 
 }  // namespace zt::records

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang pkg-config
+  cmake ninja-build g++ clang clang-format pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg62-turbo-dev libtiff-dev
   qt6-base-dev qt6-l10n-tools qt6-translations-l10n
   qt6-image-formats-plugins libqt6svg6 libheif-dev

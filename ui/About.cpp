@@ -46,13 +46,13 @@ TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(tr("О программе..."
     Label1->setFont(title);
 
     Label3 = MakeLabel(this, tr("Код: Zantrope team"), 256, 64, 95, 13);
-    WebLabel2 = MakeWebLabel(this, tr("(связаться с автором)"), QStringLiteral("code@zantrope.example.org"),
-                             lnMailto, 360, 64, 114, 13);
+    WebLabel2 = MakeWebLabel(this, tr("(связаться с автором)"), QStringLiteral("code@zantrope.example.org"), lnMailto,
+                             360, 64, 114, 13);
     Label5 = MakeLabel(this, tr("Арт: Zantrope team"), 256, 88, 97, 13);
-    WebLabel3 = MakeWebLabel(this, tr("(связаться)"), QStringLiteral("art@zantrope.example.org"), lnMailto,
-                             360, 88, 59, 13);
-    WebLabel1 = MakeWebLabel(this, QStringLiteral("www.zantrope.example.org"), QStringLiteral("www.zantrope.example.org"),
-                             lnHttp, 256, 112, 265, 13);
+    WebLabel3 =
+        MakeWebLabel(this, tr("(связаться)"), QStringLiteral("art@zantrope.example.org"), lnMailto, 360, 88, 59, 13);
+    WebLabel1 = MakeWebLabel(this, QStringLiteral("www.zantrope.example.org"),
+                             QStringLiteral("www.zantrope.example.org"), lnHttp, 256, 112, 265, 13);
     AutoSize(WebLabel2, 114);
     AutoSize(WebLabel3, 59);
     WebLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);  // centred in its fixed size
@@ -76,8 +76,8 @@ void TfrmAbout::showEvent(QShowEvent* event) {
         // On a screen of more than one pixel per pixel, the copy drawn with twice the pixels.
         QImage twice = devicePixelRatio() > 1 ? ReadPngResource(QStringLiteral(":/art/about@2x.png")) : QImage();
         twice.setDevicePixelRatio(2);
-        Image1->setPixmap(QPixmap::fromImage(twice.isNull() ? ReadPngResource(QStringLiteral(":/art/about.png"))
-                                                             : twice));
+        Image1->setPixmap(
+            QPixmap::fromImage(twice.isNull() ? ReadPngResource(QStringLiteral(":/art/about.png")) : twice));
     }
     DialogForm::showEvent(event);
 }

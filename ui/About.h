@@ -21,7 +21,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 public:
-
     QFrame* Panel1;
     QLabel* Image1;
     QLabel* Label1;

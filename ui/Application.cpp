@@ -26,7 +26,8 @@ QString ShownMessage(const std::string& message) {
     if (!text.startsWith(unreadable)) return text;
     const QString path = text.mid(unreadable.size());
     if (path.endsWith(tooLarge)) {
-        return QCoreApplication::translate("zt::ui::Application", "Не удалось прочитать файл настроек %1: он больше 16 МБ")
+        return QCoreApplication::translate("zt::ui::Application",
+                                           "Не удалось прочитать файл настроек %1: он больше 16 МБ")
             .arg(path.chopped(tooLarge.size()));
     }
     return QCoreApplication::translate("zt::ui::Application", "Не удалось прочитать файл настроек %1").arg(path);

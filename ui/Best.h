@@ -18,7 +18,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 public:
-
     QLabel* Label1;
     QLabel* lblNomination;
     QLabel* Label2;

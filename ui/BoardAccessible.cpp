@@ -41,21 +41,16 @@ enum class Seen : std::uint8_t { Closed, Open, Matched };
 
 Seen SeenAs(const game::TTile& tile) {
     switch (tile.State) {
-    case game::tsOpen:
-    case game::tsOpening:
-        return Seen::Open;
-    case game::tsMatched:
-        return Seen::Matched;
-    default:
-        return Seen::Closed;
+        case game::tsOpen:
+        case game::tsOpening: return Seen::Open;
+        case game::tsMatched: return Seen::Matched;
+        default: return Seen::Closed;
     }
 }
 
 class BoardTable;
 
-class BoardCell final : public LeafAccessible,
-                        public QAccessibleTableCellInterface,
-                        public QAccessibleActionInterface {
+class BoardCell final : public LeafAccessible, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
 public:
     BoardCell(BoardTable* table, int col, int row);
 
@@ -112,7 +107,6 @@ private:
     QString text_;
 };
 
-
 class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     BoardTable(DrawSurface* board, BoardSource* source)
@@ -130,16 +124,15 @@ public:
     }
     DrawSurface* Board() const { return board_; }
     BoardSource* Source() const { return source_; }
-    bool HasCell(int col, int row) const {
-        return col >= 1 && col <= columnCount() && row >= 1 && row <= rowCount();
-    }
+    bool HasCell(int col, int row) const { return col >= 1 && col <= columnCount() && row >= 1 && row <= rowCount(); }
 
     // One interface per cell, so that a screen reader keeps its place, until
     // the focused cell turns (Renew).
     QAccessibleInterface* Cell(int col, int row) const {
         if (!HasCell(col, row)) return nullptr;
         auto& id = cells_[{col, row}];
-        if (id == 0) id = QAccessible::registerAccessibleInterface(new BoardCell(const_cast<BoardTable*>(this), col, row));
+        if (id == 0)
+            id = QAccessible::registerAccessibleInterface(new BoardCell(const_cast<BoardTable*>(this), col, row));
         return QAccessible::accessibleInterface(id);
     }
 
@@ -200,7 +193,9 @@ public:
     QString columnDescription(int column) const override {
         return QCoreApplication::translate("zt::ui::BoardAccessible", "колонка %1").arg(column + 1);
     }
-    QString rowDescription(int row) const override { return QCoreApplication::translate("zt::ui::BoardAccessible", "ряд %1").arg(row + 1); }
+    QString rowDescription(int row) const override {
+        return QCoreApplication::translate("zt::ui::BoardAccessible", "ряд %1").arg(row + 1);
+    }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override {
@@ -274,7 +269,8 @@ public:
                 } else if (now.Cells[i] == Seen::Closed) {
                     turnedBack.push_back(face);
                 }
-                QAccessibleInterface* cell = focused && now.Cells[i] != Seen::Matched ? Renew(col, row) : Cell(col, row);
+                QAccessibleInterface* cell =
+                    focused && now.Cells[i] != Seen::Matched ? Renew(col, row) : Cell(col, row);
                 if (cell == nullptr) continue;
                 QAccessibleEvent renamed(cell, QAccessible::NameChanged);
                 Tell(&renamed);
@@ -286,7 +282,8 @@ public:
         }
         QAccessibleInterface* focusedCell =
             now.FocusCol != 0 && board_->hasFocus() ? Cell(now.FocusCol, now.FocusRow) : nullptr;
-        if (focusedCell != nullptr && (focusTurned || now.FocusCol != heard_.FocusCol || now.FocusRow != heard_.FocusRow)) {
+        if (focusedCell != nullptr &&
+            (focusTurned || now.FocusCol != heard_.FocusCol || now.FocusRow != heard_.FocusRow)) {
             QAccessibleEvent focus(focusedCell, QAccessible::Focus);
             Tell(&focus);
         }
@@ -294,10 +291,13 @@ public:
         QStringList notice;
         const QString moves = MovesText() + QString::number(board != nullptr ? board->Moves() : 0);
         if (!turnedBack.isEmpty())
-            notice << QCoreApplication::translate("zt::ui::BoardAccessible", "Не пара, закрыты: %1").arg(turnedBack.join(QStringLiteral(", "))) << moves;
+            notice << QCoreApplication::translate("zt::ui::BoardAccessible", "Не пара, закрыты: %1")
+                          .arg(turnedBack.join(QStringLiteral(", ")))
+                   << moves;
         if (!found.isEmpty()) {
             notice << QCoreApplication::translate("zt::ui::BoardAccessible", "Пара найдена: %1").arg(found.front());
-            if (board != nullptr && board->GameMode() == game::gmBoardToGameOver) notice << QCoreApplication::translate("zt::ui::BoardAccessible", "Все пары найдены, игра окончена");
+            if (board != nullptr && board->GameMode() == game::gmBoardToGameOver)
+                notice << QCoreApplication::translate("zt::ui::BoardAccessible", "Все пары найдены, игра окончена");
             notice << moves;
         }
         if (pressed && now == heard_ && board != nullptr) {
@@ -336,7 +336,8 @@ private:
     Heard heard_;
 };
 
-BoardCell::BoardCell(BoardTable* table, int col, int row) : LeafAccessible(table), table_(table), col_(col), row_(row) {}
+BoardCell::BoardCell(BoardTable* table, int col, int row)
+    : LeafAccessible(table), table_(table), col_(col), row_(row) {}
 
 bool BoardCell::isValid() const { return !retired_ && table_->isValid() && table_->HasCell(col_, row_); }
 
@@ -367,8 +368,8 @@ QAccessible::State BoardCell::state() const {
     }
     state.focusable = true;
     const game::Board* board = table_->ShownBoard();
-    state.focused = board->FocusShown() && board->FocusCol() == col_ && board->FocusRow() == row_ &&
-                    table_->Board()->hasFocus();
+    state.focused =
+        board->FocusShown() && board->FocusCol() == col_ && board->FocusRow() == row_ && table_->Board()->hasFocus();
     return state;
 }
 
@@ -389,15 +390,11 @@ QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
 QString CellName(const game::Board& board, int col, int row, const QString& faceName) {
     QString state;
     switch (SeenAs(board.Tile(col, row))) {
-    case Seen::Closed:
-        state = QCoreApplication::translate("zt::ui::BoardAccessible", "закрыта");
-        break;
-    case Seen::Open:
-        state = QCoreApplication::translate("zt::ui::BoardAccessible", "открыта: ") + faceName;
-        break;
-    case Seen::Matched:
-        state = QCoreApplication::translate("zt::ui::BoardAccessible", "угадана: ") + faceName;
-        break;
+        case Seen::Closed: state = QCoreApplication::translate("zt::ui::BoardAccessible", "закрыта"); break;
+        case Seen::Open: state = QCoreApplication::translate("zt::ui::BoardAccessible", "открыта: ") + faceName; break;
+        case Seen::Matched:
+            state = QCoreApplication::translate("zt::ui::BoardAccessible", "угадана: ") + faceName;
+            break;
     }
     return QCoreApplication::translate("zt::ui::BoardAccessible", "ряд %1, колонка %2: ").arg(row).arg(col) + state;
 }
@@ -405,12 +402,12 @@ QString CellName(const game::Board& board, int col, int row, const QString& face
 QString BoardDescription(const game::Board& board) {
     const QString moves = MovesText() + QString::number(board.Moves());
     switch (board.GameMode()) {
-    case game::gmTitle:
-        return QCoreApplication::translate("zt::ui::BoardAccessible", "Пробел или Enter: начать игру");
-    case game::gmGameOver:
-        return QCoreApplication::translate("zt::ui::BoardAccessible", "Игра окончена. ") + moves + QCoreApplication::translate("zt::ui::BoardAccessible", ". Пробел или Enter: начать игру");
-    default:
-        return moves;
+        case game::gmTitle:
+            return QCoreApplication::translate("zt::ui::BoardAccessible", "Пробел или Enter: начать игру");
+        case game::gmGameOver:
+            return QCoreApplication::translate("zt::ui::BoardAccessible", "Игра окончена. ") + moves +
+                   QCoreApplication::translate("zt::ui::BoardAccessible", ". Пробел или Enter: начать игру");
+        default: return moves;
     }
 }
 
@@ -428,28 +425,26 @@ bool AssistiveTechnologyListens() { return QAccessible::isActive() || testListen
 
 QString IgnoredPressReason(const game::Board& board) {
     switch (board.GameMode()) {
-    case game::gmTitleToBoard:
-    case game::gmGameOverToBoard:
-        return QCoreApplication::translate("zt::ui::BoardAccessible", "Подождите, плитки ещё раскладываются");
-    case game::gmBoardToGameOver:
-        return QCoreApplication::translate("zt::ui::BoardAccessible", "Все пары найдены, игра окончена");
-    case game::gmPlaying:
-        break;
-    default:
-        return {};
+        case game::gmTitleToBoard:
+        case game::gmGameOverToBoard:
+            return QCoreApplication::translate("zt::ui::BoardAccessible", "Подождите, плитки ещё раскладываются");
+        case game::gmBoardToGameOver:
+            return QCoreApplication::translate("zt::ui::BoardAccessible", "Все пары найдены, игра окончена");
+        case game::gmPlaying: break;
+        default: return {};
     }
     if (!board.OnBoard(board.FocusCol(), board.FocusRow())) return {};
     switch (board.Tile(board.FocusCol(), board.FocusRow()).State) {
-    case game::tsMatched:
-        return QCoreApplication::translate("zt::ui::BoardAccessible", "Эта пара уже найдена");
-    case game::tsOpening:
-    case game::tsClosing:
-        return QCoreApplication::translate("zt::ui::BoardAccessible", "Плитка ещё переворачивается");
-    case game::tsClosed:
-        // Two tiles up and not yet both still: the third waits for them.
-        return board.OpenCount() == 2 ? QCoreApplication::translate("zt::ui::BoardAccessible", "Подождите, плитки ещё переворачиваются") : QString();
-    default:
-        return {};
+        case game::tsMatched: return QCoreApplication::translate("zt::ui::BoardAccessible", "Эта пара уже найдена");
+        case game::tsOpening:
+        case game::tsClosing:
+            return QCoreApplication::translate("zt::ui::BoardAccessible", "Плитка ещё переворачивается");
+        case game::tsClosed:
+            // Two tiles up and not yet both still: the third waits for them.
+            return board.OpenCount() == 2 ? QCoreApplication::translate("zt::ui::BoardAccessible",
+                                                                        "Подождите, плитки ещё переворачиваются")
+                                          : QString();
+        default: return {};
     }
 }
 

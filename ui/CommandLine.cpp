@@ -47,11 +47,13 @@ constexpr const char* kHelp =
 
 // Qt's options that take a value as the next argument (or after "=").
 constexpr std::array<std::string_view, 17> kQtValueOptions = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowtitle", "title", "qwindowicon", "icon", "style", "stylesheet", "session", "display",
-    "name", "visual", "qmljsdebugger"};
+    "platform", "platformpluginpath", "platformtheme", "plugin",      "qwindowgeometry",
+    "geometry", "qwindowtitle",       "title",         "qwindowicon", "icon",
+    "style",    "stylesheet",         "session",       "display",     "name",
+    "visual",   "qmljsdebugger"};
 // Qt's switches.
-constexpr std::array<std::string_view, 6> kQtSwitches = {"reverse", "widgetcount", "testability", "sync", "nograb", "dograb"};
+constexpr std::array<std::string_view, 6> kQtSwitches = {"reverse", "widgetcount", "testability",
+                                                         "sync",    "nograb",      "dograb"};
 
 template <std::size_t N>
 bool Contains(const std::array<std::string_view, N>& list, std::string_view name) {
@@ -93,7 +95,8 @@ std::optional<CommandLineOutcome> Read(const std::vector<std::string>& args, Sta
         if (arg == "--fullscreen" || ZoomOption(arg)) continue;
         if (arg.starts_with("--zoom")) return UsageError("'" + arg + "': the zoom is --zoom=PERCENT, 100 to 1000");
         if (LanguageOption(arg)) continue;
-        if (arg.starts_with("--language")) return UsageError("'" + arg + "': the language is --language=ru or --language=en");
+        if (arg.starts_with("--language"))
+            return UsageError("'" + arg + "': the language is --language=ru or --language=en");
         if (const auto preset = std::find(kPresets.begin(), kPresets.end(), arg); preset != kPresets.end()) {
             start.Preset = static_cast<int>(preset - kPresets.begin());
             continue;

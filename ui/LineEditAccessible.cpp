@@ -19,12 +19,12 @@ TextSpan UnitAt(const QString& text, int offset, QAccessible::TextBoundaryType b
     if (length == 0) return {};
     QTextBoundaryFinder::BoundaryType type = QTextBoundaryFinder::Grapheme;
     switch (boundary) {
-    case QAccessible::CharBoundary:
-        if (offset == length) return {};
-        break;
-    case QAccessible::WordBoundary: type = QTextBoundaryFinder::Word; break;
-    case QAccessible::SentenceBoundary: type = QTextBoundaryFinder::Sentence; break;
-    default: return {0, length};  // a line, a paragraph or no boundary: the whole one line
+        case QAccessible::CharBoundary:
+            if (offset == length) return {};
+            break;
+        case QAccessible::WordBoundary: type = QTextBoundaryFinder::Word; break;
+        case QAccessible::SentenceBoundary: type = QTextBoundaryFinder::Sentence; break;
+        default: return {0, length};  // a line, a paragraph or no boundary: the whole one line
     }
     const int at = offset == length ? length - 1 : offset;
     QTextBoundaryFinder finder(type, text);
@@ -48,7 +48,9 @@ public:
 
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
 
-    QAccessible::Role role() const override { return spin_ != nullptr ? QAccessible::SpinBox : QAccessible::EditableText; }
+    QAccessible::Role role() const override {
+        return spin_ != nullptr ? QAccessible::SpinBox : QAccessible::EditableText;
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return Shown();
         QString s = QAccessibleWidget::text(t);
@@ -73,7 +75,8 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
-        if (type == QAccessible::ValueInterface && spin_ != nullptr) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::ValueInterface && spin_ != nullptr)
+            return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -181,9 +184,7 @@ private:
     SpinEdit* spin_;
 
     // What the edit shows: a password's characters are not read out.
-    QString Shown() const {
-        return Edit()->echoMode() == QLineEdit::Normal ? Edit()->text() : Edit()->displayText();
-    }
+    QString Shown() const { return Edit()->echoMode() == QLineEdit::Normal ? Edit()->text() : Edit()->displayText(); }
     QString Unit(int offset, QAccessible::TextBoundaryType boundary, TextSide side, int* startOffset,
                  int* endOffset) const {
         // -2 is the caret, as in Qt's own interface.
@@ -208,16 +209,15 @@ TextSpan TextUnit(const QString& text, int offset, QAccessible::TextBoundaryType
     if (offset < 0 || offset > length) return {};
     const TextSpan at = UnitAt(text, offset, boundary);
     switch (side) {
-    case TextSide::At:
-        return at;
-    case TextSide::Before: {
-        const int start = at.Start >= 0 ? at.Start : offset;
-        return start > 0 ? UnitAt(text, start - 1, boundary) : TextSpan{};
-    }
-    case TextSide::After: {
-        const int end = at.End >= 0 ? at.End : offset;
-        return end < length ? UnitAt(text, end, boundary) : TextSpan{};
-    }
+        case TextSide::At: return at;
+        case TextSide::Before: {
+            const int start = at.Start >= 0 ? at.Start : offset;
+            return start > 0 ? UnitAt(text, start - 1, boundary) : TextSpan{};
+        }
+        case TextSide::After: {
+            const int end = at.End >= 0 ? at.End : offset;
+            return end < length ? UnitAt(text, end, boundary) : TextSpan{};
+        }
     }
     return {};
 }

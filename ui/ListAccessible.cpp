@@ -48,7 +48,8 @@ public:
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) return nullptr;
         auto& id = rows_[index];
-        if (id == 0) id = QAccessible::registerAccessibleInterface(new ListRow(const_cast<ListAccessible*>(this), index));
+        if (id == 0)
+            id = QAccessible::registerAccessibleInterface(new ListRow(const_cast<ListAccessible*>(this), index));
         return QAccessible::accessibleInterface(id);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {

@@ -17,8 +17,8 @@
 #include <chrono>
 #include <exception>
 
-#include "game/Random.h"
 #include "files/FileNames.h"
+#include "game/Random.h"
 #include "pictures/Errors.h"
 #include "pictures/LibraryReader.h"
 #include "records/Paths.h"
@@ -28,8 +28,8 @@
 #include "ui/Language.h"
 #include "ui/LineEditAccessible.h"
 #include "ui/PhotoImport.h"
-#include "ui/StartTiles.h"
 #include "ui/SpinEdit.h"
+#include "ui/StartTiles.h"
 #include "ui/Zoom.h"
 #include "ui/surface/DrawSurface.h"
 #include "ui/surface/FrameTimer.h"
@@ -113,9 +113,8 @@ TfrmMain::~TfrmMain() {
 }
 
 MainControls TfrmMain::Controls() const {
-    return {DXDraw,  MainMenu1, mnuGame,   mnuSetup,    mnuHelp,  mnuNew,   mnuStop,    mnuBest, mnuClose,
-            mnuEasy, mnuMedium, mnuHard,   mnuCustom,   mnuPictures, mnuAbout, mnuRules, &TileImages,
-            &TileImages2x};
+    return {DXDraw,  MainMenu1, mnuGame, mnuSetup,  mnuHelp,     mnuNew,   mnuStop,  mnuBest,     mnuClose,
+            mnuEasy, mnuMedium, mnuHard, mnuCustom, mnuPictures, mnuAbout, mnuRules, &TileImages, &TileImages2x};
 }
 
 QAction* TfrmMain::AddItem(QMenu* menu, const QString& caption, void (TfrmMain::*handler)()) {
@@ -161,7 +160,8 @@ void TfrmMain::BuildMenu() {
 
 void TfrmMain::LoadBuiltInPictures() {
     // The title and game-over pictures carry words: one library a language.
-    const QString folder = ShownLanguage() == Language::English ? QStringLiteral(":/art/en/") : QStringLiteral(":/art/");
+    const QString folder =
+        ShownLanguage() == Language::English ? QStringLiteral(":/art/en/") : QStringLiteral(":/art/");
     ReadBuiltInLibrary(folder + QStringLiteral("builtin.dxg"), ImageList);
     ReadBuiltInLibrary(folder + QStringLiteral("builtin@2x.dxg"), ImageList2x);
 }
@@ -276,14 +276,12 @@ bool TfrmMain::WindowKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if ((modifiers & ~Qt::ShiftModifier) != Qt::ControlModifier) return false;
     int wanted = 0;
     switch (key) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: wanted = NextZoom(zoom_); break;
-    case Qt::Key_Minus: wanted = PreviousZoom(zoom_); break;
-    case Qt::Key_0: wanted = records::kDefaultZoom; break;
-    case Qt::Key_Q:
-        mnuCloseClick();
-        return true;
-    default: return false;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: wanted = NextZoom(zoom_); break;
+        case Qt::Key_Minus: wanted = PreviousZoom(zoom_); break;
+        case Qt::Key_0: wanted = records::kDefaultZoom; break;
+        case Qt::Key_Q: mnuCloseClick(); return true;
+        default: return false;
     }
     // Full screen already shows the board as large as it goes.
     if (fullScreen_) return true;
@@ -332,25 +330,23 @@ void TfrmMain::LoadTiles(const std::string& path) {
     tilesPath_.clear();
     tilesSharperRead_ = false;
     switch (pictures::LoadTileLibrary(TileImages, path)) {
-    case pictures::LoadTilesResult::NotFound:
-        // "Ощибка" (not "Ошибка"): kept as the program always showed it.
-        //: Misspelt on purpose in Russian; no need to copy the slip.
-        options_.Messages->ShowError(this, tr("Ощибка загрузки картинок"),
-                                     tr("Файл с картинками не найден !"));
-        newAllowed_ = false;
-        break;
-    case pictures::LoadTilesResult::Loaded:
-        session_.CurrentSettings().LibName = path;
-        newAllowed_ = true;
-        tilesPath_ = path;
-        if (DXDraw->Ratio() > 1.0) LoadSharperTiles();
-        break;
-    case pictures::LoadTilesResult::TooFew:
-        options_.Messages->ShowError(this, tr("Ошибка загрузки картинок"),
-                                     tr("Картинки не загружены !"));
-        session_.CurrentSettings().LibName.clear();
-        newAllowed_ = false;
-        break;
+        case pictures::LoadTilesResult::NotFound:
+            // "Ощибка" (not "Ошибка"): kept as the program always showed it.
+            //: Misspelt on purpose in Russian; no need to copy the slip.
+            options_.Messages->ShowError(this, tr("Ощибка загрузки картинок"), tr("Файл с картинками не найден !"));
+            newAllowed_ = false;
+            break;
+        case pictures::LoadTilesResult::Loaded:
+            session_.CurrentSettings().LibName = path;
+            newAllowed_ = true;
+            tilesPath_ = path;
+            if (DXDraw->Ratio() > 1.0) LoadSharperTiles();
+            break;
+        case pictures::LoadTilesResult::TooFew:
+            options_.Messages->ShowError(this, tr("Ошибка загрузки картинок"), tr("Картинки не загружены !"));
+            session_.CurrentSettings().LibName.clear();
+            newAllowed_ = false;
+            break;
     }
     UpdateMenu();
 }
@@ -383,29 +379,28 @@ void TfrmMain::DXDrawMouseDown(Qt::MouseButton /*button*/, int x, int y) {
 bool TfrmMain::DXDrawKeyDown(int key, bool autoRepeat) {
     if (!board_) return false;
     switch (key) {
-    case Qt::Key_Left: board_->MoveFocus(game::FocusMove::Left); break;
-    case Qt::Key_Right: board_->MoveFocus(game::FocusMove::Right); break;
-    case Qt::Key_Up: board_->MoveFocus(game::FocusMove::Up); break;
-    case Qt::Key_Down: board_->MoveFocus(game::FocusMove::Down); break;
-    case Qt::Key_Home: board_->MoveFocus(game::FocusMove::RowStart); break;
-    case Qt::Key_End: board_->MoveFocus(game::FocusMove::RowEnd); break;
-    case Qt::Key_Space:
-    // Not keypad Enter: screen readers take it for where-am-I, and it must
-    // not turn a tile when it slips through.
-    case Qt::Key_Return: {
-        // A held key presses once, as a held mouse button does.
-        if (autoRepeat) return true;
-        const game::TGameMode mode = board_->GameMode();
-        board_->PressFocused(TileImages.Count(), options_.Now());
-        // A deal by key shows the frame at once, so the next Space turns a tile.
-        if ((mode == game::gmTitle || mode == game::gmGameOver) && board_->GameMode() != mode)
-            board_->MoveFocus(game::FocusMove::Left);
-        UpdateMenu();
-        AnnounceBoard(DXDraw, true);
-        return true;
-    }
-    default:
-        return false;
+        case Qt::Key_Left: board_->MoveFocus(game::FocusMove::Left); break;
+        case Qt::Key_Right: board_->MoveFocus(game::FocusMove::Right); break;
+        case Qt::Key_Up: board_->MoveFocus(game::FocusMove::Up); break;
+        case Qt::Key_Down: board_->MoveFocus(game::FocusMove::Down); break;
+        case Qt::Key_Home: board_->MoveFocus(game::FocusMove::RowStart); break;
+        case Qt::Key_End: board_->MoveFocus(game::FocusMove::RowEnd); break;
+        case Qt::Key_Space:
+        // Not keypad Enter: screen readers take it for where-am-I, and it must
+        // not turn a tile when it slips through.
+        case Qt::Key_Return: {
+            // A held key presses once, as a held mouse button does.
+            if (autoRepeat) return true;
+            const game::TGameMode mode = board_->GameMode();
+            board_->PressFocused(TileImages.Count(), options_.Now());
+            // A deal by key shows the frame at once, so the next Space turns a tile.
+            if ((mode == game::gmTitle || mode == game::gmGameOver) && board_->GameMode() != mode)
+                board_->MoveFocus(game::FocusMove::Left);
+            UpdateMenu();
+            AnnounceBoard(DXDraw, true);
+            return true;
+        }
+        default: return false;
     }
     UpdateMenu();
     AnnounceBoard(DXDraw);
@@ -505,26 +500,25 @@ void TfrmMain::mnuRulesClick() { dialogs_.Get().frmRules.ShowModal(); }
 
 void TfrmMain::GameEventHappened(const game::GameEvent& event) {
     switch (event.Kind) {
-    case game::GameEventKind::Started:
-        newAllowed_ = true;
-        UpdateMenu();
-        return;
-    case game::GameEventKind::NotEnoughPictures:
-        UpdateMenu();  // the deal has settled the size first
-        options_.Messages->ShowError(this, tr("Извините, игры не будет !"),
-                                     tr("Нет такого количества картинок !"));
-        return;
-    case game::GameEventKind::Won:
-        // "Начать" and "Остановить" switch once the dialogs are done; the
-        // game-over frames behind them free the size items meanwhile.
-        ranking_ = true;
-        UpdateMenu();
-        // Saved at once, quietly: the close's save retries and reports a failure.
-        records::AddBestResult(session_.BestTables(), RecordsBoardSize(event.SizeMode), event.Moves, *bestDialogs_,
-                               [this] { session_.SaveWonResults(); });
-        ranking_ = false;
-        UpdateMenu();
-        return;
+        case game::GameEventKind::Started:
+            newAllowed_ = true;
+            UpdateMenu();
+            return;
+        case game::GameEventKind::NotEnoughPictures:
+            UpdateMenu();  // the deal has settled the size first
+            options_.Messages->ShowError(this, tr("Извините, игры не будет !"), tr("Нет такого количества картинок !"));
+            return;
+        case game::GameEventKind::Won:
+            // "Начать" and "Остановить" switch once the dialogs are done; the
+            // game-over frames behind them free the size items meanwhile.
+            ranking_ = true;
+            UpdateMenu();
+            // Saved at once, quietly: the close's save retries and reports a failure.
+            records::AddBestResult(session_.BestTables(), RecordsBoardSize(event.SizeMode), event.Moves, *bestDialogs_,
+                                   [this] { session_.SaveWonResults(); });
+            ranking_ = false;
+            UpdateMenu();
+            return;
     }
 }
 

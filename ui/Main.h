@@ -40,7 +40,7 @@ struct MainOptions {
     std::shared_ptr<MessageBoxes> Messages;
     std::shared_ptr<OpenFileDialog> OpenDialog;
     std::string PhotoSetsFolder;  // where sets made of photos go; default: records::DataFolder()
-    bool TimerEnabled = true;  // tests drive the frames themselves
+    bool TimerEnabled = true;     // tests drive the frames themselves
 };
 
 // The window's controls, for tests that click and look.

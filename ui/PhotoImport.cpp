@@ -20,7 +20,7 @@ namespace {
 
 struct Outcome {
     std::vector<std::pair<QString, QString>> failed;  // the picture as the player knows it, and why
-    int faces = 0;                                     // pictures read
+    int faces = 0;                                    // pictures read
     bool stopped = false;
     std::string written;
     QString writeError;
@@ -36,10 +36,10 @@ Outcome MakeSet(const QStringList& chosen, const std::string& output, int facesN
         photos::FolderPictures folder = photos::ListFolder(path);
         // The box names the folder once: its reason without the path in front.
         if (!folder.error.empty())
-            o.failed.emplace_back(QFileInfo(chosen.front()).fileName(),
-                                  QString::fromStdString(folder.error.starts_with(path + ": ")
-                                                             ? folder.error.substr(path.size() + 2)
-                                                             : folder.error));
+            o.failed.emplace_back(
+                QFileInfo(chosen.front()).fileName(),
+                QString::fromStdString(folder.error.starts_with(path + ": ") ? folder.error.substr(path.size() + 2)
+                                                                             : folder.error));
         inputs.insert(inputs.end(), folder.pictures.begin(), folder.pictures.end());
     } else {
         for (const QString& file : chosen) inputs.push_back(photos::PictureFile(file.toStdString()));
@@ -87,13 +87,15 @@ QString Report(const Outcome& o, int facesNeeded) {
         for (std::size_t i = 0; i < o.failed.size() && i < kShown; ++i)
             lines << o.failed[i].first + QStringLiteral(": ") + o.failed[i].second;
         if (o.failed.size() > kShown)
-            lines << QCoreApplication::translate("zt::ui::PhotoImport", "и ещё %1").arg(static_cast<qsizetype>(o.failed.size() - kShown));
+            lines << QCoreApplication::translate("zt::ui::PhotoImport", "и ещё %1")
+                         .arg(static_cast<qsizetype>(o.failed.size() - kShown));
         lines << QString();
     }
     if (!o.written.empty() && !o.failed.empty())
         lines << QCoreApplication::translate("zt::ui::PhotoImport", "Набор сделан из остальных: %1.").arg(o.faces);
     else if (o.faces < facesNeeded)
-        lines << QCoreApplication::translate("zt::ui::PhotoImport", "Для этой доски нужно картинок: %1, прочитано: %2. Добавьте ещё %3.")
+        lines << QCoreApplication::translate("zt::ui::PhotoImport",
+                                             "Для этой доски нужно картинок: %1, прочитано: %2. Добавьте ещё %3.")
                      .arg(facesNeeded)
                      .arg(o.faces)
                      .arg(facesNeeded - o.faces);
@@ -105,8 +107,8 @@ QString Report(const Outcome& o, int facesNeeded) {
 std::string PhotoSetPath(const QStringList& chosen, const std::string& folder) {
     if (chosen.isEmpty()) return {};
     const QFileInfo first(chosen.front());
-    QString name = chosen.size() == 1 && first.isDir() ? QFileInfo(first.absoluteFilePath()).fileName()
-                                                       : first.completeBaseName();
+    QString name =
+        chosen.size() == 1 && first.isDir() ? QFileInfo(first.absoluteFilePath()).fileName() : first.completeBaseName();
     if (name.isEmpty() || name.startsWith(u'.')) name = QStringLiteral("photos") + name;
     // Never over the bundled set, beside the program in a portable copy.
     std::string path = (std::filesystem::path(folder) / (name.toStdString() + ".dxg")).string();
@@ -127,7 +129,8 @@ std::string ImportPhotos(QWidget* parent, const QStringList& chosen, const std::
     });
 
     // The window's own timers keep running: frames go on while the set is made.
-    QProgressDialog progress(QCoreApplication::translate("zt::ui::PhotoImport", "Картинки собираются в набор..."), QCoreApplication::translate("zt::ui::PhotoImport", "Отмена"), 0, 0, parent);
+    QProgressDialog progress(QCoreApplication::translate("zt::ui::PhotoImport", "Картинки собираются в набор..."),
+                             QCoreApplication::translate("zt::ui::PhotoImport", "Отмена"), 0, 0, parent);
     progress.setWindowTitle(QCoreApplication::translate("zt::ui::PhotoImport", "Картинки"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);

@@ -56,7 +56,8 @@ QString QtOpenFileDialog::PhotosFilter() {
     QStringList patterns;
     // The dialog matches names ignoring case: *.jpg shows IMG_1.JPG too.
     for (const QString& e : photos::PictureExtensions()) patterns << u'*' + e;
-    return QCoreApplication::translate("zt::ui::QtOpenFileDialog", "Фотографии: папка или картинки (%1)").arg(patterns.join(u' '));
+    return QCoreApplication::translate("zt::ui::QtOpenFileDialog", "Фотографии: папка или картинки (%1)")
+        .arg(patterns.join(u' '));
 }
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QTextLayout>
 #include <QPushButton>
+#include <QTextLayout>
 
 namespace zt::ui {
 

@@ -85,7 +85,8 @@ QString SpinEdit::Text() const { return edit_->text(); }
 
 void SpinEdit::Step(int delta) {
     const long long next = static_cast<long long>(Value()) + delta;
-    const long long bounded = std::clamp<long long>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const long long bounded =
+        std::clamp<long long>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     SetValue(static_cast<int>(bounded));
 }
 

@@ -14,15 +14,15 @@ namespace zt::ui {
 
 QString UrlPrefix(TURLType type) {
     switch (type) {
-    case lnFile: return QStringLiteral("file://");
-    case lnFtp: return QStringLiteral("ftp://");
-    case lnGopher: return QStringLiteral("gopher://");
-    case lnHttp: return QStringLiteral("http://");
-    case lnHttps: return QStringLiteral("https://");
-    case lnMailto: return QStringLiteral("mailto:");
-    case lnNews: return QStringLiteral("news:");
-    case lnTelnet: return QStringLiteral("telnet:");
-    case lnWais: return QStringLiteral("wais:");
+        case lnFile: return QStringLiteral("file://");
+        case lnFtp: return QStringLiteral("ftp://");
+        case lnGopher: return QStringLiteral("gopher://");
+        case lnHttp: return QStringLiteral("http://");
+        case lnHttps: return QStringLiteral("https://");
+        case lnMailto: return QStringLiteral("mailto:");
+        case lnNews: return QStringLiteral("news:");
+        case lnTelnet: return QStringLiteral("telnet:");
+        case lnWais: return QStringLiteral("wais:");
     }
     return QStringLiteral("http://");
 }

@@ -56,29 +56,29 @@ TEST_P(ReadsPastTheEnd, FailAsTruncated) {
     EXPECT_EQ(reader.Remaining(), c.available - c.consumed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, ReadsPastTheEnd,
-    ::testing::Values(ShortRead{"U8", 0, [](ByteReader& r) { r.U8(); }},
-                      ShortRead{"Peek", 0, [](ByteReader& r) { r.Peek(); }},
-                      ShortRead{"U16", 1, [](ByteReader& r) { r.U16(); }},
-                      ShortRead{"I16", 1, [](ByteReader& r) { r.I16(); }},
-                      ShortRead{"U32", 3, [](ByteReader& r) { r.U32(); }},
-                      ShortRead{"I32", 3, [](ByteReader& r) { r.I32(); }},
-                      // Two halves: the low one is read before the high one fails.
-                      ShortRead{"U64", 7, [](ByteReader& r) { r.U64(); }, 4},
-                      ShortRead{"Bytes", 5, [](ByteReader& r) { r.Bytes(6); }},
-                      ShortRead{"Skip", 5, [](ByteReader& r) { r.Skip(6); }},
-                      // Counts whose sum with the position wraps round to
-                      // less than the size: a check of position + n would pass them.
-                      ShortRead{"Bytes wrapping", 5, [](ByteReader& r) { r.Bytes(kMax); }},
-                      ShortRead{"Skip wrapping", 5, [](ByteReader& r) { r.Skip(kMax - 1); }},
-                      ShortRead{"Bytes wrapping to zero", 5, [](ByteReader& r) { r.Bytes(kMax - 2); }}),
-    [](const ::testing::TestParamInfo<ShortRead>& param) {
-        std::string name;
-        for (const char* p = param.param.what; *p != 0; ++p)
-            if (*p != ' ') name += *p;
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Bytes, ReadsPastTheEnd,
+                         ::testing::Values(ShortRead{"U8", 0, [](ByteReader& r) { r.U8(); }},
+                                           ShortRead{"Peek", 0, [](ByteReader& r) { r.Peek(); }},
+                                           ShortRead{"U16", 1, [](ByteReader& r) { r.U16(); }},
+                                           ShortRead{"I16", 1, [](ByteReader& r) { r.I16(); }},
+                                           ShortRead{"U32", 3, [](ByteReader& r) { r.U32(); }},
+                                           ShortRead{"I32", 3, [](ByteReader& r) { r.I32(); }},
+                                           // Two halves: the low one is read before the high one fails.
+                                           ShortRead{"U64", 7, [](ByteReader& r) { r.U64(); }, 4},
+                                           ShortRead{"Bytes", 5, [](ByteReader& r) { r.Bytes(6); }},
+                                           ShortRead{"Skip", 5, [](ByteReader& r) { r.Skip(6); }},
+                                           // Counts whose sum with the position wraps round to
+                                           // less than the size: a check of position + n would pass them.
+                                           ShortRead{"Bytes wrapping", 5, [](ByteReader& r) { r.Bytes(kMax); }},
+                                           ShortRead{"Skip wrapping", 5, [](ByteReader& r) { r.Skip(kMax - 1); }},
+                                           ShortRead{"Bytes wrapping to zero", 5,
+                                                     [](ByteReader& r) { r.Bytes(kMax - 2); }}),
+                         [](const ::testing::TestParamInfo<ShortRead>& param) {
+                             std::string name;
+                             for (const char* p = param.param.what; *p != 0; ++p)
+                                 if (*p != ' ') name += *p;
+                             return name;
+                         });
 
 TEST(ByteReader, ReadsToTheLastByteAndTakesCopiesUpToWhatIsLeft) {
     const std::vector<std::uint8_t> data = {1, 2, 3, 4, 5};
@@ -122,7 +122,10 @@ TEST(ByteWriter, RoundTripsThroughTheReader) {
     ByteWriter w;
     w.U8(0).U8(255).I8(-128).I8(127);
     w.U16(0).U16(0xFFFF).I16(-32768).I16(32767);
-    w.U32(0).U32(0xFFFFFFFFu).I32(std::numeric_limits<std::int32_t>::min()).I32(std::numeric_limits<std::int32_t>::max());
+    w.U32(0)
+        .U32(0xFFFFFFFFu)
+        .I32(std::numeric_limits<std::int32_t>::min())
+        .I32(std::numeric_limits<std::int32_t>::max());
     w.U32(0x89ABCDEFu).U32(0x01234567u);  // one U64
     const std::size_t lengthAt = w.Size();
     w.U32(0);

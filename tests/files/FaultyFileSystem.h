@@ -15,26 +15,25 @@
 namespace zt::testing {
 
 enum class Fault {
-    Create,          // no room for one more file (a folder the user may not write is a case of its own)
+    Create,  // no room for one more file (a folder the user may not write is a case of its own)
     WriteAtStart,
     DiskFullMidway,  // the first few bytes go through, then the disk is full
     Sync,
     Close,
     Rename,
-    OpenLock,        // no lock file can be opened (a reason that leaves no way round)
-    Lock,            // flock refuses
-    FileStat,        // every fstat
-    TempFileStat,    // fstat of the temporary file only
-    ChangeOwner,     // fchown; the old file is made to look someone else's
-    ChangeMode,      // fchmod
+    OpenLock,      // no lock file can be opened (a reason that leaves no way round)
+    Lock,          // flock refuses
+    FileStat,      // every fstat
+    TempFileStat,  // fstat of the temporary file only
+    ChangeOwner,   // fchown; the old file is made to look someone else's
+    ChangeMode,    // fchmod
     Read,
 };
 
 inline const char* FaultName(Fault f) {
-    static const char* const kNames[] = {"Create",   "WriteAtStart", "DiskFullMidway", "Sync",
-                                         "Close",    "Rename",       "OpenLock",       "Lock",
-                                         "FileStat", "TempFileStat", "ChangeOwner",    "ChangeMode",
-                                         "Read"};
+    static const char* const kNames[] = {
+        "Create", "WriteAtStart", "DiskFullMidway", "Sync",        "Close",      "Rename", "OpenLock",
+        "Lock",   "FileStat",     "TempFileStat",   "ChangeOwner", "ChangeMode", "Read"};
     return kNames[static_cast<int>(f)];
 }
 

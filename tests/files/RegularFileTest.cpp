@@ -66,7 +66,8 @@ TEST(ReadRegularFileTest, WhatEachKindOfNameGives) {
         const std::string path = c.name[0] == '/' ? c.name : dir.File(c.name);
         CountingFileSystem counting;
         FileRead read;
-        EXPECT_TRUE(zt::testing::EndsWithoutHelp(dir.File("fifo"), [&] { read = ReadRegularFile(path, c.limit, counting); }));
+        EXPECT_TRUE(
+            zt::testing::EndsWithoutHelp(dir.File("fifo"), [&] { read = ReadRegularFile(path, c.limit, counting); }));
         EXPECT_EQ(read.Status, c.status);
         EXPECT_EQ(read.Bytes, c.bytes);
         EXPECT_TRUE(counting.open.empty()) << "a descriptor left open";

@@ -19,8 +19,8 @@
 #include "files/FileNames.h"
 #include "files/SaveFile.h"
 #include "files/SaveMerged.h"
-#include "tests/files/Fifo.h"
 #include "tests/files/FaultyFileSystem.h"
+#include "tests/files/Fifo.h"
 #include "tests/files/TempDir.h"
 
 namespace zt::files {
@@ -126,8 +126,9 @@ TEST(SaveLockTest, WithoutALockFileOfItsOwnItLocksWhatItCanOpen) {
         const SaveLock held(path, noLockFile);
         EXPECT_EQ(SecondLock(path, noLockFile), ETIMEDOUT);
     }
-    SaveMerged(path, 100, [](const std::optional<std::string>& now) { return now.value_or("first"); }, "Cannot save",
-               noLockFile, kShortWait);
+    SaveMerged(
+        path, 100, [](const std::optional<std::string>& now) { return now.value_or("first"); }, "Cannot save",
+        noLockFile, kShortWait);
     EXPECT_EQ(ReadFile(path), "first");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"data"});
 }
@@ -227,7 +228,8 @@ TEST(SaveMergedTest, ClearsWhatADeadSaveLeftBehind) {
     ::waitpid(dead, nullptr, 0);
     const std::string path = dir.File("data");
     WriteFile(path + ".~" + std::to_string(dead) + ".0", "half a save");
-    SaveMerged(path, 100, [](const std::optional<std::string>&) { return std::string("new"); }, "Cannot save");
+    SaveMerged(
+        path, 100, [](const std::optional<std::string>&) { return std::string("new"); }, "Cannot save");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"data"});
 }
 
@@ -264,7 +266,8 @@ TEST(SaveLockTest, ALockNameTakenByALinkFolderOrFifoStillSaves) {
         std::function<void(const std::string&, const std::string&)> make;  // (lock path, elsewhere)
     } cases[] = {
         {"link", [](const std::string& lock, const std::string& elsewhere) { fs::create_symlink(elsewhere, lock); }},
-        {"dangling link", [](const std::string& lock, const std::string&) { fs::create_symlink("/nowhere/at/all", lock); }},
+        {"dangling link",
+         [](const std::string& lock, const std::string&) { fs::create_symlink("/nowhere/at/all", lock); }},
         {"folder", [](const std::string& lock, const std::string&) { fs::create_directory(lock); }},
         {"fifo", [](const std::string& lock, const std::string&) { zt::testing::MakeFifo(lock); }},
     };
@@ -281,8 +284,9 @@ TEST(SaveLockTest, ALockNameTakenByALinkFolderOrFifoStillSaves) {
             const SaveLock held(path);
             EXPECT_EQ(SecondLock(path), ETIMEDOUT);
         }
-        SaveMerged(path, 100, [](const std::optional<std::string>& now) { return now.value_or("") + "+new"; },
-                   "Cannot save", RealFileSystem(), kShortWait);
+        SaveMerged(
+            path, 100, [](const std::optional<std::string>& now) { return now.value_or("") + "+new"; }, "Cannot save",
+            RealFileSystem(), kShortWait);
         EXPECT_EQ(ReadFile(path), "old+new");
         EXPECT_EQ(ReadFile(elsewhere), "not ours");
         EXPECT_EQ(fs::symlink_status(path + ".lock").type(), kindOfLock);
@@ -297,8 +301,9 @@ TEST(SaveMergedTest, ALockHeldTooLongIsNamed) {
     WriteFile(path, "old");
     const SaveLock held(path);
     try {
-        SaveMerged(path, 100, [](const std::optional<std::string>&) { return std::string("new"); }, "Cannot save",
-                   RealFileSystem(), kShortWait);
+        SaveMerged(
+            path, 100, [](const std::optional<std::string>&) { return std::string("new"); }, "Cannot save",
+            RealFileSystem(), kShortWait);
         ADD_FAILURE() << "no SaveError";
     } catch (const SaveError& e) {
         EXPECT_EQ(e.Text(), "Cannot save: the lock " + path + ".lock has been held by another program for 50 ms");
@@ -321,7 +326,7 @@ TEST(SaveMergedTest, NeverWritesThroughAnotherUsersLink) {
         uid_t secondLink;  // "hop" -> "profile"
         bool written;
     } cases[] = {
-        {kPlayer, kPlayer, true}, {kRoot, kPlayer, true},  {kPlayer, kRoot, true},
+        {kPlayer, kPlayer, true}, {kRoot, kPlayer, true},   {kPlayer, kRoot, true},
         {kOther, kPlayer, false}, {kPlayer, kOther, false}, {kOther, kOther, false},
     };
     for (const auto& c : cases) {

@@ -49,7 +49,8 @@ TEST(SizeMode, MatchingFindsThePresetOrCustom) {
     const struct {
         int w, h;
         TSizeMode mode;
-    } cases[] = {{4, 4, smSmall}, {6, 6, smMedium}, {8, 8, smLarge}, {4, 6, smCustom}, {2, 2, smCustom}, {8, 6, smCustom}};
+    } cases[] = {{4, 4, smSmall},  {6, 6, smMedium}, {8, 8, smLarge},
+                 {4, 6, smCustom}, {2, 2, smCustom}, {8, 6, smCustom}};
     for (const auto& c : cases) {
         BoardFixture f;
         f.board.SetBoardSize(c.w, c.h);
@@ -93,10 +94,10 @@ TEST(Deal, SettlesTheSizeBeforeDealing) {
         int w, h, dealtW, dealtH;
         TSizeMode mode;
     } cases[] = {
-        {3, 3, 3, 4, smCustom},   // odd rule grows the height
+        {3, 3, 3, 4, smCustom},  // odd rule grows the height
         {7, 7, 7, 8, smCustom},
         {5, 3, 5, 4, smCustom},
-        {0, 5, 2, 5, smCustom},   // zero rule
+        {0, 5, 2, 5, smCustom},  // zero rule
         {5, 0, 5, 2, smCustom},
         {0, 0, 2, 2, smCustom},
         {4, 4, 4, 4, smSmall},
@@ -154,7 +155,7 @@ TEST(Deal, PictureCheckNeedsOneFacePerPairAndTheBack) {
         int w, h, count;
         bool deals;
     } cases[] = {
-        {8, 8, 32, false}, {8, 8, 33, true}, {7, 7, 28, false}, {7, 7, 29, true}, {2, 2, 2, false},
+        {8, 8, 32, false}, {8, 8, 33, true}, {7, 7, 28, false}, {7, 7, 29, true},     {2, 2, 2, false},
         {2, 2, 3, true},   {4, 4, 1, false}, {4, 4, 0, false},  {16, 16, 128, false}, {16, 16, 129, true},
     };
     for (const auto& c : cases) {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -389,19 +389,15 @@ struct FrameFixture : BoardFixture {
             std::string name = c.item ? c.item->Name() : "";
             std::string pattern = c.pixel != 0 ? " pattern " + std::to_string(c.pixel) : "";
             switch (c.kind) {
-                case Call::Fill:
-                    out.push_back(c.pixel == back ? "Fill" : "Fill other");
-                    break;
+                case Call::Fill: out.push_back(c.pixel == back ? "Fill" : "Fill other"); break;
                 case Call::FillRect:
                     out.push_back("FillRect " + rect(c.rect) + (c.pixel == back ? "" : " other"));
                     break;
                 case Call::Draw:
-                    out.push_back("Draw " + name + " " + std::to_string(c.rect.Left) + "," + std::to_string(c.rect.Top) +
-                                  (c.alpha != 0 ? " pattern" : ""));
+                    out.push_back("Draw " + name + " " + std::to_string(c.rect.Left) + "," +
+                                  std::to_string(c.rect.Top) + (c.alpha != 0 ? " pattern" : ""));
                     break;
-                case Call::StretchDraw:
-                    out.push_back("Stretch " + name + " " + rect(c.rect) + pattern);
-                    break;
+                case Call::StretchDraw: out.push_back("Stretch " + name + " " + rect(c.rect) + pattern); break;
                 case Call::DrawAlpha:
                     out.push_back("Alpha " + name + " " + rect(c.rect) + " @" + std::to_string(c.alpha) + pattern);
                     break;
@@ -409,12 +405,11 @@ struct FrameFixture : BoardFixture {
                     const std::string color = c.color == pictures::clBlack   ? "black"
                                               : c.color == pictures::clWhite ? "white"
                                                                              : "other";
-                    out.push_back("Text " + std::to_string(c.rect.Left) + "," + std::to_string(c.rect.Top) + " " + color +
-                                  " " + c.text + (c.styled ? "" : " unstyled"));
+                    out.push_back("Text " + std::to_string(c.rect.Left) + "," + std::to_string(c.rect.Top) + " " +
+                                  color + " " + c.text + (c.styled ? "" : " unstyled"));
                     break;
                 }
-                default:
-                    break;
+                default: break;
             }
         }
         return out;

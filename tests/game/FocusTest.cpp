@@ -11,8 +11,8 @@
 namespace zt::game {
 namespace {
 
-using testing::FrameFixture;
 using testing::BoardFixture;
+using testing::FrameFixture;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kPairsInRows = "1 1 2 2/3 3 4 4/5 5 6 6/7 7 8 8";
@@ -30,10 +30,9 @@ TEST(Focus, KeysMoveTheFrameWithinTheBoard) {
         int col, row;
     } steps[] = {
         {FocusMove::Right, 1, 1},  // the first key only shows the frame
-        {FocusMove::Right, 2, 1},    {FocusMove::Down, 2, 2},      {FocusMove::RowEnd, 4, 2},
-        {FocusMove::Right, 4, 2},    {FocusMove::Down, 4, 3},      {FocusMove::Down, 4, 4},
-        {FocusMove::Down, 4, 4},     {FocusMove::RowStart, 1, 4},  {FocusMove::Left, 1, 4},
-        {FocusMove::Up, 1, 3},       {FocusMove::Up, 1, 2},        {FocusMove::Up, 1, 1},
+        {FocusMove::Right, 2, 1}, {FocusMove::Down, 2, 2}, {FocusMove::RowEnd, 4, 2}, {FocusMove::Right, 4, 2},
+        {FocusMove::Down, 4, 3},  {FocusMove::Down, 4, 4}, {FocusMove::Down, 4, 4},   {FocusMove::RowStart, 1, 4},
+        {FocusMove::Left, 1, 4},  {FocusMove::Up, 1, 3},   {FocusMove::Up, 1, 2},     {FocusMove::Up, 1, 1},
         {FocusMove::Up, 1, 1},
     };
     for (const auto& s : steps) {
@@ -182,8 +181,8 @@ Lines FrameAround(int l, int t, int r, int b) {
     Lines out;
     for (const auto& [inset, width] : {std::pair(0, 6), std::pair(1, 4)}) {
         const int L = l + inset, T = t + inset, R = r - inset, B = b - inset;
-        for (const Rect& side : {Rect{L, T, R, T + width}, Rect{L, B - width, R, B}, Rect{L, T + width, L + width, B - width},
-                                  Rect{R - width, T + width, R, B - width}})
+        for (const Rect& side : {Rect{L, T, R, T + width}, Rect{L, B - width, R, B},
+                                 Rect{L, T + width, L + width, B - width}, Rect{R - width, T + width, R, B - width}})
             out.push_back("FillRect " + Corners(side) + " other");
     }
     return out;

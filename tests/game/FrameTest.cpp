@@ -95,7 +95,8 @@ TEST(Frame, TitleFadeRunsFourSecondsFromTheDeal) {
 
     auto fadeFrame = [&](int alpha) {
         Lines lines{"Fill", "Alpha Game logo 0,0,300,200 @" + std::to_string(alpha)};
-        for (const auto& rect : TileRects4x4()) lines.push_back("Alpha pic0 " + rect + " @" + std::to_string(256 - alpha));
+        for (const auto& rect : TileRects4x4())
+            lines.push_back("Alpha pic0 " + rect + " @" + std::to_string(256 - alpha));
         return lines;
     };
     const struct {
@@ -163,7 +164,8 @@ TEST(TileDrawing, OpeningTileTurnsAboutItsCentreLine) {
         // Narrowing: the back on a cleared tile.
         {160, Lines{"FillRect 20,10,162,113", "Stretch pic0 41,10,141,113"} + Status(1),
          Lines{"FillRect 20,10,162,113", "Stretch pic0 41,10,141,113"} + Status(1)},
-        {310, {"FillRect 20,10,162,113", "Stretch pic0 88,10,94,113"},
+        {310,
+         {"FillRect 20,10,162,113", "Stretch pic0 88,10,94,113"},
          {"FillRect 20,10,162,113", "Stretch pic0 88,10,94,113"}},
         // Edge-on: nothing at all; the strip of the back stays until the face covers it.
         {320, {}, {}},
@@ -379,8 +381,8 @@ TEST(Frame, FramesRunInsideTheDialogsAtTheEndOfAWin) {
     f.surface.calls.clear();
     f.Wait(4096);
     f.frames.Frame(f.surface, f.clock.tick);
-    EXPECT_EQ(events, (std::vector<std::string>{"best in game over", "game over frame", "game over frame",
-                                                "game over frame"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"best in game over", "game over frame", "game over frame", "game over frame"}));
     std::vector<std::string> order;
     for (const Call& c : f.surface.calls) {
         if (c.kind == Call::Present) order.push_back("present");

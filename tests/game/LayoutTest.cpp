@@ -39,7 +39,8 @@ TEST(Layout, EveryCellIsFoundAtItsCentreAndTilesStayApart) {
 }
 
 TEST(Layout, SizesOutsideTheGridHaveNoCells) {
-    for (const auto& [w, h] : {std::pair(0, 4), std::pair(4, 0), std::pair(17, 4), std::pair(4, 17), std::pair(-2, 3)}) {
+    for (const auto& [w, h] :
+         {std::pair(0, 4), std::pair(4, 0), std::pair(17, 4), std::pair(4, 17), std::pair(-2, 3)}) {
         const Layout layout(w, h);
         EXPECT_EQ(layout.Columns(), 0) << w << "x" << h;
         EXPECT_FALSE(layout.CellAt(10, 10).has_value()) << w << "x" << h;

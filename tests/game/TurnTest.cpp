@@ -63,11 +63,11 @@ TEST(Press, HitGridSplitsTheWholeSurface) {
         int w, h, x, y;
         int col, row;  // 0: ignored
     } cases[] = {
-        {6, 6, 0, 0, 1, 1},       {6, 6, 105, 0, 1, 1},     {6, 6, 106, 0, 2, 1},     {6, 6, 530, 0, 6, 1},
-        {6, 6, 635, 479, 6, 6},   {6, 6, 636, 0, 0, 0},     {6, 6, 639, 200, 0, 0},   {6, 7, 0, 475, 1, 7},
-        {6, 7, 0, 476, 0, 0},     {6, 7, 0, 479, 0, 0},     {6, 7, 0, 67, 1, 1},      {6, 7, 0, 68, 1, 2},
-        {4, 4, 0, 5, 1, 1},       {4, 4, 639, 479, 4, 4},   {4, 4, 159, 119, 1, 1},   {4, 4, 160, 120, 2, 2},
-        {4, 4, -1, 10, 0, 0},     {4, 4, 10, -1, 0, 0},     {4, 4, 700, 10, 0, 0},    {16, 16, 639, 479, 16, 16},
+        {6, 6, 0, 0, 1, 1},     {6, 6, 105, 0, 1, 1},   {6, 6, 106, 0, 2, 1},   {6, 6, 530, 0, 6, 1},
+        {6, 6, 635, 479, 6, 6}, {6, 6, 636, 0, 0, 0},   {6, 6, 639, 200, 0, 0}, {6, 7, 0, 475, 1, 7},
+        {6, 7, 0, 476, 0, 0},   {6, 7, 0, 479, 0, 0},   {6, 7, 0, 67, 1, 1},    {6, 7, 0, 68, 1, 2},
+        {4, 4, 0, 5, 1, 1},     {4, 4, 639, 479, 4, 4}, {4, 4, 159, 119, 1, 1}, {4, 4, 160, 120, 2, 2},
+        {4, 4, -1, 10, 0, 0},   {4, 4, 10, -1, 0, 0},   {4, 4, 700, 10, 0, 0},  {16, 16, 639, 479, 16, 16},
     };
     for (const auto& c : cases) {
         BoardFixture f(200);
@@ -117,7 +117,8 @@ TEST(ClickRules, ThirdPressWaitsUntilBothAreOpen) {
     EXPECT_EQ(f.States(), "cCcC/oCCC/CCCC/CCCC");
     EXPECT_EQ(f.board.OpenCount(), 1);
     EXPECT_EQ(std::make_tuple(f.board.FirstCol(), f.board.FirstRow()), std::make_tuple(1, 2));
-    for (auto [col, row] : {std::pair{1, 1}, {3, 1}, {1, 2}}) EXPECT_EQ(f.board.Grid()[col][row].StartTick, f.clock.tick);
+    for (auto [col, row] : {std::pair{1, 1}, {3, 1}, {1, 2}})
+        EXPECT_EQ(f.board.Grid()[col][row].StartTick, f.clock.tick);
 
     Settle(f);
     EXPECT_EQ(f.States(), "CCCC/OCCC/CCCC/CCCC");
@@ -196,7 +197,7 @@ TEST(AdvanceTurn, WidthFollowsTheCosine) {
         std::uint32_t elapsed;
         int phase, width;
     } cases[] = {
-        {0, 0, 142},   {9, 0, 142},    {160, 16, 100}, {169, 16, 100}, {320, 32, 0},
+        {0, 0, 142},    {9, 0, 142},    {160, 16, 100}, {169, 16, 100},  {320, 32, 0},
         {480, 48, 100}, {639, 63, 141}, {640, 64, 142}, {5000, 64, 142}, {0x80000000u, 64, 142},
     };
     for (const auto& c : cases) {

@@ -10,8 +10,8 @@
 
 #include <fstream>
 
-#include "records/Settings.h"
 #include "records/Session.h"
+#include "records/Settings.h"
 #include "tests/ui/WindowFakes.h"
 #include "ui/Application.h"
 #include "ui/CommandLine.h"

@@ -56,10 +56,10 @@ TEST(Fit, CropKeepsTheCentreAndPadKeepsEverything) {
     EXPECT_EQ(crop.pixel(0, 0), 0xFFFF0000u);
     EXPECT_EQ(crop.pixel(49, 49), 0xFFFF0000u);
     const QImage pad = FitPicture(wide, {FitMode::Pad, {50, 50}, 0xFF00FF00u});
-    EXPECT_EQ(pad.pixel(0, 0), 0xFF00FF00u);     // above the picture
-    EXPECT_EQ(pad.pixel(0, 25), 0xFF0000FFu);    // its left side
-    EXPECT_EQ(pad.pixel(25, 25), 0xFFFF0000u);   // its centre
-    EXPECT_EQ(pad.pixel(25, 49), 0xFF00FF00u);   // below it
+    EXPECT_EQ(pad.pixel(0, 0), 0xFF00FF00u);    // above the picture
+    EXPECT_EQ(pad.pixel(0, 25), 0xFF0000FFu);   // its left side
+    EXPECT_EQ(pad.pixel(25, 25), 0xFFFF0000u);  // its centre
+    EXPECT_EQ(pad.pixel(25, 49), 0xFF00FF00u);  // below it
     EXPECT_EQ(ScaledSizeFor({400, 100}, {FitMode::Crop, {50, 50}}), QSize(200, 50));
     EXPECT_EQ(ScaledSizeFor({400, 100}, {FitMode::Pad, {50, 50}}), QSize(50, 13));
 
@@ -124,7 +124,8 @@ TEST(Fit, LooksAlikeOnTheSmallestBoard) {
         QImage b = a.copy();
         for (int y = 0; y < 103; ++y)
             for (int x = 0; x < 142; ++x)
-                if (!blockOnly || (x < 71 && y < 52)) b.setPixel(x, y, qRgb(qRed(a.pixel(x, y)), qGreen(a.pixel(x, y)), std::min(255, 120 + by)));
+                if (!blockOnly || (x < 71 && y < 52))
+                    b.setPixel(x, y, qRgb(qRed(a.pixel(x, y)), qGreen(a.pixel(x, y)), std::min(255, 120 + by)));
         return b;
     };
     const QImage look = SmallestBoardLook(a);

@@ -6,9 +6,9 @@
 #include <QImage>
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "photos/DecodeBudget.h"
 #include "photos/PhotoSet.h"
@@ -46,18 +46,15 @@ TEST(PictureLimits, TheLargestTheGameReadsWithTheSameShape) {
         QSize size, within;
     };
     const Case cases[] = {
-        {{142, 103}, {142, 103}},
-        {{16384, 16}, {16384, 16}},
-        {{20000, 100}, {16384, 81}},
-        {{100, 20000}, {81, 16384}},
-        {{9000, 2500}, {8974, 2492}},  // 64 MB at 3 bytes a pixel, rows padded to 4 bytes
-        {{6000, 4000}, {5792, 3861}},  // a camera photo
+        {{142, 103}, {142, 103}},     {{16384, 16}, {16384, 16}},   {{20000, 100}, {16384, 81}},
+        {{100, 20000}, {81, 16384}},  {{9000, 2500}, {8974, 2492}},  // 64 MB at 3 bytes a pixel, rows padded to 4 bytes
+        {{6000, 4000}, {5792, 3861}},                                // a camera photo
     };
     for (const Case& c : cases) {
         const QSize got = WithinPictureLimits(c.size);
         EXPECT_EQ(got, c.within) << c.size.width() << " x " << c.size.height();
-        const std::uint64_t bytes = pictures::DibStride(static_cast<std::uint64_t>(got.width()), 24) *
-                                    static_cast<std::uint64_t>(got.height());
+        const std::uint64_t bytes =
+            pictures::DibStride(static_cast<std::uint64_t>(got.width()), 24) * static_cast<std::uint64_t>(got.height());
         EXPECT_LE(bytes, pictures::kMaxPictureBytes);
     }
 }
@@ -74,9 +71,11 @@ TEST_F(PhotoSetTest, OnlyWhatTheGameReadsIsRenamedIntoPlace) {
     };
     const Case cases[] = {
         {"over the size limit", std::vector<std::uint8_t>(pictures::kMaxLibraryFileBytes + 1),
-         "cannot write " + output + ": the set would take 257 MB and the game reads libraries of at most 256 MB; fit "
-         "the pictures to the tile (--fit crop or pad) or pack fewer (nothing written)"},
-        {"not read back", {0xFF, 10, 0, 'A', 0, 0x30, 0x10, 4, 0, 0, 0, 'T', 'P', 'F', '0', 1, 2},
+         "cannot write " + output +
+             ": the set would take 257 MB and the game reads libraries of at most 256 MB; fit "
+             "the pictures to the tile (--fit crop or pad) or pack fewer (nothing written)"},
+        {"not read back",
+         {0xFF, 10, 0, 'A', 0, 0x30, 0x10, 4, 0, 0, 0, 'T', 'P', 'F', '0', 1, 2},
          "cannot write " + output + ": the game could not read the set back: Stream read error (nothing written)"},
     };
     for (const Case& c : cases) {

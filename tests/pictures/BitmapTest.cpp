@@ -72,14 +72,17 @@ TEST(Bitmap, MalformedFilesFailWithTheirMessage) {
         {"257 colours", BitmapBlock(Info({.BitCount = 8, .ColorsUsed = 257}).Fill(257 * 4 + 4)),
          "Bitmap image is not valid"},
         {"colour table cut", BitmapBlock(Info({.BitCount = 8, .ColorsUsed = 16}).Fill(15 * 4)), "Stream read error"},
-        {"rows cut", BitmapBlock(Info({.Width = 2, .Height = 2, .BitCount = 24}).Fill(15)), "Bitmap image is not valid"},
+        {"rows cut", BitmapBlock(Info({.Width = 2, .Height = 2, .BitCount = 24}).Fill(15)),
+         "Bitmap image is not valid"},
         {"mask outside 16 bits",
          BitmapBlock(Info({.BitCount = 16, .Compression = 3}).U32(0x1F0000).U32(0x3E0).U32(0x1F).Fill(4)),
          "Bitmap image is not valid"},
-        {"mask with a hole", BitmapBlock(Info({.BitCount = 16, .Compression = 3}).U32(0xF400).U32(0x3E0).U32(0x1F).Fill(4)),
+        {"mask with a hole",
+         BitmapBlock(Info({.BitCount = 16, .Compression = 3}).U32(0xF400).U32(0x3E0).U32(0x1F).Fill(4)),
          "Bitmap image is not valid"},
-        {"top-down RLE", BitmapBlock(Palette(Info({.Height = -1, .BitCount = 8, .Compression = 1, .ColorsUsed = 1}), {0})
-                                         .Raw({1, 0, 0, 1})),
+        {"top-down RLE",
+         BitmapBlock(
+             Palette(Info({.Height = -1, .BitCount = 8, .Compression = 1, .ColorsUsed = 1}), {0}).Raw({1, 0, 0, 1})),
          "Bitmap image is not valid"},
         {"negative width", BitmapBlock(Info({.Width = -2, .BitCount = 24}).Fill(8)), "Bitmap image is not valid"},
         {"too wide", BitmapBlock(Info({.Width = 20000, .BitCount = 24})), "Picture is too large (20000 x 1)"},
@@ -107,8 +110,8 @@ TEST(Bitmap, BitFieldsKeepTheirPositions) {
 
 TEST(Bitmap, LargerHeadersAndAlpha) {
     // A 108-byte header with an alpha mask: alpha is real.
-    ByteWriter v4 = InfoV4({.Width = 2, .BitCount = 32, .Compression = 3}, 108,
-                           {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000});
+    ByteWriter v4 =
+        InfoV4({.Width = 2, .BitCount = 32, .Compression = 3}, 108, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000});
     v4.Raw({1, 2, 3, 0x40, 4, 5, 6, 0xFF});
     EXPECT_EQ(testing::Argb(*Decode(BitmapBlock(v4))), (Pixels{0x40030201, 0xFF060504}));
     // 124 bytes, plain 32 bits: the fourth byte is not alpha.
@@ -134,12 +137,12 @@ TEST(Bitmap, HeaderFormsBySize) {
     struct Case {
         std::uint32_t size;
         InfoHeader header;
-        std::string message;  // "" when the 1 x 1 picture loads
+        std::string message;      // "" when the 1 x 1 picture loads
         std::size_t written = 0;  // bytes of the header really there; 0: all
     };
     const InfoHeader rgb{.BitCount = 24};
     const std::vector<Case> cases = {
-        {16, rgb, ""},  // OS/2 2.x, shortest: size, width, height, planes, bit count
+        {16, rgb, ""},              // OS/2 2.x, shortest: size, width, height, planes, bit count
         {16, {.BitCount = 1}, ""},  // colours used lacking: 2^1 entries
         {24, rgb, ""},
         {36, rgb, ""},
@@ -147,7 +150,7 @@ TEST(Bitmap, HeaderFormsBySize) {
         {64, rgb, ""},  // OS/2 2.x, whole: its own fields are not used
         {52, rgb, ""},
         {56, rgb, ""},
-        {80, rgb, ""},   // any larger form that fits
+        {80, rgb, ""},  // any larger form that fits
         {108, rgb, ""},
         {124, rgb, ""},
         {300, rgb, ""},
@@ -155,13 +158,15 @@ TEST(Bitmap, HeaderFormsBySize) {
         {11, rgb, "Bitmap image is not valid"},
         {15, rgb, "Bitmap image is not valid"},
         {64, {.BitCount = 16, .Compression = 3}, "Bitmap image is not valid"},  // OS/2 Huffman 1D
-        {1000, rgb, "Stream read error", 40},  // more than the data holds
+        {1000, rgb, "Stream read error", 40},                                   // more than the data holds
     };
     for (const Case& c : cases) {
         ByteWriter body = SizedInfo(c.size, c.header);
         if (c.written != 0) body.bytes.resize(c.written);
-        if (c.header.BitCount == 1) Palette(body, {0x000000, 0x0000FF}).Raw({0x80, 0, 0, 0});
-        else body.Raw({1, 2, 3, 0}).Fill(8);
+        if (c.header.BitCount == 1)
+            Palette(body, {0x000000, 0x0000FF}).Raw({0x80, 0, 0, 0});
+        else
+            body.Raw({1, 2, 3, 0}).Fill(8);
         const std::string what = "header size " + std::to_string(c.size);
         ASSERT_EQ(ErrorOf(BitmapBlock(body)), c.message) << what;
         if (!c.message.empty()) continue;

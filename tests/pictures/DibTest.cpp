@@ -72,9 +72,10 @@ std::vector<BadDib> BadDibs() {
     cases.push_back({"bit count 2 core header",
                      ByteWriter().ShortString("TDIB").U32(12).U16(1).U16(1).U16(1).U16(2).Fill(4 * 3 + 4).bytes,
                      "Bitcount in invalid (2)"});
-    cases.push_back({"32 bits, masks 10-10-10",
-                     Masks(DibBlock({.BitCount = 32, .Compression = 3}), 0x3FF00000, 0x000FFC00, 0x000003FF).Fill(4).bytes,
-                     "PixelFormat in invalid"});
+    cases.push_back(
+        {"32 bits, masks 10-10-10",
+         Masks(DibBlock({.BitCount = 32, .Compression = 3}), 0x3FF00000, 0x000FFC00, 0x000003FF).Fill(4).bytes,
+         "PixelFormat in invalid"});
     cases.push_back({"16 bits, masks 8-8-8",
                      Masks(DibBlock({.BitCount = 16, .Compression = 3}), 0xFF0000, 0xFF00, 0xFF).Fill(4).bytes,
                      "PixelFormat in invalid"});
@@ -84,15 +85,17 @@ std::vector<BadDib> BadDibs() {
     cases.push_back({"24 bits, masks 5-6-5",
                      Masks(DibBlock({.BitCount = 24, .Compression = 3}), 0xF800, 0x07E0, 0x001F).Fill(4).bytes,
                      "PixelFormat in invalid"});
-    cases.push_back({"masks cut", DibBlock({.BitCount = 16, .Compression = 3}).U32(0xF800).U32(0x07E0).bytes,
-                     "Stream read error"});
-    cases.push_back({"compression 4", DibBlock({.BitCount = 8, .Compression = 4}).Fill(1024 + 4).bytes,
+    cases.push_back(
+        {"masks cut", DibBlock({.BitCount = 16, .Compression = 3}).U32(0xF800).U32(0x07E0).bytes, "Stream read error"});
+    cases.push_back(
+        {"compression 4", DibBlock({.BitCount = 8, .Compression = 4}).Fill(1024 + 4).bytes, "DIB is invalid"});
+    cases.push_back({"RLE4 codes with 8 bits",
+                     DibBlock({.BitCount = 8, .Compression = 2, .ImageSize = 2}).Fill(1024 + 2).bytes,
                      "DIB is invalid"});
-    cases.push_back({"RLE4 codes with 8 bits", DibBlock({.BitCount = 8, .Compression = 2, .ImageSize = 2}).Fill(1024 + 2).bytes,
-                     "DIB is invalid"});
-    cases.push_back({"RLE8 codes with 4 bits", DibBlock({.BitCount = 4, .Compression = 1, .ImageSize = 2}).Fill(64 + 2).bytes,
-                     "DIB is invalid"});
-    cases.push_back({"rows cut", DibBlock({.Width = 4, .Height = 2, .BitCount = 24}).Fill(23).bytes, "Stream read error"});
+    cases.push_back({"RLE8 codes with 4 bits",
+                     DibBlock({.BitCount = 4, .Compression = 1, .ImageSize = 2}).Fill(64 + 2).bytes, "DIB is invalid"});
+    cases.push_back(
+        {"rows cut", DibBlock({.Width = 4, .Height = 2, .BitCount = 24}).Fill(23).bytes, "Stream read error"});
     cases.push_back({"RLE codes cut",
                      DibBlock({.BitCount = 8, .Compression = 1, .ImageSize = 100}).Fill(1024).Fill(99).bytes,
                      "Stream read error"});
@@ -100,8 +103,8 @@ std::vector<BadDib> BadDibs() {
                      DibBlock({.BitCount = 8, .Compression = 1, .ImageSize = 0xFFFFFFFF}).Fill(1024).Fill(8).bytes,
                      "Stream read error"});
     cases.push_back({"negative width", DibBlock({.Width = -1, .BitCount = 24}).Fill(4).bytes, "DIB is invalid"});
-    cases.push_back({"wider than 16384", DibBlock({.Width = 16385, .BitCount = 24}).bytes,
-                     "Picture is too large (16385 x 1)"});
+    cases.push_back(
+        {"wider than 16384", DibBlock({.Width = 16385, .BitCount = 24}).bytes, "Picture is too large (16385 x 1)"});
     cases.push_back({"taller than 16384 (top-down)", DibBlock({.Width = 1, .Height = -16385, .BitCount = 24}).bytes,
                      "Picture is too large (1 x 16385)"});
     cases.push_back({"height -2^31", DibBlock({.Width = 1, .Height = INT32_MIN, .BitCount = 24}).bytes,
@@ -146,10 +149,8 @@ TEST(Dib, EightBit640x480KeepsRowsInTheBlock) {
 }
 
 TEST(Dib, WithoutAnOwnerTheRowsAreCopied) {
-    std::vector<std::uint8_t> bytes = Palette(DibBlock({.Width = 1, .Height = 1, .BitCount = 8, .ColorsUsed = 1}),
-                                              {0x123456})
-                                          .Fill(4)
-                                          .bytes;
+    std::vector<std::uint8_t> bytes =
+        Palette(DibBlock({.Width = 1, .Height = 1, .BitCount = 8, .ColorsUsed = 1}), {0x123456}).Fill(4).bytes;
     auto g = ReadGraphicData({bytes, nullptr});
     bytes.assign(bytes.size(), 0xFF);
     const TDIBImage& dib = AsDib(g);
@@ -346,9 +347,10 @@ TEST(DibRle, FourBitRunsAlternateHalves) {
 TEST(DibRle, CodesOutsideThePictureAreDropped) {
     // A run past the row end does not wrap; a line end past the top row ends the
     // work, and so does a move above it.
-    EXPECT_EQ(RleIndexes(2, 2, 8, {0x05, 0x01, 0x00, 0x00, 0x00, 0x05, 1, 2, 3, 4, 5, 0x00, 0x00, 0x00, 0x02, 0x00,
-                                   0x05, 0x01, 0x07}),
-              (std::vector<int>{1, 2, 1, 1}));
+    EXPECT_EQ(
+        RleIndexes(2, 2, 8,
+                   {0x05, 0x01, 0x00, 0x00, 0x00, 0x05, 1, 2, 3, 4, 5, 0x00, 0x00, 0x00, 0x02, 0x00, 0x05, 0x01, 0x07}),
+        (std::vector<int>{1, 2, 1, 1}));
     EXPECT_EQ(RleIndexes(4, 1, 4, {0x00, 0x02, 0x02, 0x07, 0x03, 0x00, 0x09, 0x11}), (std::vector<int>{0, 0, 0, 0}));
     // Codes that stop halfway: a lone byte, a cut move, a cut absolute run.
     EXPECT_EQ(RleIndexes(4, 1, 8, {0x02, 0x03, 0x00}), (std::vector<int>{3, 3, 0, 0}));
@@ -358,7 +360,8 @@ TEST(DibRle, CodesOutsideThePictureAreDropped) {
 }
 
 TEST(DibRle, NoCodesGiveIndexZero) {
-    ByteWriter w = DibBlock({.Width = 2, .Height = 1, .BitCount = 8, .Compression = 1, .ImageSize = 0, .ColorsUsed = 1});
+    ByteWriter w =
+        DibBlock({.Width = 2, .Height = 1, .BitCount = 8, .Compression = 1, .ImageSize = 0, .ColorsUsed = 1});
     Palette(w, {0x010203});
     EXPECT_EQ(testing::Argb(*Decode(w.bytes)), (Pixels{0xFF010203, 0xFF010203}));
 }

@@ -35,7 +35,8 @@ public:
         auto g = std::make_unique<FakeGraphic>(width, height);
         g->indices_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) g->indices_[g->Index(x, y)] = static_cast<std::uint8_t>((x / 8 + y / 8 + seed) & 0xFF);
+            for (int x = 0; x < width; ++x)
+                g->indices_[g->Index(x, y)] = static_cast<std::uint8_t>((x / 8 + y / 8 + seed) & 0xFF);
         for (int i = 0; i < 256; ++i)
             g->palette_[static_cast<std::size_t>(i)] =
                 0xFF000000u | (static_cast<std::uint32_t>(i * 0x010203 + seed * 0x030201) & 0xFFFFFFu);

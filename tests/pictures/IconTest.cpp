@@ -30,7 +30,10 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
 }
 
 ByteWriter& BigEndian(ByteWriter& w, std::uint32_t v) {
-    return w.U8(static_cast<std::uint8_t>(v >> 24)).U8(static_cast<std::uint8_t>(v >> 16)).U8(static_cast<std::uint8_t>(v >> 8)).U8(static_cast<std::uint8_t>(v));
+    return w.U8(static_cast<std::uint8_t>(v >> 24))
+        .U8(static_cast<std::uint8_t>(v >> 16))
+        .U8(static_cast<std::uint8_t>(v >> 8))
+        .U8(static_cast<std::uint8_t>(v));
 }
 
 // An 8-bit RGBA PNG with its image data in one stored (uncompressed) deflate block.
@@ -40,7 +43,10 @@ std::vector<std::uint8_t> Png(int width, int height, const Pixels& argb) {
         raw.U8(0);  // no filter
         for (int x = 0; x < width; ++x) {
             const std::uint32_t p = argb[static_cast<std::size_t>(y * width + x)];
-            raw.U8(static_cast<std::uint8_t>(p >> 16)).U8(static_cast<std::uint8_t>(p >> 8)).U8(static_cast<std::uint8_t>(p)).U8(static_cast<std::uint8_t>(p >> 24));
+            raw.U8(static_cast<std::uint8_t>(p >> 16))
+                .U8(static_cast<std::uint8_t>(p >> 8))
+                .U8(static_cast<std::uint8_t>(p))
+                .U8(static_cast<std::uint8_t>(p >> 24));
         }
     }
     std::uint32_t a = 1, b = 0;
@@ -49,7 +55,11 @@ std::vector<std::uint8_t> Png(int width, int height, const Pixels& argb) {
         b = (b + a) % 65521;
     }
     ByteWriter z;
-    z.U8(0x78).U8(0x01).U8(0x01).U16(static_cast<std::uint16_t>(raw.Size())).U16(static_cast<std::uint16_t>(~raw.Size()));
+    z.U8(0x78)
+        .U8(0x01)
+        .U8(0x01)
+        .U16(static_cast<std::uint16_t>(raw.Size()))
+        .U16(static_cast<std::uint16_t>(~raw.Size()));
     z.Raw(raw.bytes);
     BigEndian(z, (b << 16) | a);
 
@@ -89,7 +99,9 @@ std::vector<std::uint8_t> IconBlock(const std::vector<std::vector<std::uint8_t>>
 std::vector<std::uint8_t> BmpImage(int bits, const std::vector<std::uint8_t>& xorRows, std::uint8_t maskTop,
                                    std::uint8_t maskBottom, int side = 2) {
     ByteWriter w;
-    WriteInfoHeader(w, {.Width = side, .Height = 2 * side, .BitCount = static_cast<std::uint16_t>(bits),
+    WriteInfoHeader(w, {.Width = side,
+                        .Height = 2 * side,
+                        .BitCount = static_cast<std::uint16_t>(bits),
                         .ColorsUsed = bits <= 8 ? 2u : 0u});
     if (bits <= 8) Palette(w, {0x0000FF, 0x00FF00});
     w.Raw(xorRows);

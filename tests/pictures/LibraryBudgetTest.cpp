@@ -76,9 +76,9 @@ int LoadUnderOneGiB(const std::string& path) {
         } catch (const std::bad_alloc&) {
             outcome = kOutOfMemory;
         } catch (const ReadError& e) {
-            outcome = std::strcmp(e.what(), kLibraryTooLarge) == 0  ? kRefusedTooLarge
+            outcome = std::strcmp(e.what(), kLibraryTooLarge) == 0   ? kRefusedTooLarge
                       : std::strcmp(e.what(), kTooManyPictures) == 0 ? kRefusedTooMany
-                                                                    : kOtherError;
+                                                                     : kOtherError;
         }
         ::_exit(outcome);
     }

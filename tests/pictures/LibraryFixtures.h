@@ -29,21 +29,36 @@ public:
     LibraryBytes& ShortString(std::string_view s) { return Do(w.ShortString(s)); }
 
     // One property each: its name, then tag and payload.
-    LibraryBytes& Int8(std::string_view prop, std::int8_t v) { return Do(w.ShortString(prop).U8(pictures::fvInt8).I8(v)); }
-    LibraryBytes& Int16(std::string_view prop, std::int16_t v) { return Do(w.ShortString(prop).U8(pictures::fvInt16).I16(v)); }
-    LibraryBytes& Int32(std::string_view prop, std::int32_t v) { return Do(w.ShortString(prop).U8(pictures::fvInt32).I32(v)); }
-    LibraryBytes& Text(std::string_view prop, std::string_view v) { return Do(w.ShortString(prop).U8(pictures::fvString).ShortString(v)); }
+    LibraryBytes& Int8(std::string_view prop, std::int8_t v) {
+        return Do(w.ShortString(prop).U8(pictures::fvInt8).I8(v));
+    }
+    LibraryBytes& Int16(std::string_view prop, std::int16_t v) {
+        return Do(w.ShortString(prop).U8(pictures::fvInt16).I16(v));
+    }
+    LibraryBytes& Int32(std::string_view prop, std::int32_t v) {
+        return Do(w.ShortString(prop).U8(pictures::fvInt32).I32(v));
+    }
+    LibraryBytes& Text(std::string_view prop, std::string_view v) {
+        return Do(w.ShortString(prop).U8(pictures::fvString).ShortString(v));
+    }
     LibraryBytes& LText(std::string_view prop, std::string_view v) {
         return Do(w.ShortString(prop).U8(pictures::fvLString).U32(static_cast<std::uint32_t>(v.size())).Raw(v));
     }
-    LibraryBytes& Ident(std::string_view prop, std::string_view v) { return Do(w.ShortString(prop).U8(pictures::fvIdent).ShortString(v)); }
-    LibraryBytes& Bool(std::string_view prop, bool v) { return Do(w.ShortString(prop).U8(v ? pictures::fvTrue : pictures::fvFalse)); }
+    LibraryBytes& Ident(std::string_view prop, std::string_view v) {
+        return Do(w.ShortString(prop).U8(pictures::fvIdent).ShortString(v));
+    }
+    LibraryBytes& Bool(std::string_view prop, bool v) {
+        return Do(w.ShortString(prop).U8(v ? pictures::fvTrue : pictures::fvFalse));
+    }
     LibraryBytes& Binary(std::string_view prop, std::span<const std::uint8_t> v) {
         return Do(w.ShortString(prop).U8(pictures::fvBinary).U32(static_cast<std::uint32_t>(v.size())).Raw(v));
     }
     // Picture.Data holding a block of the named class and nothing else.
     LibraryBytes& PictureOfClass(std::string_view className) {
-        return Do(w.ShortString("Picture.Data").U8(pictures::fvBinary).U32(static_cast<std::uint32_t>(className.size() + 1)).ShortString(className));
+        return Do(w.ShortString("Picture.Data")
+                      .U8(pictures::fvBinary)
+                      .U32(static_cast<std::uint32_t>(className.size() + 1))
+                      .ShortString(className));
     }
 
     LibraryBytes& List() { return Do(w.ShortString("List").U8(pictures::fvCollection)); }

@@ -96,20 +96,48 @@ TEST(LibraryReader, ValueTagsAndIdentifiers) {
 
 TEST(LibraryReader, EveryColourIdentifier) {
     const std::pair<std::string_view, std::uint32_t> cases[] = {
-        {"clBlack", 0x000000},     {"clMaroon", 0x000080},           {"clGreen", 0x008000},
-        {"clOlive", 0x008080},     {"clNavy", 0x800000},             {"clPurple", 0x800080},
-        {"clTeal", 0x808000},      {"clGray", 0x808080},             {"clSilver", 0xC0C0C0},
-        {"clRed", 0x0000FF},       {"clLime", 0x00FF00},             {"clYellow", 0x00FFFF},
-        {"clBlue", 0xFF0000},      {"clFuchsia", 0xFF00FF},          {"clAqua", 0xFFFF00},
-        {"clWhite", 0xFFFFFF},     {"clNone", 0x1FFFFFFF},           {"clScrollBar", 0x80000000},
-        {"clBackground", 0x80000001}, {"clActiveCaption", 0x80000002}, {"clInactiveCaption", 0x80000003},
-        {"clMenu", 0x80000004},    {"clWindow", 0x80000005},         {"clWindowFrame", 0x80000006},
-        {"clMenuText", 0x80000007}, {"clWindowText", 0x80000008},    {"clCaptionText", 0x80000009},
-        {"clActiveBorder", 0x8000000A}, {"clInactiveBorder", 0x8000000B}, {"clAppWorkSpace", 0x8000000C},
-        {"clHighlight", 0x8000000D}, {"clHighlightText", 0x8000000E}, {"clBtnFace", 0x8000000F},
-        {"clBtnShadow", 0x80000010}, {"clGrayText", 0x80000011},     {"clBtnText", 0x80000012},
-        {"clInactiveCaptionText", 0x80000013}, {"clBtnHighlight", 0x80000014}, {"cl3DDkShadow", 0x80000015},
-        {"cl3DLight", 0x80000016}, {"clInfoText", 0x80000017},       {"clInfoBk", 0x80000018},
+        {"clBlack", 0x000000},
+        {"clMaroon", 0x000080},
+        {"clGreen", 0x008000},
+        {"clOlive", 0x008080},
+        {"clNavy", 0x800000},
+        {"clPurple", 0x800080},
+        {"clTeal", 0x808000},
+        {"clGray", 0x808080},
+        {"clSilver", 0xC0C0C0},
+        {"clRed", 0x0000FF},
+        {"clLime", 0x00FF00},
+        {"clYellow", 0x00FFFF},
+        {"clBlue", 0xFF0000},
+        {"clFuchsia", 0xFF00FF},
+        {"clAqua", 0xFFFF00},
+        {"clWhite", 0xFFFFFF},
+        {"clNone", 0x1FFFFFFF},
+        {"clScrollBar", 0x80000000},
+        {"clBackground", 0x80000001},
+        {"clActiveCaption", 0x80000002},
+        {"clInactiveCaption", 0x80000003},
+        {"clMenu", 0x80000004},
+        {"clWindow", 0x80000005},
+        {"clWindowFrame", 0x80000006},
+        {"clMenuText", 0x80000007},
+        {"clWindowText", 0x80000008},
+        {"clCaptionText", 0x80000009},
+        {"clActiveBorder", 0x8000000A},
+        {"clInactiveBorder", 0x8000000B},
+        {"clAppWorkSpace", 0x8000000C},
+        {"clHighlight", 0x8000000D},
+        {"clHighlightText", 0x8000000E},
+        {"clBtnFace", 0x8000000F},
+        {"clBtnShadow", 0x80000010},
+        {"clGrayText", 0x80000011},
+        {"clBtnText", 0x80000012},
+        {"clInactiveCaptionText", 0x80000013},
+        {"clBtnHighlight", 0x80000014},
+        {"cl3DDkShadow", 0x80000015},
+        {"cl3DLight", 0x80000016},
+        {"clInfoText", 0x80000017},
+        {"clInfoBk", 0x80000018},
     };
     LibraryBytes lib;
     lib.List();
@@ -128,7 +156,8 @@ TEST(LibraryReader, HeaderAndRootVariantsThatLoad) {
         LibraryBytes lib;
     };
     std::vector<Case> cases;
-    cases.push_back({"resource name of 76 bytes", LibraryBytes("", "TPictureCollectionComponent", std::string(76, 'N'))});
+    cases.push_back(
+        {"resource name of 76 bytes", LibraryBytes("", "TPictureCollectionComponent", std::string(76, 'N'))});
     cases.push_back({"empty resource name", LibraryBytes("", "TPictureCollectionComponent", "")});
     cases.push_back({"other root class", LibraryBytes("Lib_1", "TForm")});
     {
@@ -180,9 +209,7 @@ TEST(LibraryReader, ListEncoding) {
              l.U8(fvInt32).U32(2).Item().End().End();
          },
          {"a", "b", ""}},
-        {"items without properties",
-         [](LibraryBytes& l) { l.List().Item().End().Item().End().End(); },
-         {"", ""}},
+        {"items without properties", [](LibraryBytes& l) { l.List().Item().End().Item().End().End(); }, {"", ""}},
     };
     for (const Case& c : cases) {
         LibraryBytes lib;
@@ -232,16 +259,33 @@ TEST(LibraryReader, Failures) {
     };
     const Case cases[] = {
         {"empty file", [] { return std::vector<std::uint8_t>{}; }, "Invalid stream format", 0},
-        {"first byte not 0xFF", [] { auto b = OneItem("a").Finish().w.bytes; b[0] = 0xFE; return b; },
+        {"first byte not 0xFF",
+         [] {
+             auto b = OneItem("a").Finish().w.bytes;
+             b[0] = 0xFE;
+             return b;
+         },
          "Invalid stream format", 0},
-        {"resource type not 10", [] { auto b = OneItem("a").Finish().w.bytes; b[1] = 11; return b; },
+        {"resource type not 10",
+         [] {
+             auto b = OneItem("a").Finish().w.bytes;
+             b[1] = 11;
+             return b;
+         },
          "Invalid stream format", 0},
         {"resource name of 77 bytes",
-         root([](LibraryBytes& l) { l.Finish(); }, LibraryBytes("", "TPictureCollectionComponent", std::string(77, 'N'))),
+         root([](LibraryBytes& l) { l.Finish(); },
+              LibraryBytes("", "TPictureCollectionComponent", std::string(77, 'N'))),
          "Invalid stream format", 0},
-        {"signature not TPF0", [] { auto b = OneItem("a").Finish().w.bytes; b[10 + 27 + 3] = '1'; return b; },
+        {"signature not TPF0",
+         [] {
+             auto b = OneItem("a").Finish().w.bytes;
+             b[10 + 27 + 3] = '1';
+             return b;
+         },
          "Invalid stream format", 0},
-        {"header only", [] {
+        {"header only",
+         [] {
              auto b = LibraryBytes().w.bytes;
              b.resize(10 + 27);
              return b;
@@ -253,7 +297,8 @@ TEST(LibraryReader, Failures) {
          "''a.b'' is not a valid component name", 0},
         {"Name property not an identifier", root([](LibraryBytes& l) { l.Text("Name", "a b").Finish(); }),
          "Error reading TPictureCollectionComponent.Name: ''a b'' is not a valid component name", 0},
-        {"unknown root property, named root", root([](LibraryBytes& l) { l.Int8("Width", 1).Finish(); }, LibraryBytes("Lib")),
+        {"unknown root property, named root",
+         root([](LibraryBytes& l) { l.Int8("Width", 1).Finish(); }, LibraryBytes("Lib")),
          "Error reading Lib.Width: Property does not exist", 0},
         {"the root's Name property names the owner",
          root([](LibraryBytes& l) { l.Text("Name", "Tiles").Int8("Width", 1).Finish(); }),
@@ -279,9 +324,11 @@ TEST(LibraryReader, Failures) {
          inList + "Error reading TPictureCollectionItem.Transparent: Invalid property value", 3},
         {"boolean as integer", thirdItem([](LibraryBytes& l) { l.Int8("SystemMemory", 1); }),
          inList + "Error reading TPictureCollectionItem.SystemMemory: Invalid property value", 3},
-        {"integer as a set", thirdItem([](LibraryBytes& l) { l.ShortString("SkipWidth").U8(fvSet).ShortString("a").U8(0); }),
+        {"integer as a set",
+         thirdItem([](LibraryBytes& l) { l.ShortString("SkipWidth").U8(fvSet).ShortString("a").U8(0); }),
          inList + "Error reading TPictureCollectionItem.SkipWidth: Invalid property value", 3},
-        {"name as wide string", thirdItem([](LibraryBytes& l) { l.ShortString("Name").U8(fvWString).U32(1).Raw("a\0"); }),
+        {"name as wide string",
+         thirdItem([](LibraryBytes& l) { l.ShortString("Name").U8(fvWString).U32(1).Raw("a\0"); }),
          inList + "Error reading TPictureCollectionItem.Name: Invalid property value", 3},
         {"unknown item property", thirdItem([](LibraryBytes& l) { l.Int8("Width", 1); }),
          inList + "Error reading TPictureCollectionItem.Width: Property does not exist", 3},
@@ -293,32 +340,54 @@ TEST(LibraryReader, Failures) {
          inList + "Error reading TPictureCollectionItem.Name.Length: Invalid property path", 3},
         {"Picture.Data as text", thirdItem([](LibraryBytes& l) { l.Text("Picture.Data", "TDIB"); }),
          inList + "Error reading TPictureCollectionItem.Picture.Data: Invalid property value", 3},
-        {"negative binary length", thirdItem([](LibraryBytes& l) { l.ShortString("Picture.Data").U8(fvBinary).U32(0xFFFFFFFF); }),
+        {"negative binary length",
+         thirdItem([](LibraryBytes& l) { l.ShortString("Picture.Data").U8(fvBinary).U32(0xFFFFFFFF); }),
          inList + "Error reading TPictureCollectionItem.Picture.Data: Stream read error", 3},
-        {"binary length beyond the end", thirdItem([](LibraryBytes& l) { l.ShortString("Picture.Data").U8(fvBinary).U32(1000); }),
+        {"binary length beyond the end",
+         thirdItem([](LibraryBytes& l) { l.ShortString("Picture.Data").U8(fvBinary).U32(1000); }),
          inList + "Error reading TPictureCollectionItem.Picture.Data: Stream read error", 3},
-        {"negative long text length", thirdItem([](LibraryBytes& l) { l.ShortString("Name").U8(fvLString).U32(0x80000000); }),
+        {"negative long text length",
+         thirdItem([](LibraryBytes& l) { l.ShortString("Name").U8(fvLString).U32(0x80000000); }),
          inList + "Error reading TPictureCollectionItem.Name: Stream read error", 3},
         {"item opened by another tag",
          root([](LibraryBytes& l) { l.List().Item().End().U8(fvExtended).Fill(10).End().Finish(); }),
          inList + "Invalid property value", 2},
-        {"file ends inside an item", [] {
+        {"file ends inside an item",
+         [] {
              LibraryBytes l;
-             l.List().Item().Text("Name", "a").End().Item().Text("Name", "b").ShortString("PatternWidth").U8(fvInt32).U8(1);
+             l.List()
+                 .Item()
+                 .Text("Name", "a")
+                 .End()
+                 .Item()
+                 .Text("Name", "b")
+                 .ShortString("PatternWidth")
+                 .U8(fvInt32)
+                 .U8(1);
              return l.w.bytes;
          },
          inList + "Error reading TPictureCollectionItem.PatternWidth: Stream read error", 2},
-        {"file ends inside a property name", [] {
+        {"file ends inside a property name",
+         [] {
              LibraryBytes l;
              l.List().Item().Text("Name", "a").End().Item().U8(12).Raw("Pattern");
              return l.w.bytes;
          },
          inList + "Stream read error", 2},
         {"file ends before the child list", [] { return OneItem("a").End().w.bytes; }, "Stream read error", 1},
-        {"child object of an unknown class", [] { return OneItem("a").End().ShortString("TButton").ShortString("Button1").w.bytes; },
+        {"child object of an unknown class",
+         [] { return OneItem("a").End().ShortString("TButton").ShortString("Button1").w.bytes; },
          "Class TButton not found", 1},
-        {"child object with a prefix", [] {
-             return OneItem("a").End().U8(0xF2).U8(fvInt8).U8(1).ShortString("TPictureCollectionComponent").ShortString("x").w.bytes;
+        {"child object with a prefix",
+         [] {
+             return OneItem("a")
+                 .End()
+                 .U8(0xF2)
+                 .U8(fvInt8)
+                 .U8(1)
+                 .ShortString("TPictureCollectionComponent")
+                 .ShortString("x")
+                 .w.bytes;
          },
          "Class TPictureCollectionComponent not found", 1},
     };
@@ -443,7 +512,8 @@ protected:
 
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const auto path = (dir_ / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
 

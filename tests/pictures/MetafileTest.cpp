@@ -30,7 +30,12 @@ ByteWriter WmfRecords() {
 
 std::vector<std::uint8_t> WmfBlock(const Placeable& p, const ByteWriter& records, int lengthDelta = 0) {
     ByteWriter h;
-    h.U32(p.key).U16(0).U16(0).U16(0).U16(static_cast<std::uint16_t>(p.right)).U16(static_cast<std::uint16_t>(p.bottom));
+    h.U32(p.key)
+        .U16(0)
+        .U16(0)
+        .U16(0)
+        .U16(static_cast<std::uint16_t>(p.right))
+        .U16(static_cast<std::uint16_t>(p.bottom));
     h.U16(p.unitsPerInch).U32(0);
     std::uint16_t sum = 0;
     for (std::size_t i = 0; i < 20; i += 2) sum ^= static_cast<std::uint16_t>(h.bytes[i] | (h.bytes[i + 1] << 8));

@@ -101,16 +101,15 @@ TEST_P(PatternCells, CutsThePicture) {
     EXPECT_EQ(item.PatternRect(c.count), Rect{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PatternCells,
-    ::testing::Values(CellCase{64, 32, 0, 0, 5, 5, 1, {}},               // whole picture, gaps ignored
-                      CellCase{64, 32, -1, 0, 0, 0, 1, {}},              // -1 means the picture's width
-                      CellCase{64, 32, 32, 0, 0, 0, 2, {32, 0, 64, 32}},  // two cells per row
-                      CellCase{64, 32, 30, 15, 4, 2, 4, {34, 0, 64, 15}},  // gaps between cells
-                      CellCase{64, 32, 100, 0, 0, 0, 0, {}},             // cell wider than the picture
-                      CellCase{64, 32, 10, 0, -10, 0, 0, {}},            // step of zero
-                      CellCase{0, 0, 0, 0, 0, 0, 0, {}},                 // empty picture
-                      CellCase{64, 32, 0x7FFFFFFF, 0, 0x7FFFFFFF, 0, 0, {}}));  // no overflow
+INSTANTIATE_TEST_SUITE_P(Cases, PatternCells,
+                         ::testing::Values(CellCase{64, 32, 0, 0, 5, 5, 1, {}},   // whole picture, gaps ignored
+                                           CellCase{64, 32, -1, 0, 0, 0, 1, {}},  // -1 means the picture's width
+                                           CellCase{64, 32, 32, 0, 0, 0, 2, {32, 0, 64, 32}},   // two cells per row
+                                           CellCase{64, 32, 30, 15, 4, 2, 4, {34, 0, 64, 15}},  // gaps between cells
+                                           CellCase{64, 32, 100, 0, 0, 0, 0, {}},   // cell wider than the picture
+                                           CellCase{64, 32, 10, 0, -10, 0, 0, {}},  // step of zero
+                                           CellCase{0, 0, 0, 0, 0, 0, 0, {}},       // empty picture
+                                           CellCase{64, 32, 0x7FFFFFFF, 0, 0x7FFFFFFF, 0, 0, {}}));  // no overflow
 
 }  // namespace
 }  // namespace zt::pictures

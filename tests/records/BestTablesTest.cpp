@@ -190,10 +190,9 @@ TEST(BestListLinesTest, PadsToFortyThreeCharacters) {
     }();
     const auto lines = BestListLines({{kNoName, 123}, {forty, 12345}, {fortyCyr, 7}, {"neg", -42}, {"", 0}});
     EXPECT_THAT(lines, ElementsAre(kNoName + std::string(34, ' ') + "123",  // 43 characters
-                                   forty + "12345",                             // 45, no blank
-                                   fortyCyr + "  7",                            // counted in characters
-                                   "neg" + std::string(37, ' ') + "-42",
-                                   std::string(42, ' ') + "0"));
+                                   forty + "12345",                         // 45, no blank
+                                   fortyCyr + "  7",                        // counted in characters
+                                   "neg" + std::string(37, ' ') + "-42", std::string(42, ' ') + "0"));
 }
 
 TEST(ShowBestTableTest, ShowsNominationAndLinesOfPresetsOnly) {
@@ -283,8 +282,8 @@ TEST(ReadBestTablesTest, DecodesNamesFromTheirLengthByte) {
     ByteWriter w;
     w.I32(4);
     Row(w, text::Utf8ToCp1251(kNoName), 123);
-    Row(w, "abcdef", 1, 3);                      // bytes past the length are ignored
-    Row(w, std::string(40, 'q'), 2, 255);        // a length above 40 stops at 40
+    Row(w, "abcdef", 1, 3);                // bytes past the length are ignored
+    Row(w, std::string(40, 'q'), 2, 255);  // a length above 40 stops at 40
     Row(w, "", -7);
     const BestTableSet t = Read(w);
     ASSERT_EQ(TableOf(t, smSmall).size(), 4u);
@@ -301,9 +300,8 @@ TEST(BestTablesBytesTest, LaysRowsOutInFortyEightBytes) {
 
     std::string fifty;
     for (int i = 0; i < 50; ++i) fifty += "Я";
-    const BestTableSet tables{{BestTable{{kNoName, 123}}, BestTable{},
-                              BestTable{{"日本 ok", -2}, {fifty, 0x01020304}}},
-                             {}};
+    const BestTableSet tables{{BestTable{{kNoName, 123}}, BestTable{}, BestTable{{"日本 ok", -2}, {fifty, 0x01020304}}},
+                              {}};
     ByteWriter expected;
     expected.I32(1);
     Row(expected, text::Utf8ToCp1251(kNoName), 123);
@@ -329,8 +327,8 @@ TEST(BestTablesFileTest, WonResultsAreSavedAndLoadBack) {
     const std::string path = dir.File("Quorvel.cnf");
     BestTableSet tables;
     FakeDialogs dialogs;
-    for (const auto& [mode, moves, name] : {std::tuple{smMedium, 44, "Ёжик в тумане"}, std::tuple{smSmall, 20, ""},
-                                            std::tuple{smSmall, 18, "Второй"}}) {
+    for (const auto& [mode, moves, name] :
+         {std::tuple{smMedium, 44, "Ёжик в тумане"}, std::tuple{smSmall, 20, ""}, std::tuple{smSmall, 18, "Второй"}}) {
         dialogs.answer = name;
         AddBestResult(tables, mode, moves, dialogs);
     }

@@ -23,11 +23,11 @@ namespace zt::records {
 namespace {
 
 using files::SaveError;
+using zt::testing::Play;
 using zt::testing::ReadFile;
 using zt::testing::TempDir;
-using zt::testing::WriteFile;
-using zt::testing::Play;
 using zt::testing::Win;
+using zt::testing::WriteFile;
 
 constexpr int smSmall = 0, smMedium = 1;
 

@@ -111,9 +111,20 @@ TEST(IniWriteTest, CreatesFileAndSectionInWriteOrder) {
 }
 
 TEST(IniWriteTest, ReadsBackEveryValueItWrites) {
-    const char* values[] = {"",      "/home/игрок/картинки/Звери.dxg", " leading", "trailing\t", "\"quoted\"",
-                            "'single'", "\"",                          "a=b;c",    ";comment",  "[section]",
-                            "\"  \"", "  ",                            "\xEF\xBB\xBF", "tab\tinside"};
+    const char* values[] = {"",
+                            "/home/игрок/картинки/Звери.dxg",
+                            " leading",
+                            "trailing\t",
+                            "\"quoted\"",
+                            "'single'",
+                            "\"",
+                            "a=b;c",
+                            ";comment",
+                            "[section]",
+                            "\"  \"",
+                            "  ",
+                            "\xEF\xBB\xBF",
+                            "tab\tinside"};
     for (const char* value : values) {
         IniFile ini("[Main]\nLibName=old\n");
         ini.WriteString("main", "libname", value);

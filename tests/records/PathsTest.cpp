@@ -52,8 +52,8 @@ TEST(PathsTest, ChoiceOfDataLocations) {
         {"installed, relative XDG ignored", false, true, "/home/p", "cfg", "./data", false,
          "/home/p/.config/zantrope/Quorvel.ini", "/home/p/.local/share/zantrope/Quorvel.cnf",
          "/opt/g/share/zantrope/Zantrope.dxg"},
-        {"installed, one XDG set", false, true, "/home/p", "", "/x/data", false,
-         "/home/p/.config/zantrope/Quorvel.ini", "/x/data/zantrope/Quorvel.cnf", "/opt/g/share/zantrope/Zantrope.dxg"},
+        {"installed, one XDG set", false, true, "/home/p", "", "/x/data", false, "/home/p/.config/zantrope/Quorvel.ini",
+         "/x/data/zantrope/Quorvel.cnf", "/opt/g/share/zantrope/Zantrope.dxg"},
         {"installed, no home but XDG set", false, true, "", "/x/cfg", "/x/data", false, "/x/cfg/zantrope/Quorvel.ini",
          "/x/data/zantrope/Quorvel.cnf", "/opt/g/share/zantrope/Zantrope.dxg"},
         {"installed, no home, no XDG: stays beside", false, true, "", "", "", true, "/opt/g/bin/Quorvel.ini",
@@ -107,8 +107,9 @@ TEST(PathsTest, CreateParentFoldersMakesTheWholeChain) {
                                                     std::filesystem::perms::group_exec);
     CreateParentFolders(dir.File("a/c/Quorvel.cnf"));
     EXPECT_EQ(std::filesystem::status(dir.File("a/c")).permissions(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(std::filesystem::status(dir.File("a")).permissions(),
-              std::filesystem::perms::owner_all | std::filesystem::perms::group_read | std::filesystem::perms::group_exec);
+    EXPECT_EQ(std::filesystem::status(dir.File("a")).permissions(), std::filesystem::perms::owner_all |
+                                                                        std::filesystem::perms::group_read |
+                                                                        std::filesystem::perms::group_exec);
     // A file where a folder should be: left to the save to report.
     testing::WriteFile(dir.File("file"), "x");
     CreateParentFolders(dir.File("file/zantrope/Quorvel.ini"));

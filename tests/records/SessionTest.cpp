@@ -14,9 +14,9 @@
 namespace zt::records {
 namespace {
 
+using zt::testing::Play;
 using zt::testing::TempDir;
 using zt::testing::WriteFile;
-using zt::testing::Play;
 
 TEST(Session, LoadsBothFilesAndSavesWhatChanged) {
     TempDir dir;
@@ -134,8 +134,8 @@ TEST(Session, MakesOnlyTheFoldersOfAnInstalledGame) {
 // as the close's save alone writes it, each result once, also over a file
 // longer than ours and when the save at the win failed.
 TEST(Session, ResultsSavedAtTheWinAreNotAddedAgain) {
-    const std::vector<zt::testing::Win> wins = {
-        {0, 30, "Ольга"}, {0, 30, "Пётр"}, {1, 50, "Аноним"}, {0, 99, "Иван"}, {2, 70, "Ольга"}, {0, 12, "Вера"}};
+    const std::vector<zt::testing::Win> wins = {{0, 30, "Ольга"}, {0, 30, "Пётр"},  {1, 50, "Аноним"},
+                                                {0, 99, "Иван"},  {2, 70, "Ольга"}, {0, 12, "Вера"}};
     BestTableSet crowded;  // eleven rows: every result trims one row
     for (int i = 0; i < 11; ++i) crowded[0].push_back({"Старый " + std::to_string(i), 20 + i});
     struct Case {

@@ -73,8 +73,8 @@ TEST_F(SettingsFileTest, ReadsSizesByTheNumberAndRangeRules) {
         const char* width;
         std::int32_t expected;
     } cases[] = {
-        {"6", 6},   {"8", 8},        {"0x8", 8}, {"$8", 8},  {" 8 ", 8},   {"0", 0},  {"16", 16},
-        {"17", 4},  {"-1", 4},       {"six", 4}, {"", 4},    {"$FFFFFFFF", 4}, {"2147483648", 4},
+        {"6", 6},  {"8", 8},  {"0x8", 8}, {"$8", 8}, {" 8 ", 8},       {"0", 0},          {"16", 16},
+        {"17", 4}, {"-1", 4}, {"six", 4}, {"", 4},   {"$FFFFFFFF", 4}, {"2147483648", 4},
     };
     for (const auto& c : cases) {
         WriteFile(ini_, std::string("[Main]\nWidth=") + c.width + "\nHeight=" + c.width + "\n");

@@ -34,7 +34,10 @@ struct DataFile {
 
 std::vector<DataFile> DataFiles() {
     return {
-        {"Quorvel.ini", [](const std::string& path) { SaveSettings(path, Settings{"/new.dxg", 8, 8}); }},
+        {"Quorvel.ini",
+         [](const std::string& path) {
+             SaveSettings(path, Settings{"/new.dxg", 8, 8});
+         }},
         {"Quorvel.cnf",
          [](const std::string& path) {
              BestTableSet tables;
@@ -50,9 +53,7 @@ TEST(UserFilesTest, WhatIsNotARegularFileIsNeitherReadNorWrittenOver) {
         TempDir dir;
         const std::string path = dir.File(f.name);
         zt::testing::MakeFifo(path);
-        EXPECT_TRUE(zt::testing::EndsWithoutHelp(path, [&] {
-            EXPECT_THROW(f.save(path), SaveError);
-        }));
+        EXPECT_TRUE(zt::testing::EndsWithoutHelp(path, [&] { EXPECT_THROW(f.save(path), SaveError); }));
         EXPECT_TRUE(fs::is_fifo(fs::symlink_status(path)));
 
         fs::remove(path);
@@ -93,7 +94,9 @@ TEST(UserFilesTest, RecordsAreSavedWhenTheSettingsSaveFails) {
 
     std::vector<std::string> messages;
     for (const auto& save : std::vector<std::function<void()>>{
-             [&] { SaveSettings(ini, Settings{"/x.dxg", 4, 4}); },
+             [&] {
+                 SaveSettings(ini, Settings{"/x.dxg", 4, 4});
+             },
              [&] { SaveBestTables(cnf, tables); },
          }) {
         try {
@@ -160,8 +163,12 @@ TEST(UserFilesTest, AFileThatIsNotOursIsNeverReplaced) {
         session.CurrentSettings() = Settings{"/x.dxg", 8, 8};
         session.BestTables().Won.push_back({smSmall, "Победитель", 12, true});
         std::vector<std::string> expected;
-        if (!c.iniOurs) expected.push_back("Unable to write to " + ini + ": " + ini + " is not a settings file; it is left as it was");
-        if (!c.cnfOurs) expected.push_back("Cannot create file " + cnf + ": " + cnf + " is not a records file; it is left as it was");
+        if (!c.iniOurs)
+            expected.push_back("Unable to write to " + ini + ": " + ini +
+                               " is not a settings file; it is left as it was");
+        if (!c.cnfOurs)
+            expected.push_back("Cannot create file " + cnf + ": " + cnf +
+                               " is not a records file; it is left as it was");
         EXPECT_EQ(session.Save(), expected);
         if (c.iniOurs) {
             EXPECT_EQ(LoadSettings(ini).LibName, "/x.dxg");

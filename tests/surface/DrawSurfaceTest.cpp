@@ -19,9 +19,9 @@ namespace zt::ui {
 namespace {
 
 using game::SurfaceState;
+using pictures::Rect;
 using pictures::TPictureCollection;
 using pictures::TPictureCollectionItem;
-using pictures::Rect;
 using zt::testing::FakeGraphic;
 
 constexpr Pixel kBack = 0xFF028242;  // BackColor as a surface pixel
@@ -83,8 +83,8 @@ TEST_F(DrawSurfaceTest, StretchDrawCoversTileAndTurnRectanglesOfTheSmallBoard) {
 TEST_F(DrawSurfaceTest, EmptyOrOffSurfaceRectanglesDrawNothing) {
     TPictureCollectionItem& item = Add(std::make_unique<FakeGraphic>(8, 8, 0xFFFF0000u));
     Prepare();
-    const Rect nothing[] = {{91, 10, 91, 113}, {91, 10, 92, 10}, {92, 10, 91, 113}, {700, 0, 800, 50},
-                             {-50, -50, 0, 0}};
+    const Rect nothing[] = {
+        {91, 10, 91, 113}, {91, 10, 92, 10}, {92, 10, 91, 113}, {700, 0, 800, 50}, {-50, -50, 0, 0}};
     for (const Rect& r : nothing) {
         surface.StretchDraw(r, item, 0);
         surface.DrawAlpha(r, item, 0, 200);
@@ -136,10 +136,9 @@ TEST_F(DrawSurfaceTest, ColourKeyLeavesKeyPixelsOut) {
 
 TEST_F(DrawSurfaceTest, KeyIsComparedAsSurfacePixelSoSystemColoursWork) {
     const Pixel window = surface.ColorMatch(static_cast<pictures::TColor>(0x80000005u));
-    TPictureCollectionItem& item = Add(std::make_unique<FakeGraphic>(2, 1, [&](int x, int) {
-                                           return x == 0 ? (window | 0xFF000000u) : 0xFFFF0000u;
-                                       }),
-                                       true);
+    TPictureCollectionItem& item = Add(
+        std::make_unique<FakeGraphic>(2, 1, [&](int x, int) { return x == 0 ? (window | 0xFF000000u) : 0xFFFF0000u; }),
+        true);
     item.TransparentColor = static_cast<pictures::TColor>(0x80000005u);  // clWindow
     Prepare();
     surface.Draw(0, 0, item, 0);
@@ -154,7 +153,7 @@ TEST_F(DrawSurfaceTest, BlendShareGrowsWithAlpha) {
         int alpha;
         int lowest, highest;  // red channel over a black surface
     };
-    const Case cases[] = {{-5, 0, 0}, {0, 0, 0}, {1, 0, 1}, {64, 62, 66}, {128, 126, 130},
+    const Case cases[] = {{-5, 0, 0},      {0, 0, 0},       {1, 0, 1},       {64, 62, 66},    {128, 126, 130},
                           {192, 189, 193}, {254, 251, 254}, {255, 255, 255}, {256, 255, 255}, {1000, 255, 255}};
     int previous = -1;
     for (const Case& c : cases) {
@@ -317,8 +316,10 @@ TEST_F(DrawSurfaceTest, ScaledCopiesMatchSamplingTheWholePicture) {
         int wrong = 0;
         for (int y = std::max(r.Top, 0); y < std::min(r.Bottom, 480); ++y)
             for (int x = std::max(r.Left, 0); x < std::min(r.Right, 640); ++x) {
-                const int sx = static_cast<int>((2 * std::int64_t{x - r.Left} + 1) * 77 / (2 * std::int64_t{r.Width()}));
-                const int sy = static_cast<int>((2 * std::int64_t{y - r.Top} + 1) * 53 / (2 * std::int64_t{r.Height()}));
+                const int sx =
+                    static_cast<int>((2 * std::int64_t{x - r.Left} + 1) * 77 / (2 * std::int64_t{r.Width()}));
+                const int sy =
+                    static_cast<int>((2 * std::int64_t{y - r.Top} + 1) * 53 / (2 * std::int64_t{r.Height()}));
                 if (At(x, y) != pixel(sx, sy)) ++wrong;
             }
         EXPECT_EQ(wrong, 0) << r.Left << "," << r.Top << "-" << r.Right << "," << r.Bottom;
@@ -331,8 +332,7 @@ TEST_F(DrawSurfaceTest, ScaledCopiesMatchSamplingTheWholePicture) {
     }
     // At its own size, whole and cut by each edge, as well as scaled.
     for (const Rect& r : {Rect{0, 0, 77, 53}, Rect{-10, -7, 67, 46}, Rect{600, 440, 677, 493}, Rect{5, 5, 6, 6},
-                           Rect{-1000, -700, 1000, 700},
-                           Rect{600, 400, 900, 650}, Rect{-3000, 0, 3000, 4000}}) {
+                          Rect{-1000, -700, 1000, 700}, Rect{600, 400, 900, 650}, Rect{-3000, 0, 3000, 4000}}) {
         surface.StretchDraw(r, item, 0);
         expectScaled(r);
     }
@@ -377,9 +377,11 @@ TEST_F(DrawSurfaceTest, ColorMatchTurnsColourValuesIntoPixels) {
         int n;
         QPalette::ColorRole role;
     };
-    const Case cases[] = {{5, QPalette::Base},          {8, QPalette::Text},        {13, QPalette::Highlight},
-                          {14, QPalette::HighlightedText}, {15, QPalette::Button},  {18, QPalette::ButtonText},
-                          {20, QPalette::Light},        {23, QPalette::ToolTipText}, {24, QPalette::ToolTipBase}};
+    const Case cases[] = {{5, QPalette::Base},        {8, QPalette::Text},
+                          {13, QPalette::Highlight},  {14, QPalette::HighlightedText},
+                          {15, QPalette::Button},     {18, QPalette::ButtonText},
+                          {20, QPalette::Light},      {23, QPalette::ToolTipText},
+                          {24, QPalette::ToolTipBase}};
     for (const Case& c : cases)
         EXPECT_EQ(surface.ColorMatch(static_cast<pictures::TColor>(0x80000000u + c.n)),
                   palette.color(QPalette::Active, c.role).rgb())

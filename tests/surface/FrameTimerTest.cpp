@@ -30,7 +30,8 @@ void RunFor(int ms) {
 
 TEST(FrameTimerTest, AtMostOneFramePerIntervalByTheClock) {
     std::uint32_t now = 5000;
-    FrameTimer timer(nullptr, [&] { return now; }, [] { return true; });
+    FrameTimer timer(
+        nullptr, [&] { return now; }, [] { return true; });
     std::vector<int> lags;
     timer.OnTimer = [&](int lag) { lags.push_back(lag); };
     ASSERT_TRUE(RunUntil([&] { return lags.size() == 1; }));
@@ -56,7 +57,8 @@ TEST(FrameTimerTest, AtMostOneFramePerIntervalByTheClock) {
 TEST(FrameTimerTest, NoFramesWhileInactiveOrDisabled) {
     std::uint32_t now = 0;
     bool active = false;
-    FrameTimer timer(nullptr, [&] { return now += 40; }, [&] { return active; });
+    FrameTimer timer(
+        nullptr, [&] { return now += 40; }, [&] { return active; });
     int frames = 0;
     timer.OnTimer = [&](int) { ++frames; };
     RunFor(120);

@@ -14,15 +14,17 @@
 namespace zt::ui {
 namespace {
 
-using pictures::TPictureCollection;
 using pictures::Rect;
+using pictures::TPictureCollection;
 using zt::testing::FakeGraphic;
 
 constexpr Pixel kBack = 0xFF028242;
 constexpr Pixel kTileBack = 0xFFC06020;
 constexpr Pixel kWhite = 0xFFFFFFFF;
 
-std::uint32_t LogoPixel(int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>((x * 255 / 639) << 16 | (y * 255 / 479)); }
+std::uint32_t LogoPixel(int x, int y) {
+    return 0xFF000000u | static_cast<std::uint32_t>((x * 255 / 639) << 16 | (y * 255 / 479));
+}
 
 class GameFrameTest : public ::testing::Test {
 protected:

@@ -21,9 +21,9 @@ namespace zt::ui {
 namespace {
 
 using game::SurfaceState;
+using pictures::Rect;
 using pictures::TPictureCollection;
 using pictures::TPictureCollectionItem;
-using pictures::Rect;
 using zt::testing::FakeGraphic;
 
 constexpr Pixel kBack = 0xFF028242;
@@ -120,8 +120,8 @@ TEST_P(HiDpiTest, BackSurfaceHasRatioTimesThePixelsAndKeepsTheLogicalSize) {
     Scaled s(r);
     ASSERT_EQ(s.ready, SurfaceState::Ready);
     EXPECT_EQ(s.surface.Ratio(), r);
-    EXPECT_EQ(s.surface.BackSurface().size(), QSize(static_cast<int>(std::lround(640 * r)),
-                                                    static_cast<int>(std::lround(480 * r))));
+    EXPECT_EQ(s.surface.BackSurface().size(),
+              QSize(static_cast<int>(std::lround(640 * r)), static_cast<int>(std::lround(480 * r))));
     EXPECT_EQ(s.surface.BackSurface().devicePixelRatio(), r);
     EXPECT_EQ(s.surface.Width(), 640);
     EXPECT_EQ(s.surface.Height(), 480);
@@ -179,12 +179,12 @@ TEST_P(HiDpiTest, PicturesAreSampledAndBlendedAtDevicePixels) {
         int alpha;  // 256: stretched opaque
     };
     const Case cases[] = {
-        {{20, 10, 86, 56}, 256},     // an 8 x 8 tile
-        {{20, 10, 162, 113}, 256},   // a 4 x 4 tile
-        {{41, 10, 141, 113}, 256},   // its turn at phase 16
-        {{90, 10, 92, 113}, 256},    // nearly edge on
-        {{600, 400, 700, 500}, 256}, // cut by the surface's edge
-        {{96, 66, 162, 112}, 128},   // a tile back fading in
+        {{20, 10, 86, 56}, 256},      // an 8 x 8 tile
+        {{20, 10, 162, 113}, 256},    // a 4 x 4 tile
+        {{41, 10, 141, 113}, 256},    // its turn at phase 16
+        {{90, 10, 92, 113}, 256},     // nearly edge on
+        {{600, 400, 700, 500}, 256},  // cut by the surface's edge
+        {{96, 66, 162, 112}, 128},    // a tile back fading in
         {{20, 10, 162, 113}, 37},
     };
     const QImage& back = s.surface.BackSurface();
@@ -242,15 +242,17 @@ void DrawStatusLine(DrawSurface& surface, const std::string& text) {
 struct TextShape {
     QRect Bounds;
     int White = 0;
-    int Other = 0;          // neither background, white nor black
-    int OrphanBlack = 0;    // black without white `shadow` pixels up-left
-    int WhiteEdges = 0;     // white with a 4-neighbour that is not
-    int MixedBlocks = 0;    // 2 x 2 blocks at even positions with white and not
+    int Other = 0;        // neither background, white nor black
+    int OrphanBlack = 0;  // black without white `shadow` pixels up-left
+    int WhiteEdges = 0;   // white with a 4-neighbour that is not
+    int MixedBlocks = 0;  // 2 x 2 blocks at even positions with white and not
 };
 
 TextShape ShapeOf(const QImage& image, int shadow) {
     TextShape t;
-    auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= image.width() || y >= image.height() ? kBack : image.pixel(x, y); };
+    auto at = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= image.width() || y >= image.height() ? kBack : image.pixel(x, y);
+    };
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const Pixel p = at(x, y);
@@ -498,7 +500,8 @@ TEST(HiDpiPresent, TheWindowShowsTheBackSurfaceDevicePixelForDevicePixel) {
         SCOPED_TRACE(r);
         Scaled s(r);
         for (int i = 0; i < 40; ++i)
-            s.surface.FillRect({i * 16 + 1, i * 12, i * 16 + 9, i * 12 + 7}, kOpaque | static_cast<Pixel>(i * 0x060503));
+            s.surface.FillRect({i * 16 + 1, i * 12, i * 16 + 9, i * 12 + 7},
+                               kOpaque | static_cast<Pixel>(i * 0x060503));
         DrawStatusLine(s.surface, "Сделано ходов : 7");
         s.surface.Present();
         QCoreApplication::processEvents();

@@ -14,7 +14,9 @@ TEST(Cp1251, RoundTripsEveryByte) {
 TEST(Cp1251, ConvertsRussianAndMarksUnmappable) {
     EXPECT_EQ(Utf8ToCp1251("Аноним"), "\xC0\xED\xEE\xED\xE8\xEC");
     EXPECT_EQ(Cp1251ToUtf8("\xA8\xB8"), "Ёё");
-    EXPECT_EQ(Utf8ToCp1251("a€b日\xFFz"), "a\x88" "b??z");
+    EXPECT_EQ(Utf8ToCp1251("a€b日\xFFz"),
+              "a\x88"
+              "b??z");
 }
 
 TEST(Cp1251, FoldsLatinAndCyrillicCase) {

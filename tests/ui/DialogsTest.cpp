@@ -4,11 +4,11 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -628,7 +628,8 @@ void DialogsTest::ControlsHaveAccessibleNamesAndLabelsTheirFields() {
                                  qobject_cast<QLineEdit*>(widget) || qobject_cast<QListWidget*>(widget) ||
                                  qobject_cast<QGroupBox*>(widget) || qobject_cast<SpinEdit*>(widget);
             if (!control) continue;
-            QVERIFY2(!spoken(widget).isEmpty(), qPrintable(form->windowTitle() + ": " + widget->metaObject()->className()));
+            QVERIFY2(!spoken(widget).isEmpty(),
+                     qPrintable(form->windowTitle() + ": " + widget->metaObject()->className()));
         }
     }
 }

@@ -53,8 +53,8 @@ struct PlacedText {
 };
 
 QString Describe(const QWidget* widget, const QString& text) {
-    const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                                        : widget->objectName();
+    const QString name =
+        widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
     return name + QStringLiteral(" \"") + text.left(40) + QStringLiteral("\"");
 }
 
@@ -92,7 +92,8 @@ void CollectLabel(const QLabel* label, const QWidget* dialog, std::vector<Placed
     } else {
         text = QStyle::alignedRect(label->layoutDirection(), label->alignment(), metrics.size(0, label->text()), room);
     }
-    out.push_back({Describe(label, label->text()), label, InDialog(label, text, dialog), InDialog(label, room, dialog)});
+    out.push_back(
+        {Describe(label, label->text()), label, InDialog(label, text, dialog), InDialog(label, room, dialog)});
 }
 
 void CollectButton(const QPushButton* button, const QWidget* dialog, std::vector<PlacedText>& out) {
@@ -109,7 +110,8 @@ void CollectButton(const QPushButton* button, const QWidget* dialog, std::vector
         size.setHeight(std::max(size.height(), button->iconSize().height()));
     }
     const QRect text = QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter, size, room);
-    out.push_back({Describe(button, button->text()), button, InDialog(button, text, dialog), InDialog(button, room, dialog)});
+    out.push_back(
+        {Describe(button, button->text()), button, InDialog(button, text, dialog), InDialog(button, room, dialog)});
 }
 
 void CollectGroupTitle(const QGroupBox* group, const QWidget* dialog, std::vector<PlacedText>& out) {
@@ -122,7 +124,8 @@ void CollectGroupTitle(const QGroupBox* group, const QWidget* dialog, std::vecto
     const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
     const QFontMetrics metrics(group->font());
     const QRect text(label.topLeft(), metrics.size(Qt::TextShowMnemonic, group->title()));
-    out.push_back({Describe(group, group->title()), group, InDialog(group, text, dialog), InDialog(group, group->rect(), dialog)});
+    out.push_back({Describe(group, group->title()), group, InDialog(group, text, dialog),
+                   InDialog(group, group->rect(), dialog)});
 }
 
 void CollectEdit(const QLineEdit* edit, const QWidget* dialog, std::vector<PlacedText>& out) {
@@ -207,7 +210,8 @@ QStringList Faults(const QWidget* dialog) {
         for (const QWidget* control : controls) {
             if (Related(control, t.owner)) continue;
             const QRect box(control->mapTo(dialog, QPoint(0, 0)), control->size());
-            if (box.intersects(t.text)) faults << t.what + QStringLiteral(" runs under ") + Describe(control, QString());
+            if (box.intersects(t.text))
+                faults << t.what + QStringLiteral(" runs under ") + Describe(control, QString());
         }
     }
     return faults;
@@ -217,7 +221,8 @@ void ExpectFits(QWidget& dialog) {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QStringList faults = Faults(&dialog);
-    QVERIFY2(faults.isEmpty(), qPrintable(dialog.windowTitle() + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(dialog.windowTitle() + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
 }  // namespace
@@ -281,7 +286,8 @@ void FitTest::BestTextsFit() {
     table.push_back({"Аноним", 9999});
     for (int i = 0; i < 8; ++i) table.push_back({"Ж" + std::to_string(i), 100 + i});
     best.lstBest->clear();
-    for (const std::string& line : zt::records::BestListLines(table)) best.lstBest->addItem(QString::fromStdString(line));
+    for (const std::string& line : zt::records::BestListLines(table))
+        best.lstBest->addItem(QString::fromStdString(line));
     ExpectFits(best);
 }
 
@@ -307,10 +313,12 @@ void FitTest::StatusLineFitsItsStrip() {
     const QFontMetrics metrics(font, &back);
     const QRect strip(0, 456, 640, 24);
     for (const char* moves : {"0", "2147483647"}) {
-        const QString text = QCoreApplication::translate("zt::ui::TfrmMain", zt::game::kMovesText) + QLatin1String(moves);
+        const QString text =
+            QCoreApplication::translate("zt::ui::TfrmMain", zt::game::kMovesText) + QLatin1String(moves);
         const QRect white(QPoint(20, 456), QSize(metrics.horizontalAdvance(text), metrics.height()));
         const QRect both = white | white.translated(1, 1);
-        QVERIFY2(strip.contains(both), qPrintable(text + QStringLiteral(" needs %1 x %2").arg(both.width()).arg(both.height())));
+        QVERIFY2(strip.contains(both),
+                 qPrintable(text + QStringLiteral(" needs %1 x %2").arg(both.width()).arg(both.height())));
     }
 }
 

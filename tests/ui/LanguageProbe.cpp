@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/WindowFakes.h"
 #include "records/BestDialogs.h"
 #include "records/Session.h"
+#include "tests/ui/WindowFakes.h"
 #include "ui/Application.h"
 #include "ui/CommandLine.h"
 #include "ui/Dialogs.h"
@@ -44,7 +44,8 @@ void PrintDialog(const QWidget& dialog) {
     for (const QWidget* w : dialog.findChildren<QWidget*>()) {
         if (const auto* label = qobject_cast<const QLabel*>(w); label != nullptr && !label->text().isEmpty())
             Print("label", label->text());
-        if (const auto* button = qobject_cast<const QAbstractButton*>(w); button != nullptr && !button->text().isEmpty())
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w);
+            button != nullptr && !button->text().isEmpty())
             Print("button", button->text());
         if (const auto* group = qobject_cast<const QGroupBox*>(w); group != nullptr && !group->title().isEmpty())
             Print("group", group->title());
@@ -93,8 +94,8 @@ int main(int argc, char** argv) {
     for (const QString& box : messages->boxes) Print("box", box);
 
     ui::Dialogs& dialogs = forms.dialogs->Get();
-    for (const QWidget* dialog : std::initializer_list<const QWidget*>{&dialogs.frmSetup, &dialogs.frmName, &dialogs.frmBest,
-                                                                       &dialogs.frmRules, &dialogs.frmAbout})
+    for (const QWidget* dialog : std::initializer_list<const QWidget*>{
+             &dialogs.frmSetup, &dialogs.frmName, &dialogs.frmBest, &dialogs.frmRules, &dialogs.frmAbout})
         PrintDialog(*dialog);
     for (const auto size : {records::BoardSize::Small, records::BoardSize::Medium, records::BoardSize::Large})
         Print("nomination", ui::TfrmBest::tr(records::NominationText(size)));

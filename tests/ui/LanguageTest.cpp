@@ -191,8 +191,8 @@ void LanguageTest::EveryTextOfTheCodeIsInTheCatalogue() {
             faults << fault;
         }
     }
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("run the target update_translations and translate:\n") +
-                                          faults.join(u'\n')));
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("run the target update_translations and translate:\n") + faults.join(u'\n')));
     QCOMPARE(after.size(), before.size());
 }
 
@@ -232,9 +232,11 @@ void LanguageTest::RecordsWordsAreTranslatedAndStoredInRussian() {
     const struct {
         BoardSize size;
         const char* english;
-    } nominations[] = {{BoardSize::Small, "small game"}, {BoardSize::Medium, "medium game"}, {BoardSize::Large, "large game"}};
+    } nominations[] = {
+        {BoardSize::Small, "small game"}, {BoardSize::Medium, "medium game"}, {BoardSize::Large, "large game"}};
     // records names the tables in Russian; the window shows them translated.
-    for (const auto& n : nominations) QCOMPARE(TfrmBest::tr(zt::records::NominationText(n.size)), QString::fromLatin1(n.english));
+    for (const auto& n : nominations)
+        QCOMPARE(TfrmBest::tr(zt::records::NominationText(n.size)), QString::fromLatin1(n.english));
     QCOMPARE(TfrmName::ShownDefaultName(), QStringLiteral("Anonymous"));
     UseLanguage(Language::Russian);
     QCOMPARE(TfrmName::ShownDefaultName(), QString::fromUtf8(zt::records::kAnonymous));
@@ -251,15 +253,17 @@ void LanguageTest::SessionMessagesAreShownInTheLanguage() {
         QCOMPARE(ShownMessage(message).toStdString(), message);
     UseLanguage(Language::English);
     QCOMPARE(ShownMessage(unreadable), QStringLiteral("Cannot read the settings file ") + shownPath);
-    QCOMPARE(ShownMessage(tooLarge),
-             QStringLiteral("Cannot read the settings file ") + shownPath + QStringLiteral(": it is larger than 16 MB"));
+    QCOMPARE(ShownMessage(tooLarge), QStringLiteral("Cannot read the settings file ") + shownPath +
+                                         QStringLiteral(": it is larger than 16 MB"));
     QCOMPARE(ShownMessage(english).toStdString(), english);
     UseLanguage(Language::Russian);
 }
 
 void LanguageTest::DefaultNameIsShownInTheList() {
     using zt::records::BestListLines;
-    const auto line = [](const std::string& name, std::int32_t moves) { return BestListLines({{name, moves}}).front(); };
+    const auto line = [](const std::string& name, std::int32_t moves) {
+        return BestListLines({{name, moves}}).front();
+    };
     const struct {
         std::string stored;
         std::string english;  // empty: shown as stored

@@ -59,7 +59,8 @@ void LineEditAccessibleTest::EveryUnitOfEveryFieldAnswers() {
             QCOMPARE(text->characterCount(), length);
             for (QAccessible::TextBoundaryType boundary : kBoundaries) {
                 for (int offset = -1; offset <= length + 1; ++offset) {
-                    const QString where = QStringLiteral("'%1' boundary %2 offset %3").arg(value).arg(boundary).arg(offset);
+                    const QString where =
+                        QStringLiteral("'%1' boundary %2 offset %3").arg(value).arg(boundary).arg(offset);
                     int atStart = 0, atEnd = 0;
                     const QString at = text->textAtOffset(offset, boundary, &atStart, &atEnd);
                     for (int side = 0; side < 3; ++side) {
@@ -77,7 +78,8 @@ void LineEditAccessibleTest::EveryUnitOfEveryFieldAnswers() {
                         if (side == 1) QVERIFY2(end <= (atStart >= 0 ? atStart : offset), qPrintable(where));
                         if (side == 2) QVERIFY2(start >= (atEnd >= 0 ? atEnd : offset), qPrintable(where));
                     }
-                    if (atStart >= 0 && offset < length) QVERIFY2(atStart <= offset && offset < atEnd, qPrintable(where));
+                    if (atStart >= 0 && offset < length)
+                        QVERIFY2(atStart <= offset && offset < atEnd, qPrintable(where));
                 }
             }
         }
@@ -124,7 +126,8 @@ void LineEditAccessibleTest::NameFieldReadsItsLabelAndText() {
     QVERIFY(iface->state().editable);
     // The whole pre-filled name, its last letter included.
     int start = 0, end = 0;
-    QCOMPARE(iface->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("Аноним"));
+    QCOMPARE(iface->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("Аноним"));
     QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), QStringLiteral("Аноним"));
     iface->editableTextInterface()->replaceText(0, 6, QStringLiteral("Вера"));
     QCOMPARE(name.edtName->text(), QStringLiteral("Вера"));

@@ -199,19 +199,20 @@ MenuState MainTest::Menu() const {
         }
     }
     QTest::qVerify(count == 1, "count == 1", "not exactly one size item checked", __FILE__, __LINE__);
-    return {m.mnuNew->isEnabled(), m.mnuStop->isEnabled(), m.mnuBest->isEnabled(), sizes,
+    return {m.mnuNew->isEnabled(),      m.mnuStop->isEnabled(),
+            m.mnuBest->isEnabled(),     sizes,
             m.mnuPictures->isEnabled(), checked};
 }
 
 #define CHECK_MENU(start_, stop_, best_, sizes_, pictures_, checked_) \
-    do {                                                             \
-        const MenuState s = Menu();                                  \
-        QCOMPARE(s.start, start_);                                   \
-        QCOMPARE(s.stop, stop_);                                     \
-        QCOMPARE(s.best, best_);                                     \
-        QCOMPARE(s.sizes, sizes_);                                   \
-        QCOMPARE(s.pictures, pictures_);                             \
-        QCOMPARE(s.checked, checked_);                               \
+    do {                                                              \
+        const MenuState s = Menu();                                   \
+        QCOMPARE(s.start, start_);                                    \
+        QCOMPARE(s.stop, stop_);                                      \
+        QCOMPARE(s.best, best_);                                      \
+        QCOMPARE(s.sizes, sizes_);                                    \
+        QCOMPARE(s.pictures, pictures_);                              \
+        QCOMPARE(s.checked, checked_);                                \
     } while (false)
 
 void MainTest::ClickCell(int col, int row, Qt::MouseButton button) {
@@ -315,8 +316,7 @@ void MainTest::MenuHasItsCaptionsAndOnlyTheF2Shortcut() {
         for (QAction* item : menu->actions()) list << (item->isSeparator() ? QStringLiteral("-") : item->text());
         return list;
     };
-    QCOMPARE(captions(Ui().mnuGame),
-             (QStringList{"Начать", "Остановить", "-", "Лучшие из лучших...", "-", "Выход"}));
+    QCOMPARE(captions(Ui().mnuGame), (QStringList{"Начать", "Остановить", "-", "Лучшие из лучших...", "-", "Выход"}));
     QCOMPARE(captions(Ui().mnuSetup),
              (QStringList{"Маленькая", "Средняя", "Большая", "-", "Своя...", "-", "Картинки..."}));
     QCOMPARE(captions(Ui().mnuHelp), (QStringList{"О программе...", "Правила игры..."}));
@@ -379,10 +379,10 @@ void MainTest::CustomDialogOkAndCancel() {
         Forms().frmSetup.edtWidth->SetValue(width);
         Forms().frmSetup.edtHeight->SetValue(height);
         switch (how) {
-        case 0: Forms().frmSetup.btnOk->click(); break;
-        case 1: Forms().frmSetup.BitBtn2->click(); break;
-        case 2: Forms().frmSetup.close(); break;
-        default: QTest::keyClick(&Forms().frmSetup, Qt::Key_Escape); break;
+            case 0: Forms().frmSetup.btnOk->click(); break;
+            case 1: Forms().frmSetup.BitBtn2->click(); break;
+            case 2: Forms().frmSetup.close(); break;
+            default: QTest::keyClick(&Forms().frmSetup, Qt::Key_Escape); break;
         }
     });
     Ui().mnuCustom->trigger();
@@ -397,9 +397,7 @@ void MainTest::CustomDialogOkAndCancel() {
 void MainTest::LoadTilesOutcomes() {
     zt::testing::WriteTestLibrary(Path("tiles.dxg"), 10);
     zt::testing::WriteTestLibrary(Path("one.dxg"), 1);
-    {
-        std::ofstream(Path("bad.dxg")) << "not a library";
-    }
+    { std::ofstream(Path("bad.dxg")) << "not a library"; }
     WriteSettings(Path("tiles.dxg"), 4, 4);
     Start();
     CHECK_MENU(true, false, true, true, true, Ui().mnuEasy);
@@ -631,7 +629,6 @@ void MainTest::FrameTimerDrawsTheTitleOnItsOwn() {
     QTRY_VERIFY(main.Frames().DrawnMode() == game::gmTitle);
 }
 
-
 void MainTest::KeyTo(int col, int row) {
     const game::Board& g = forms_.main->BoardState();
     QWidget* board = Ui().DXDraw;
@@ -668,11 +665,11 @@ QString MainTest::States() const {
         if (row > 1) out += u'/';
         for (int col = 1; col <= g.BoardWidth(); ++col) {
             switch (g.Tile(col, row).State) {
-            case game::tsClosed: out += u'C'; break;
-            case game::tsOpen:
-            case game::tsOpening: out += u'O'; break;
-            case game::tsMatched: out += u'M'; break;
-            default: out += u'c'; break;
+                case game::tsClosed: out += u'C'; break;
+                case game::tsOpen:
+                case game::tsOpening: out += u'O'; break;
+                case game::tsMatched: out += u'M'; break;
+                default: out += u'c'; break;
             }
         }
     }
@@ -854,7 +851,8 @@ void MainTest::BoardReadsThroughAccessibility() {
     heard.clear();
     press(a.first, a.second);
     QCOMPARE(g.Moves(), 1);
-    const QString opened = QStringLiteral("ряд %1, колонка %2: открыта: ").arg(a.second).arg(a.first) + face(a.first, a.second);
+    const QString opened =
+        QStringLiteral("ряд %1, колонка %2: открыта: ").arg(a.second).arg(a.first) + face(a.first, a.second);
     QCOMPARE(name(a.first, a.second), opened);
     QVERIFY(Heard(QAccessible::NameChanged, opened));
     QVERIFY(Heard(QAccessible::DescriptionChanged, QStringLiteral("Игровое поле")));
@@ -883,7 +881,8 @@ void MainTest::BoardReadsThroughAccessibility() {
     const QString closed = QStringLiteral("ряд %1, колонка %2: закрыта").arg(other.second).arg(other.first);
     QCOMPARE(name(other.first, other.second), closed);
     QVERIFY(Heard(QAccessible::NameChanged, closed));
-    QVERIFY(name(unused.first, unused.second).endsWith(QStringLiteral(": открыта: ") + face(unused.first, unused.second)));
+    QVERIFY(
+        name(unused.first, unused.second).endsWith(QStringLiteral(": открыта: ") + face(unused.first, unused.second)));
 
     // The keys' focus is the table's focused cell; it shows where the last
     // press was.
@@ -914,7 +913,9 @@ void MainTest::TurnsPairsAndRefusedPressesAreSpoken() {
     Listening listening;
     QWidget* board = Ui().DXDraw;
     QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(board)->tableInterface();
-    auto face = [&](std::pair<int, int> at) { return QStringLiteral("tile%1").arg(g.Tile(at.first, at.second).PictureIndex); };
+    auto face = [&](std::pair<int, int> at) {
+        return QStringLiteral("tile%1").arg(g.Tile(at.first, at.second).PictureIndex);
+    };
     auto cellId = [&](std::pair<int, int> at) {
         return QAccessible::uniqueId(table->cellAt(at.second - 1, at.first - 1));
     };
@@ -1001,7 +1002,8 @@ void MainTest::TurnsPairsAndRefusedPressesAreSpoken() {
     QCOMPARE(events[1].Name,
              opened + QStringLiteral(". Не пара, закрыты: %1, %2. ").arg(face(first), face(second)) + moves.arg(3));
     // The cell's old object is gone for a client that still holds it.
-    QVERIFY(QAccessible::accessibleInterface(before) == nullptr || !QAccessible::accessibleInterface(before)->isValid());
+    QVERIFY(QAccessible::accessibleInterface(before) == nullptr ||
+            !QAccessible::accessibleInterface(before)->isValid());
 
     // A plain turn is the cell's focus alone; its partner's turn ends in the
     // pair found.

@@ -119,7 +119,8 @@ void PhotoImportTest::FolderWithADamagedPhotoMakesASetThatIsDealtAndKept() {
     QVERIFY(std::filesystem::exists(set));
     QCOMPARE(messages_->boxes.size(), 1);
     const QString box = messages_->boxes.front();
-    QVERIFY2(box.startsWith(QStringLiteral("Картинки|Эти картинки не прочитаны:\nbroken.jpg: damaged picture: ")), qPrintable(box));
+    QVERIFY2(box.startsWith(QStringLiteral("Картинки|Эти картинки не прочитаны:\nbroken.jpg: damaged picture: ")),
+             qPrintable(box));
     QVERIFY2(box.endsWith(QStringLiteral("Набор сделан из остальных: 9.")), qPrintable(box));
     QCOMPARE(box.count(QStringLiteral(".jpg")), 1);
     QCOMPARE(main.Controls().TileImages->Count(), 10);
@@ -158,7 +159,8 @@ void PhotoImportTest::TooFewReadablePhotosSayHowManyMore() {
     const QString box = messages_->boxes.front();
     QVERIFY2(box.contains(QStringLiteral("\nbroken.jpg: damaged picture: ")), qPrintable(box));
     QVERIFY2(box.contains(QStringLiteral("\nnotes.jpg: empty file\n")), qPrintable(box));
-    QVERIFY2(box.endsWith(QStringLiteral("Для этой доски нужно картинок: 8, прочитано: 3. Добавьте ещё 5.")), qPrintable(box));
+    QVERIFY2(box.endsWith(QStringLiteral("Для этой доски нужно картинок: 8, прочитано: 3. Добавьте ещё 5.")),
+             qPrintable(box));
     QVERIFY(!std::filesystem::exists(StdPath("data/Отпуск.dxg")));
     // The set in play stays.
     QCOMPARE(main.Controls().TileImages->Count(), 40);
@@ -168,9 +170,9 @@ void PhotoImportTest::TooFewReadablePhotosSayHowManyMore() {
     messages_->boxes.clear();
     open_->photos = {Path(QStringLiteral("Пусто"))};
     main.Controls().mnuPictures->trigger();
-    QCOMPARE(messages_->boxes, QStringList{QStringLiteral(
-                                   "Картинки|Эти картинки не прочитаны:\nПусто: no pictures in this folder\n\n"
-                                   "Для этой доски нужно картинок: 8, прочитано: 0. Добавьте ещё 8.")});
+    QCOMPARE(messages_->boxes,
+             QStringList{QStringLiteral("Картинки|Эти картинки не прочитаны:\nПусто: no pictures in this folder\n\n"
+                                        "Для этой доски нужно картинок: 8, прочитано: 0. Добавьте ещё 8.")});
     QCOMPARE(main.Controls().TileImages->Count(), 40);
     QCOMPARE(session_->CurrentSettings().LibName, StdPath("tiles.dxg"));
 }
@@ -219,8 +221,8 @@ void PhotoImportTest::SetNames_data() {
     QTest::newRow("folder") << QStringList{QStringLiteral("/home/a/Фото/Отпуск")} << QStringLiteral("/d/Отпуск.dxg");
     QTest::newRow("pictures") << QStringList{QStringLiteral("/p/IMG_1.jpg"), QStringLiteral("/p/IMG_2.jpg")}
                               << QStringLiteral("/d/IMG_1.dxg");
-    QTest::newRow("never the bundled set") << QStringList{QStringLiteral("/p/Zantrope.png")}
-                                           << QStringLiteral("/d/Zantrope-1.dxg");
+    QTest::newRow("never the bundled set")
+        << QStringList{QStringLiteral("/p/Zantrope.png")} << QStringLiteral("/d/Zantrope-1.dxg");
 }
 
 void PhotoImportTest::SetNames() {

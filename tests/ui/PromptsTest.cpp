@@ -41,7 +41,8 @@ private slots:
         QCOMPARE(box->text(), text);
         // Only the word too wide is cut; the spaces and breaks around it stay.
         const QFontMetrics metrics(box->font());
-        const QString cut = ElideLongWords(QStringLiteral("a  ") + QString(500, u'y') + QStringLiteral("\n\tb"), metrics, 100);
+        const QString cut =
+            ElideLongWords(QStringLiteral("a  ") + QString(500, u'y') + QStringLiteral("\n\tb"), metrics, 100);
         QVERIFY(cut.startsWith(QStringLiteral("a  y")));
         QVERIFY(cut.endsWith(QStringLiteral("y\n\tb")));
         QVERIFY(metrics.horizontalAdvance(cut.mid(3, cut.size() - 6)) <= 100);

@@ -20,12 +20,12 @@
 
 #include "game/Random.h"
 #include "records/Session.h"
+#include "tests/ui/ShotWindow.h"
 #include "ui/Application.h"
 #include "ui/CommandLine.h"
-#include "ui/Dialogs.h"
 #include "ui/DialogKit.h"
+#include "ui/Dialogs.h"
 #include "ui/Main.h"
-#include "tests/ui/ShotWindow.h"
 #include "ui/SpinEdit.h"
 
 using namespace zt;
@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
     frame(700);
     const int other = g.Tile(2, 1).PictureIndex != first ? g.Tile(2, 1).PictureIndex : g.Tile(3, 1).PictureIndex;
     const auto a = cellOf(other, 0);
-    const auto b = cellOf(other == g.Tile(4, 4).PictureIndex ? g.Tile(4, 3).PictureIndex : g.Tile(4, 4).PictureIndex, 0);
+    const auto b =
+        cellOf(other == g.Tile(4, 4).PictureIndex ? g.Tile(4, 3).PictureIndex : g.Tile(4, 4).PictureIndex, 0);
     pressCell(a.first, a.second);
     frame(700);
     pressCell(b.first, b.second);
@@ -113,10 +114,14 @@ int main(int argc, char** argv) {
     frame(33);
     const int keysRow = g.FocusRow();
     int target = g.FocusCol();
-    auto closed = [&](int col) { return col >= 1 && col <= g.BoardWidth() && g.Tile(col, keysRow).State == game::tsClosed; };
+    auto closed = [&](int col) {
+        return col >= 1 && col <= g.BoardWidth() && g.Tile(col, keysRow).State == game::tsClosed;
+    };
     for (int d = 1; d < g.BoardWidth() && !closed(target); ++d) {
-        if (closed(target + d)) target += d;
-        else if (closed(target - d)) target -= d;
+        if (closed(target + d))
+            target += d;
+        else if (closed(target - d))
+            target -= d;
     }
     while (g.FocusCol() < target) main.DXDrawKeyDown(Qt::Key_Right, false);
     while (g.FocusCol() > target) main.DXDrawKeyDown(Qt::Key_Left, false);
@@ -146,7 +151,8 @@ int main(int argc, char** argv) {
     frame(1500);
     Save(main, out, QStringLiteral("main-win-fade.png"));
     QTimer::singleShot(50, [&] {
-        dialogs.frmName.edtName->setText(language == Language::English ? QStringLiteral("Olga") : QStringLiteral("Ольга"));
+        dialogs.frmName.edtName->setText(language == Language::English ? QStringLiteral("Olga")
+                                                                       : QStringLiteral("Ольга"));
         Save(dialogs.frmName, out, QStringLiteral("dialog-name.png"));
         QTimer::singleShot(50, [&] {
             Save(dialogs.frmBest, out, QStringLiteral("dialog-best.png"));

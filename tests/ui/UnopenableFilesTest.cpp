@@ -134,9 +134,8 @@ void UnopenableFilesTest::FifosAsLibraryAndRecordsAtStart() {
         forms_.Destroy();
         ShowApplicationErrors(*messages_, nullptr, session_->Save());
     }));
-    QCOMPARE(messages_->boxes,
-             QStringList{"Zantrope from Velmora team|Cannot create file " + QString::fromStdString(Path("Quorvel.cnf")) +
-                         "."});
+    QCOMPARE(messages_->boxes, QStringList{"Zantrope from Velmora team|Cannot create file " +
+                                           QString::fromStdString(Path("Quorvel.cnf")) + "."});
     QVERIFY(std::filesystem::is_fifo(Path("Quorvel.cnf")));
 }
 
@@ -149,7 +148,8 @@ void UnopenableFilesTest::FifoChosenInTheOpenDialog() {
 
     MakeFifo(Path("pipe.dxg"));
     open_->answer = QString::fromStdString(Path("pipe.dxg"));
-    QVERIFY2(EndsWithoutHelp(Path("pipe.dxg"), [&] { main.Controls().mnuPictures->trigger(); }), "the command waited on a FIFO");
+    QVERIFY2(EndsWithoutHelp(Path("pipe.dxg"), [&] { main.Controls().mnuPictures->trigger(); }),
+             "the command waited on a FIFO");
     QCOMPARE(messages_->boxes, QStringList{kNotFound});
     QCOMPARE(main.Controls().TileImages->Count(), 10);  // the list is untouched
     QCOMPARE(session_->CurrentSettings().LibName, Path("real.dxg"));

@@ -16,9 +16,9 @@
 
 #include "game/Random.h"
 #include "records/Session.h"
+#include "tests/ui/ShotWindow.h"
 #include "ui/Application.h"
 #include "ui/Main.h"
-#include "tests/ui/ShotWindow.h"
 
 using namespace zt;
 using namespace zt::ui;

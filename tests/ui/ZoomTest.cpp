@@ -362,8 +362,8 @@ void ZoomTest::TilesOfTwicePixelsAreDrawnOnlyWhenZoomed() {
         // Every closed tile shows picture 0, the back.
         const game::Point centre = main.BoardState().Layout().CellCentre(2, 2);
         const qreal ratio = Surface().Ratio();
-        const QRgb shown = Surface().BackSurface().pixel(static_cast<int>(centre.X * ratio),
-                                                          static_cast<int>(centre.Y * ratio));
+        const QRgb shown =
+            Surface().BackSurface().pixel(static_cast<int>(centre.X * ratio), static_cast<int>(centre.Y * ratio));
         QCOMPARE(shown | 0xFF000000u, c.drawn ? zt::testing::TestColour(0, twinBase) : zt::testing::TestColour(0));
         Close();
         forms_.Destroy();

@@ -18,9 +18,9 @@ inline const QColor kNavy(28, 52, 104);
 
 // Font families registered from the Debian font files (fonts-dejavu-core).
 struct Fonts {
-  QString sans;       // DejaVu Sans: symbols and plain text
-  QString sansBold;   // DejaVu Sans Bold
-  QString serifBold;  // DejaVu Serif Bold: the game's name
+    QString sans;       // DejaVu Sans: symbols and plain text
+    QString sansBold;   // DejaVu Sans Bold
+    QString serifBold;  // DejaVu Serif Bold: the game's name
 };
 
 // Registers the fonts from their files so that nothing depends on the
@@ -41,12 +41,12 @@ void PaintFelt(QPainter& p, const QRectF& area, QPointF light, double lightRadiu
 
 // Lettering with a dark rim, a soft drop shadow and a vertical gradient.
 struct LetterStyle {
-  QColor top = QColor(255, 236, 150);
-  QColor bottom = QColor(214, 140, 20);
-  QColor rim = QColor(70, 36, 4);
-  double rimWidth = 6.0;
-  double shadowOffset = 5.0;
-  int shadowAlpha = 110;
+    QColor top = QColor(255, 236, 150);
+    QColor bottom = QColor(214, 140, 20);
+    QColor rim = QColor(70, 36, 4);
+    double rimWidth = 6.0;
+    double shadowOffset = 5.0;
+    int shadowAlpha = 110;
 };
 void PaintLettering(QPainter& p, const QPainterPath& path, const LetterStyle& style);
 

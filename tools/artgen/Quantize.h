@@ -17,8 +17,8 @@ QImage ReduceColours(const QImage& image, int maxColours = 256);
 
 // How far reduced is from original, per channel on 0..255.
 struct ColourError {
-  int max = 0;
-  double mean = 0;  // over all channels of all pixels
+    int max = 0;
+    double mean = 0;  // over all channels of all pixels
 };
 ColourError CompareColours(const QImage& original, const QImage& reduced);
 

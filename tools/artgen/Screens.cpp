@@ -17,237 +17,240 @@ const QString kName = QStringLiteral("Zantrope");
 
 // What the two screens say; the key name between a hint's two halves is F2.
 struct ScreenWords {
-  const char* titleSubtitle;
-  const char* titleHintBefore;
-  const char* titleHintAfter;
-  const char* headline;
-  const char* overSubtitle;
-  const char* overHintBefore;
-  const char* overHintAfter;
+    const char* titleSubtitle;
+    const char* titleHintBefore;
+    const char* titleHintAfter;
+    const char* headline;
+    const char* overSubtitle;
+    const char* overHintBefore;
+    const char* overHintAfter;
 };
 
 const ScreenWords& WordsIn(Words words) {
-  static const ScreenWords russian{"игра на память", "Щёлкните мышью или нажмите ", ", чтобы начать игру",
-                                   "Победа!", "Все пары найдены", "Щёлкните мышью или нажмите ", " для новой игры"};
-  static const ScreenWords english{"a game of memory", "Click or press ", " to start a game",
-                                   "Victory!", "All pairs found", "Click or press ", " for a new game"};
-  return words == Words::English ? english : russian;
+    static const ScreenWords russian{
+        "игра на память",   "Щёлкните мышью или нажмите ", ", чтобы начать игру", "Победа!",
+        "Все пары найдены", "Щёлкните мышью или нажмите ", " для новой игры"};
+    static const ScreenWords english{"a game of memory", "Click or press ", " to start a game", "Victory!",
+                                     "All pairs found",  "Click or press ", " for a new game"};
+    return words == Words::English ? english : russian;
 }
 
 // A tile lying on the table: turned by angle degrees about its centre, with
 // a shadow. face < 0 is the back.
 void PaintLyingTile(QPainter& p, QPointF centre, double scale, double angle, int face) {
-  const QRectF r(-kTileWidth / 2.0, -kTileHeight / 2.0, kTileWidth, kTileHeight);
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.translate(centre);
-  p.rotate(angle);
-  p.scale(scale, scale);
+    const QRectF r(-kTileWidth / 2.0, -kTileHeight / 2.0, kTileWidth, kTileHeight);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(centre);
+    p.rotate(angle);
+    p.scale(scale, scale);
 
-  p.setPen(Qt::NoPen);
-  for (int i = 3; i >= 1; --i) {
-    p.setBrush(QColor(0, 0, 0, 28));
-    p.drawRoundedRect(r.translated(3 + i * 1.5, 4 + i * 1.5).adjusted(-i, -i, i, i), 12, 12);
-  }
-  // The tile pictures have board-green corners; here they lie on a lit felt,
-  // so clip to the card's own outline.
-  QPainterPath card;
-  card.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), kTileHeight * 0.10, kTileHeight * 0.10);
-  p.setClipPath(card);
-  const QImage image = face < 0 ? RenderBack(kTileWidth * 2, kTileHeight * 2)
-                                : RenderFace(face, kTileWidth * 2, kTileHeight * 2);
-  p.drawImage(r, image);
-  p.restore();
+    p.setPen(Qt::NoPen);
+    for (int i = 3; i >= 1; --i) {
+        p.setBrush(QColor(0, 0, 0, 28));
+        p.drawRoundedRect(r.translated(3 + i * 1.5, 4 + i * 1.5).adjusted(-i, -i, i, i), 12, 12);
+    }
+    // The tile pictures have board-green corners; here they lie on a lit felt,
+    // so clip to the card's own outline.
+    QPainterPath card;
+    card.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), kTileHeight * 0.10, kTileHeight * 0.10);
+    p.setClipPath(card);
+    const QImage image =
+        face < 0 ? RenderBack(kTileWidth * 2, kTileHeight * 2) : RenderFace(face, kTileWidth * 2, kTileHeight * 2);
+    p.drawImage(r, image);
+    p.restore();
 }
 
 int FaceByName(const char* name) {
-  for (int i = 0; i < FaceCount(); ++i) {
-    if (FaceName(i) == QString::fromUtf8(name)) return i;
-  }
-  return 0;
+    for (int i = 0; i < FaceCount(); ++i) {
+        if (FaceName(i) == QString::fromUtf8(name)) return i;
+    }
+    return 0;
 }
 
 // A hint line in a dark band, with the key name picked out in gold.
-void PaintHint(QPainter& p, double cy, const QString& before, const QString& key, const QString& after,
-               double size) {
-  const Fonts& fonts = LoadFonts();
-  const QFont plain = MakeFont(fonts.sans, size);
-  const QFont bold = MakeFont(fonts.sansBold, size, true);
-  const QFontMetricsF mp(plain), mb(bold);
-  const double width = mp.horizontalAdvance(before) + mb.horizontalAdvance(key) + mp.horizontalAdvance(after);
-  const double height = mp.height();
-  PaintBand(p, QRectF(320 - width / 2 - 20, cy - height / 2 - 7, width + 40, height + 14), 150);
+void PaintHint(QPainter& p, double cy, const QString& before, const QString& key, const QString& after, double size) {
+    const Fonts& fonts = LoadFonts();
+    const QFont plain = MakeFont(fonts.sans, size);
+    const QFont bold = MakeFont(fonts.sansBold, size, true);
+    const QFontMetricsF mp(plain), mb(bold);
+    const double width = mp.horizontalAdvance(before) + mb.horizontalAdvance(key) + mp.horizontalAdvance(after);
+    const double height = mp.height();
+    PaintBand(p, QRectF(320 - width / 2 - 20, cy - height / 2 - 7, width + 40, height + 14), 150);
 
-  p.save();
-  p.setRenderHint(QPainter::TextAntialiasing);
-  const double baseline = cy + (mp.ascent() - mp.descent()) / 2;
-  double x = 320 - width / 2;
-  auto draw = [&](const QString& text, const QFont& font, const QColor& colour) {
-    p.setFont(font);
-    p.setPen(QColor(0, 0, 0, 150));
-    p.drawText(QPointF(x + 1, baseline + 1), text);
-    p.setPen(colour);
-    p.drawText(QPointF(x, baseline), text);
-    x += QFontMetricsF(font).horizontalAdvance(text);
-  };
-  draw(before, plain, kIvory);
-  draw(key, bold, kGold);
-  draw(after, plain, kIvory);
-  p.restore();
+    p.save();
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double baseline = cy + (mp.ascent() - mp.descent()) / 2;
+    double x = 320 - width / 2;
+    auto draw = [&](const QString& text, const QFont& font, const QColor& colour) {
+        p.setFont(font);
+        p.setPen(QColor(0, 0, 0, 150));
+        p.drawText(QPointF(x + 1, baseline + 1), text);
+        p.setPen(colour);
+        p.drawText(QPointF(x, baseline), text);
+        x += QFontMetricsF(font).horizontalAdvance(text);
+    };
+    draw(before, plain, kIvory);
+    draw(key, bold, kGold);
+    draw(after, plain, kIvory);
+    p.restore();
 }
 
 void PaintSubtitle(QPainter& p, const QString& text, double size, double baseline) {
-  LetterStyle style;
-  style.top = QColor(255, 253, 240);
-  style.bottom = QColor(222, 210, 176);
-  style.rim = QColor(0, 56, 26);
-  style.rimWidth = 3.0;
-  style.shadowOffset = 2.5;
-  style.shadowAlpha = 90;
-  PaintLettering(p, CentredText(text, MakeFont(LoadFonts().sansBold, size, true), 320, baseline), style);
+    LetterStyle style;
+    style.top = QColor(255, 253, 240);
+    style.bottom = QColor(222, 210, 176);
+    style.rim = QColor(0, 56, 26);
+    style.rimWidth = 3.0;
+    style.shadowOffset = 2.5;
+    style.shadowAlpha = 90;
+    PaintLettering(p, CentredText(text, MakeFont(LoadFonts().sansBold, size, true), 320, baseline), style);
 }
 
 }  // namespace
 
 QImage RenderTitle(int scale, Words words) {
-  const ScreenWords& say = WordsIn(words);
-  QImage image(kScreenWidth * scale, kScreenHeight * scale, QImage::Format_RGB32);
-  QPainter p(&image);
-  if (scale != 1) p.scale(scale, scale);
-  p.setRenderHint(QPainter::Antialiasing);
-  PaintFelt(p, QRectF(0, 0, image.width() / scale, image.height() / scale), QPointF(320, 200), 460);
+    const ScreenWords& say = WordsIn(words);
+    QImage image(kScreenWidth * scale, kScreenHeight * scale, QImage::Format_RGB32);
+    QPainter p(&image);
+    if (scale != 1) p.scale(scale, scale);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintFelt(p, QRectF(0, 0, image.width() / scale, image.height() / scale), QPointF(320, 200), 460);
 
-  // A spread of tiles along the lower half: a game about to begin.
-  struct Lying { double x, y, scale, angle; const char* face; };
-  const Lying tiles[] = {
-      {70, 260, 0.72, -14, nullptr},    {180, 292, 0.72, 6, "сердце"},
-      {572, 256, 0.72, 12, nullptr},    {460, 290, 0.72, -5, "звезда"},
-      {320, 322, 0.66, -3, nullptr},    {76, 370, 0.64, 8, "якорь"},
-      {566, 370, 0.64, -10, "сердце"},   {196, 384, 0.58, -8, nullptr},
-      {444, 386, 0.58, 7, nullptr},
-  };
-  for (const Lying& t : tiles) {
-    PaintLyingTile(p, QPointF(t.x, t.y), t.scale, t.angle, t.face ? FaceByName(t.face) : -1);
-  }
+    // A spread of tiles along the lower half: a game about to begin.
+    struct Lying {
+        double x, y, scale, angle;
+        const char* face;
+    };
+    const Lying tiles[] = {
+        {70, 260, 0.72, -14, nullptr},   {180, 292, 0.72, 6, "сердце"}, {572, 256, 0.72, 12, nullptr},
+        {460, 290, 0.72, -5, "звезда"},  {320, 322, 0.66, -3, nullptr}, {76, 370, 0.64, 8, "якорь"},
+        {566, 370, 0.64, -10, "сердце"}, {196, 384, 0.58, -8, nullptr}, {444, 386, 0.58, 7, nullptr},
+    };
+    for (const Lying& t : tiles) {
+        PaintLyingTile(p, QPointF(t.x, t.y), t.scale, t.angle, t.face ? FaceByName(t.face) : -1);
+    }
 
-  const Fonts& fonts = LoadFonts();
-  PaintLettering(p, CentredText(kName, MakeFont(fonts.serifBold, 112, true), 320, 150), LetterStyle());
-  PaintSubtitle(p, QString::fromUtf8(say.titleSubtitle), 30, 200);
+    const Fonts& fonts = LoadFonts();
+    PaintLettering(p, CentredText(kName, MakeFont(fonts.serifBold, 112, true), 320, 150), LetterStyle());
+    PaintSubtitle(p, QString::fromUtf8(say.titleSubtitle), 30, 200);
 
-  PaintHint(p, 447, QString::fromUtf8(say.titleHintBefore), QStringLiteral("F2"), QString::fromUtf8(say.titleHintAfter),
-            19);
-  return image;
+    PaintHint(p, 447, QString::fromUtf8(say.titleHintBefore), QStringLiteral("F2"),
+              QString::fromUtf8(say.titleHintAfter), 19);
+    return image;
 }
 
 QImage RenderGameOver(int scale, Words words) {
-  const ScreenWords& say = WordsIn(words);
-  QImage image(kScreenWidth * scale, kScreenHeight * scale, QImage::Format_RGB32);
-  QPainter p(&image);
-  if (scale != 1) p.scale(scale, scale);
-  p.setRenderHint(QPainter::Antialiasing);
-  PaintFelt(p, QRectF(0, 0, image.width() / scale, image.height() / scale), QPointF(320, 230), 420);
+    const ScreenWords& say = WordsIn(words);
+    QImage image(kScreenWidth * scale, kScreenHeight * scale, QImage::Format_RGB32);
+    QPainter p(&image);
+    if (scale != 1) p.scale(scale, scale);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintFelt(p, QRectF(0, 0, image.width() / scale, image.height() / scale), QPointF(320, 230), 420);
 
-  // Rays behind the cup.
-  const QPointF cup(320, 236);
-  p.save();
-  p.setPen(Qt::NoPen);
-  for (int i = 0; i < 24; ++i) {
-    QPainterPath ray;
-    const double a0 = (i * 15.0 - 3.5) * M_PI / 180, a1 = (i * 15.0 + 3.5) * M_PI / 180;
-    ray.moveTo(cup);
-    ray.lineTo(cup + QPointF(std::cos(a0), std::sin(a0)) * 420);
-    ray.lineTo(cup + QPointF(std::cos(a1), std::sin(a1)) * 420);
-    ray.closeSubpath();
-    QRadialGradient g(cup, 300);
-    g.setColorAt(0, QColor(255, 236, 150, 90));
-    g.setColorAt(1, QColor(255, 236, 150, 0));
-    p.setBrush(g);
-    p.drawPath(ray);
-  }
-  p.restore();
+    // Rays behind the cup.
+    const QPointF cup(320, 236);
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 24; ++i) {
+        QPainterPath ray;
+        const double a0 = (i * 15.0 - 3.5) * M_PI / 180, a1 = (i * 15.0 + 3.5) * M_PI / 180;
+        ray.moveTo(cup);
+        ray.lineTo(cup + QPointF(std::cos(a0), std::sin(a0)) * 420);
+        ray.lineTo(cup + QPointF(std::cos(a1), std::sin(a1)) * 420);
+        ray.closeSubpath();
+        QRadialGradient g(cup, 300);
+        g.setColorAt(0, QColor(255, 236, 150, 90));
+        g.setColorAt(1, QColor(255, 236, 150, 0));
+        p.setBrush(g);
+        p.drawPath(ray);
+    }
+    p.restore();
 
-  // Found pairs lying either side of the cup.
-  struct Lying { double x, y, angle; const char* face; };
-  const Lying pairs[] = {
-      {66, 178, -12, "сердце"},  {146, 214, 8, "сердце"},   {70, 280, 9, "звезда"},
-      {150, 318, -6, "звезда"},   {574, 178, 12, "якорь"}, {494, 214, -8, "якорь"},
-      {570, 280, -9, "солнце"},    {490, 318, 6, "солнце"},
-  };
-  for (const Lying& t : pairs) PaintLyingTile(p, QPointF(t.x, t.y), 0.5, t.angle, FaceByName(t.face));
+    // Found pairs lying either side of the cup.
+    struct Lying {
+        double x, y, angle;
+        const char* face;
+    };
+    const Lying pairs[] = {
+        {66, 178, -12, "сердце"}, {146, 214, 8, "сердце"}, {70, 280, 9, "звезда"},   {150, 318, -6, "звезда"},
+        {574, 178, 12, "якорь"},  {494, 214, -8, "якорь"}, {570, 280, -9, "солнце"}, {490, 318, 6, "солнце"},
+    };
+    for (const Lying& t : pairs) PaintLyingTile(p, QPointF(t.x, t.y), 0.5, t.angle, FaceByName(t.face));
 
-  // The cup.
-  p.save();
-  QPainterPath bowl;
-  bowl.moveTo(cup + QPointF(-62, -60));
-  bowl.lineTo(cup + QPointF(62, -60));
-  bowl.cubicTo(cup + QPointF(62, 10), cup + QPointF(30, 34), cup + QPointF(10, 40));
-  bowl.lineTo(cup + QPointF(10, 62));
-  bowl.cubicTo(cup + QPointF(10, 72), cup + QPointF(34, 76), cup + QPointF(40, 84));
-  bowl.lineTo(cup + QPointF(-40, 84));
-  bowl.cubicTo(cup + QPointF(-34, 76), cup + QPointF(-10, 72), cup + QPointF(-10, 62));
-  bowl.lineTo(cup + QPointF(-10, 40));
-  bowl.cubicTo(cup + QPointF(-30, 34), cup + QPointF(-62, 10), cup + QPointF(-62, -60));
-  bowl.closeSubpath();
-  QPainterPath base;
-  base.addRoundedRect(QRectF(cup + QPointF(-54, 84), QSizeF(108, 22)), 4, 4);
-  QPainterPath handles;
-  QPainterPathStroker stroker;
-  stroker.setWidth(11);
-  stroker.setCapStyle(Qt::RoundCap);
-  QPainterPath left;
-  left.moveTo(cup + QPointF(-58, -44));
-  left.cubicTo(cup + QPointF(-108, -46), cup + QPointF(-100, 16), cup + QPointF(-40, 20));
-  QPainterPath right;
-  right.moveTo(cup + QPointF(58, -44));
-  right.cubicTo(cup + QPointF(108, -46), cup + QPointF(100, 16), cup + QPointF(40, 20));
-  handles = stroker.createStroke(left).united(stroker.createStroke(right));
-  const QPainterPath trophy = bowl.united(base).united(handles).simplified();
+    // The cup.
+    p.save();
+    QPainterPath bowl;
+    bowl.moveTo(cup + QPointF(-62, -60));
+    bowl.lineTo(cup + QPointF(62, -60));
+    bowl.cubicTo(cup + QPointF(62, 10), cup + QPointF(30, 34), cup + QPointF(10, 40));
+    bowl.lineTo(cup + QPointF(10, 62));
+    bowl.cubicTo(cup + QPointF(10, 72), cup + QPointF(34, 76), cup + QPointF(40, 84));
+    bowl.lineTo(cup + QPointF(-40, 84));
+    bowl.cubicTo(cup + QPointF(-34, 76), cup + QPointF(-10, 72), cup + QPointF(-10, 62));
+    bowl.lineTo(cup + QPointF(-10, 40));
+    bowl.cubicTo(cup + QPointF(-30, 34), cup + QPointF(-62, 10), cup + QPointF(-62, -60));
+    bowl.closeSubpath();
+    QPainterPath base;
+    base.addRoundedRect(QRectF(cup + QPointF(-54, 84), QSizeF(108, 22)), 4, 4);
+    QPainterPath handles;
+    QPainterPathStroker stroker;
+    stroker.setWidth(11);
+    stroker.setCapStyle(Qt::RoundCap);
+    QPainterPath left;
+    left.moveTo(cup + QPointF(-58, -44));
+    left.cubicTo(cup + QPointF(-108, -46), cup + QPointF(-100, 16), cup + QPointF(-40, 20));
+    QPainterPath right;
+    right.moveTo(cup + QPointF(58, -44));
+    right.cubicTo(cup + QPointF(108, -46), cup + QPointF(100, 16), cup + QPointF(40, 20));
+    handles = stroker.createStroke(left).united(stroker.createStroke(right));
+    const QPainterPath trophy = bowl.united(base).united(handles).simplified();
 
-  LetterStyle gold;
-  gold.rimWidth = 4;
-  gold.shadowOffset = 6;
-  PaintLettering(p, trophy, gold);
-  // Plate on the base and a star on the bowl.
-  p.setPen(QPen(QColor(70, 36, 4), 2));
-  p.setBrush(QColor(40, 30, 20));
-  p.drawRoundedRect(QRectF(cup + QPointF(-36, 88), QSizeF(72, 14)), 3, 3);
-  const QPainterPath star = FitPath(TextPath(QString(QChar(0x2605)), MakeFont(LoadFonts().sans, 200)),
-                                    QRectF(cup + QPointF(-26, -46), QSizeF(52, 50)));
-  LetterStyle ruby;
-  ruby.top = QColor(255, 120, 120);
-  ruby.bottom = QColor(170, 10, 30);
-  ruby.rim = QColor(90, 10, 10);
-  ruby.rimWidth = 3;
-  ruby.shadowOffset = 2;
-  ruby.shadowAlpha = 60;
-  PaintLettering(p, star, ruby);
-  p.restore();
+    LetterStyle gold;
+    gold.rimWidth = 4;
+    gold.shadowOffset = 6;
+    PaintLettering(p, trophy, gold);
+    // Plate on the base and a star on the bowl.
+    p.setPen(QPen(QColor(70, 36, 4), 2));
+    p.setBrush(QColor(40, 30, 20));
+    p.drawRoundedRect(QRectF(cup + QPointF(-36, 88), QSizeF(72, 14)), 3, 3);
+    const QPainterPath star = FitPath(TextPath(QString(QChar(0x2605)), MakeFont(LoadFonts().sans, 200)),
+                                      QRectF(cup + QPointF(-26, -46), QSizeF(52, 50)));
+    LetterStyle ruby;
+    ruby.top = QColor(255, 120, 120);
+    ruby.bottom = QColor(170, 10, 30);
+    ruby.rim = QColor(90, 10, 10);
+    ruby.rimWidth = 3;
+    ruby.shadowOffset = 2;
+    ruby.shadowAlpha = 60;
+    PaintLettering(p, star, ruby);
+    p.restore();
 
-  const Fonts& fonts = LoadFonts();
-  PaintLettering(p, CentredText(QString::fromUtf8(say.headline), MakeFont(fonts.serifBold, 84, true), 320, 104),
-                 LetterStyle());
-  PaintSubtitle(p, QString::fromUtf8(say.overSubtitle), 28, 390);
-  PaintHint(p, 447, QString::fromUtf8(say.overHintBefore), QStringLiteral("F2"), QString::fromUtf8(say.overHintAfter),
-            19);
-  return image;
+    const Fonts& fonts = LoadFonts();
+    PaintLettering(p, CentredText(QString::fromUtf8(say.headline), MakeFont(fonts.serifBold, 84, true), 320, 104),
+                   LetterStyle());
+    PaintSubtitle(p, QString::fromUtf8(say.overSubtitle), 28, 390);
+    PaintHint(p, 447, QString::fromUtf8(say.overHintBefore), QStringLiteral("F2"), QString::fromUtf8(say.overHintAfter),
+              19);
+    return image;
 }
 
 QImage RenderAbout(int scale) {
-  QImage image(kAboutWidth * scale, kAboutHeight * scale, QImage::Format_RGB32);
-  QPainter p(&image);
-  if (scale != 1) p.scale(scale, scale);
-  p.setRenderHint(QPainter::Antialiasing);
-  PaintFelt(p, QRectF(0, 0, image.width() / scale, image.height() / scale), QPointF(235, 110), 330);
+    QImage image(kAboutWidth * scale, kAboutHeight * scale, QImage::Format_RGB32);
+    QPainter p(&image);
+    if (scale != 1) p.scale(scale, scale);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintFelt(p, QRectF(0, 0, image.width() / scale, image.height() / scale), QPointF(235, 110), 330);
 
-  PaintLyingTile(p, QPointF(92, 172), 0.9, -10, -1);
-  PaintLyingTile(p, QPointF(236, 182), 0.9, 2, FaceByName("сердце"));
-  PaintLyingTile(p, QPointF(380, 172), 0.9, 10, FaceByName("звезда"));
+    PaintLyingTile(p, QPointF(92, 172), 0.9, -10, -1);
+    PaintLyingTile(p, QPointF(236, 182), 0.9, 2, FaceByName("сердце"));
+    PaintLyingTile(p, QPointF(380, 172), 0.9, 10, FaceByName("звезда"));
 
-  LetterStyle style;
-  style.rimWidth = 7;
-  PaintLettering(p, CentredText(kName, MakeFont(LoadFonts().serifBold, 84, true), 235.5, 90), style);
-  return image;
+    LetterStyle style;
+    style.rimWidth = 7;
+    PaintLettering(p, CentredText(kName, MakeFont(LoadFonts().serifBold, 84, true), 235.5, 90), style);
+    return image;
 }
 
 }  // namespace zt::artgen

@@ -18,6 +18,6 @@ enum class Words { Russian, English };
 // copies for screens of more than one pixel per pixel).
 QImage RenderTitle(int scale = 1, Words words = Words::Russian);     // "Game logo"
 QImage RenderGameOver(int scale = 1, Words words = Words::Russian);  // "Game over"
-QImage RenderAbout(int scale = 1);     // the about box's picture
+QImage RenderAbout(int scale = 1);                                   // the about box's picture
 
 }  // namespace zt::artgen

@@ -43,150 +43,150 @@ namespace {
 const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 void WriteFile(const QString& path, const QByteArray& data) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size()) {
-    throw std::runtime_error("cannot write " + path.toStdString());
-  }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size()) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
 }
 
 // The game stretches pictures by nearest neighbour: target pixel i of n takes
 // source pixel floor((i + 0.5) * size / n).
 QImage Nearest(const QImage& source, int width, int height) {
-  const QImage src = source.convertToFormat(QImage::Format_RGB32);
-  QImage out(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y) {
-    const int sy = static_cast<int>((2LL * y + 1) * src.height() / (2LL * height));
-    const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-    QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < width; ++x) dst[x] = row[(2LL * x + 1) * src.width() / (2LL * width)];
-  }
-  return out;
+    const QImage src = source.convertToFormat(QImage::Format_RGB32);
+    QImage out(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const int sy = static_cast<int>((2LL * y + 1) * src.height() / (2LL * height));
+        const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+        QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x) dst[x] = row[(2LL * x + 1) * src.width() / (2LL * width)];
+    }
+    return out;
 }
 
 // Tiles in the game's own layout for a width x height board on 640 x 480,
 // filled in order from pictures, stretched as the game stretches them.
 QImage Board(const std::vector<QImage>& pictures, int width, int height, bool grey) {
-  QImage image(640, 480, QImage::Format_RGB32);
-  image.fill(kBoardGreen);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const int tileW = (640 - 10 * width - 30) / width;
-  const int tileH = (480 - 10 * height - 26) / height;
-  size_t next = 0;
-  for (int row = 1; row <= height; ++row) {
-    for (int col = 1; col <= width; ++col) {
-      if (next >= pictures.size()) break;
-      const int x = (col - 1) * (tileW + 10) + 20 + tileW / 2;
-      const int y = (row - 1) * (tileH + 10) + 10;
-      const QRect r(x - tileW / 2, y, 2 * (tileW / 2), tileH);
-      p.drawImage(r.topLeft(), Nearest(pictures[next++], r.width(), r.height()));
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(kBoardGreen);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int tileW = (640 - 10 * width - 30) / width;
+    const int tileH = (480 - 10 * height - 26) / height;
+    size_t next = 0;
+    for (int row = 1; row <= height; ++row) {
+        for (int col = 1; col <= width; ++col) {
+            if (next >= pictures.size()) break;
+            const int x = (col - 1) * (tileW + 10) + 20 + tileW / 2;
+            const int y = (row - 1) * (tileH + 10) + 10;
+            const QRect r(x - tileW / 2, y, 2 * (tileW / 2), tileH);
+            p.drawImage(r.topLeft(), Nearest(pictures[next++], r.width(), r.height()));
+        }
     }
-  }
-  p.end();
-  return grey ? image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32) : image;
+    p.end();
+    return grey ? image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32) : image;
 }
 
 // Every picture at one tile size, in rows, on the board colour.
 QImage Sheet(const std::vector<QImage>& pictures, int tileW, int tileH, int columns) {
-  const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
-  QImage image(columns * (tileW + 10) + 10, rows * (tileH + 10) + 10, QImage::Format_RGB32);
-  image.fill(kBoardGreen);
-  QPainter p(&image);
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-    p.drawImage(QPoint(10 + col * (tileW + 10), 10 + row * (tileH + 10)),
-                Nearest(pictures[i], tileW, tileH));
-  }
-  return image;
+    const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+    QImage image(columns * (tileW + 10) + 10, rows * (tileH + 10) + 10, QImage::Format_RGB32);
+    image.fill(kBoardGreen);
+    QPainter p(&image);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+        p.drawImage(QPoint(10 + col * (tileW + 10), 10 + row * (tileH + 10)), Nearest(pictures[i], tileW, tileH));
+    }
+    return image;
 }
 
 void WritePreviews(const QString& dir, const QImage& back, const std::vector<QImage>& faces,
                    const std::vector<QImage>& drawn) {
-  QDir().mkpath(dir);
-  std::vector<QImage> all{back};
-  all.insert(all.end(), faces.begin(), faces.end());
-  SavePng(Board(all, 4, 4, false), dir + "/board-4x4.png");
-  SavePng(Board(all, 6, 6, false), dir + "/board-6x6.png");
-  // Two 8 x 8 boards show every face at the smallest preset size.
-  std::vector<QImage> rest{back};
-  if (all.size() > 64) rest.insert(rest.end(), all.begin() + 64, all.end());
-  SavePng(Board(all, 8, 8, false), dir + "/board-8x8-a.png");
-  SavePng(Board(all, 8, 8, true), dir + "/board-8x8-a-grey.png");
-  SavePng(Board(rest, 8, 8, false), dir + "/board-8x8-b.png");
-  SavePng(Board(rest, 8, 8, true), dir + "/board-8x8-b-grey.png");
-  SavePng(Sheet(all, 66, 46, 12), dir + "/tiles-66x46.png");
-  SavePng(Sheet(all, 66, 46, 12).convertToFormat(QImage::Format_Grayscale8), dir + "/tiles-66x46-grey.png");
-  SavePng(Sheet(all, 142, 103, 10), dir + "/tiles-142x103.png");
-  SavePng(Sheet(drawn, 142, 103, 10), dir + "/tiles-142x103-unreduced.png");
-  ColourError worst;
-  double meanSum = 0;
-  for (size_t i = 0; i < all.size(); ++i) {
-    const ColourError e = CompareColours(drawn[i], all[i]);
-    std::printf("colour error %2zu: max %3d mean %.2f\n", i, e.max, e.mean);
-    worst.max = std::max(worst.max, e.max);
-    worst.mean = std::max(worst.mean, e.mean);
-    meanSum += e.mean;
-  }
-  std::printf("colour error, all tiles: max %d, worst mean %.2f, mean %.2f\n", worst.max, worst.mean,
-              meanSum / double(all.size()));
+    QDir().mkpath(dir);
+    std::vector<QImage> all{back};
+    all.insert(all.end(), faces.begin(), faces.end());
+    SavePng(Board(all, 4, 4, false), dir + "/board-4x4.png");
+    SavePng(Board(all, 6, 6, false), dir + "/board-6x6.png");
+    // Two 8 x 8 boards show every face at the smallest preset size.
+    std::vector<QImage> rest{back};
+    if (all.size() > 64) rest.insert(rest.end(), all.begin() + 64, all.end());
+    SavePng(Board(all, 8, 8, false), dir + "/board-8x8-a.png");
+    SavePng(Board(all, 8, 8, true), dir + "/board-8x8-a-grey.png");
+    SavePng(Board(rest, 8, 8, false), dir + "/board-8x8-b.png");
+    SavePng(Board(rest, 8, 8, true), dir + "/board-8x8-b-grey.png");
+    SavePng(Sheet(all, 66, 46, 12), dir + "/tiles-66x46.png");
+    SavePng(Sheet(all, 66, 46, 12).convertToFormat(QImage::Format_Grayscale8), dir + "/tiles-66x46-grey.png");
+    SavePng(Sheet(all, 142, 103, 10), dir + "/tiles-142x103.png");
+    SavePng(Sheet(drawn, 142, 103, 10), dir + "/tiles-142x103-unreduced.png");
+    ColourError worst;
+    double meanSum = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const ColourError e = CompareColours(drawn[i], all[i]);
+        std::printf("colour error %2zu: max %3d mean %.2f\n", i, e.max, e.mean);
+        worst.max = std::max(worst.max, e.max);
+        worst.mean = std::max(worst.mean, e.mean);
+        meanSum += e.mean;
+    }
+    std::printf("colour error, all tiles: max %d, worst mean %.2f, mean %.2f\n", worst.max, worst.mean,
+                meanSum / double(all.size()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  const QStringList args = app.arguments();
-  if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--previews")) {
-    std::fprintf(stderr, "usage: artgen OUTDIR [--previews]\n");
-    return 2;
-  }
-  try {
-    const QString out = args[1];
-    const QString tiles = out + "/tiles";
-    if (!QDir().mkpath(tiles)) throw std::runtime_error("cannot create " + tiles.toStdString());
-
-    std::vector<QImage> drawn{RenderBack()};
-    const QImage back = ReduceColours(drawn.back());
-    QStringList list{QStringLiteral("Back.png")};
-    SavePng(back, tiles + "/Back.png");
-    std::vector<QImage> faces;
-    for (int i = 0; i < FaceCount(); ++i) {
-      drawn.push_back(RenderFace(i));
-      faces.push_back(ReduceColours(drawn.back()));
-      const QString file = FaceName(i) + ".png";
-      SavePng(faces.back(), tiles + "/" + file);
-      list << file;
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--previews")) {
+        std::fprintf(stderr, "usage: artgen OUTDIR [--previews]\n");
+        return 2;
     }
-    WriteFile(tiles + "/tiles.txt", (list.join('\n') + '\n').toUtf8());
+    try {
+        const QString out = args[1];
+        const QString tiles = out + "/tiles";
+        if (!QDir().mkpath(tiles)) throw std::runtime_error("cannot create " + tiles.toStdString());
 
-    // The same set at twice the pixels each way, same names, same order.
-    const QString tiles2x = out + "/tiles@2x";
-    if (!QDir().mkpath(tiles2x)) throw std::runtime_error("cannot create " + tiles2x.toStdString());
-    SavePng(ReduceColours(RenderBack(2 * kTileWidth, 2 * kTileHeight)), tiles2x + "/Back.png");
-    for (int i = 0; i < FaceCount(); ++i)
-      SavePng(ReduceColours(RenderFace(i, 2 * kTileWidth, 2 * kTileHeight)), tiles2x + "/" + FaceName(i) + ".png");
-    WriteFile(tiles2x + "/tiles.txt", (list.join('\n') + '\n').toUtf8());
+        std::vector<QImage> drawn{RenderBack()};
+        const QImage back = ReduceColours(drawn.back());
+        QStringList list{QStringLiteral("Back.png")};
+        SavePng(back, tiles + "/Back.png");
+        std::vector<QImage> faces;
+        for (int i = 0; i < FaceCount(); ++i) {
+            drawn.push_back(RenderFace(i));
+            faces.push_back(ReduceColours(drawn.back()));
+            const QString file = FaceName(i) + ".png";
+            SavePng(faces.back(), tiles + "/" + file);
+            list << file;
+        }
+        WriteFile(tiles + "/tiles.txt", (list.join('\n') + '\n').toUtf8());
 
-    SavePng(RenderTitle(), out + "/Game logo.png");
-    SavePng(RenderGameOver(), out + "/Game over.png");
-    SavePng(RenderAbout(), out + "/about.png");
-    SavePng(RenderTitle(2), out + "/Game logo@2x.png");
-    SavePng(RenderGameOver(2), out + "/Game over@2x.png");
-    SavePng(RenderAbout(2), out + "/about@2x.png");
-    const QString english = out + "/en";
-    if (!QDir().mkpath(english)) throw std::runtime_error("cannot create " + english.toStdString());
-    for (const int scale : {1, 2}) {
-      const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
-      SavePng(RenderTitle(scale, Words::English), english + "/Game logo" + suffix);
-      SavePng(RenderGameOver(scale, Words::English), english + "/Game over" + suffix);
+        // The same set at twice the pixels each way, same names, same order.
+        const QString tiles2x = out + "/tiles@2x";
+        if (!QDir().mkpath(tiles2x)) throw std::runtime_error("cannot create " + tiles2x.toStdString());
+        SavePng(ReduceColours(RenderBack(2 * kTileWidth, 2 * kTileHeight)), tiles2x + "/Back.png");
+        for (int i = 0; i < FaceCount(); ++i)
+            SavePng(ReduceColours(RenderFace(i, 2 * kTileWidth, 2 * kTileHeight)),
+                    tiles2x + "/" + FaceName(i) + ".png");
+        WriteFile(tiles2x + "/tiles.txt", (list.join('\n') + '\n').toUtf8());
+
+        SavePng(RenderTitle(), out + "/Game logo.png");
+        SavePng(RenderGameOver(), out + "/Game over.png");
+        SavePng(RenderAbout(), out + "/about.png");
+        SavePng(RenderTitle(2), out + "/Game logo@2x.png");
+        SavePng(RenderGameOver(2), out + "/Game over@2x.png");
+        SavePng(RenderAbout(2), out + "/about@2x.png");
+        const QString english = out + "/en";
+        if (!QDir().mkpath(english)) throw std::runtime_error("cannot create " + english.toStdString());
+        for (const int scale : {1, 2}) {
+            const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+            SavePng(RenderTitle(scale, Words::English), english + "/Game logo" + suffix);
+            SavePng(RenderGameOver(scale, Words::English), english + "/Game over" + suffix);
+        }
+        for (int size : kIconSizes) SavePng(RenderIcon(size), out + QStringLiteral("/icon-%1.png").arg(size));
+        WriteFile(out + "/zantrope.svg", IconSvg());
+
+        if (args.size() == 3) WritePreviews(out + "/preview", back, faces, drawn);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artgen: %s\n", e.what());
+        return 1;
     }
-    for (int size : kIconSizes) SavePng(RenderIcon(size), out + QStringLiteral("/icon-%1.png").arg(size));
-    WriteFile(out + "/zantrope.svg", IconSvg());
-
-    if (args.size() == 3) WritePreviews(out + "/preview", back, faces, drawn);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "artgen: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+    return 0;
 }

@@ -83,12 +83,14 @@ RemoveOnSignal::RemoveOnSignal(const std::string& path) {
     struct sigaction action {};
     action.sa_handler = RemoveAndEnd;
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < std::size(kCleanUpSignals); ++i) ::sigaction(kCleanUpSignals[i], &action, &gOldActions[i]);
+    for (std::size_t i = 0; i < std::size(kCleanUpSignals); ++i)
+        ::sigaction(kCleanUpSignals[i], &action, &gOldActions[i]);
 }
 
 RemoveOnSignal::~RemoveOnSignal() {
     if (gRemoveOnSignal[0] == '\0') return;
-    for (std::size_t i = 0; i < std::size(kCleanUpSignals); ++i) ::sigaction(kCleanUpSignals[i], &gOldActions[i], nullptr);
+    for (std::size_t i = 0; i < std::size(kCleanUpSignals); ++i)
+        ::sigaction(kCleanUpSignals[i], &gOldActions[i], nullptr);
     gRemoveOnSignal[0] = '\0';
 }
 
@@ -140,8 +142,8 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
             name = a.substr(0, eq);
             value = a.substr(eq + 1);
         }
-        static const char* const kOptions[] = {"--transparent-color", "--name", "--back", "--fit", "--size",
-                                               "--background", "--gravity"};
+        static const char* const kOptions[] = {"--transparent-color", "--name",   "--back", "--fit", "--size",
+                                               "--background",        "--gravity"};
         if (std::find_if(std::begin(kOptions), std::end(kOptions), [&](const char* o) { return name == o; }) ==
             std::end(kOptions))
             throw UsageError{"unknown option " + name};

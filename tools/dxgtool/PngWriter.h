@@ -10,6 +10,7 @@ namespace zt::dxgtool {
 // keepAlpha. Converts one row at a time, so a large picture never needs a
 // second full-size copy. Returns false with a message when the file cannot
 // be written.
-bool WritePictureAsPng(const pictures::Graphic& picture, const std::string& path, std::string& error, bool keepAlpha = false);
+bool WritePictureAsPng(const pictures::Graphic& picture, const std::string& path, std::string& error,
+                       bool keepAlpha = false);
 
 }  // namespace zt::dxgtool

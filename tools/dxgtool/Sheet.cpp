@@ -67,7 +67,8 @@ bool WriteSheet(const pictures::TPictureCollection& list, const std::string& pat
     const QFontMetrics metrics(font);
     std::vector<QImage> drawn(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i)
-        if (list.Item(i).Picture && !list.Item(i).Picture->Empty()) drawn[static_cast<std::size_t>(i)] = AsDrawn(list.Item(i));
+        if (list.Item(i).Picture && !list.Item(i).Picture->Empty())
+            drawn[static_cast<std::size_t>(i)] = AsDrawn(list.Item(i));
     for (int i = 0; i < list.Count(); ++i) {
         const pictures::TPictureCollectionItem& item = list.Item(i);
         // A face players cannot tell from an earlier one says which, in yellow.
@@ -89,8 +90,9 @@ bool WriteSheet(const pictures::TPictureCollection& list, const std::string& pat
             p.drawLine(tile.topRight(), tile.bottomLeft());
         }
         QString label = QString::number(i) + QLatin1Char(' ') + QString::fromStdString(text::Cp1251ToUtf8(item.Name()));
-        if (like >= 0) label = QString::number(i) + QStringLiteral(" \u2248") + QString::number(like) + QLatin1Char(' ') +
-                               QString::fromStdString(text::Cp1251ToUtf8(item.Name()));
+        if (like >= 0)
+            label = QString::number(i) + QStringLiteral(" \u2248") + QString::number(like) + QLatin1Char(' ') +
+                    QString::fromStdString(text::Cp1251ToUtf8(item.Name()));
         p.setPen(like >= 0 ? QColor(255, 230, 0) : QColor(Qt::white));
         p.drawText(QRect(x + 2, tile.bottom() + 3, kCellW - 4, 16), Qt::AlignHCenter | Qt::AlignTop,
                    metrics.elidedText(label, Qt::ElideRight, kCellW - 4));

@@ -25,33 +25,32 @@ inline Pixel Blend(Pixel src, Pixel dst, std::uint32_t alpha) {
 // s * a + d * (256 - a) stays below 2^16.
 #if defined(__SSE2__)
 #define ZT_BLIT_ROW_BODY(V, Load, Store, Set1x32, Set1x16, And, AndNot, Or, Srli16, Mullo16, Add16, CmpEq32) \
-    const V keys = Set1x32(static_cast<int>(key));                                                          \
-    const V low = Set1x32(0x00FF00FF);                                                                      \
-    const V high = Set1x32(static_cast<int>(0xFF00FF00u));                                                  \
-    const V a = Set1x16(static_cast<short>(alpha));                                                         \
-    const V inv = Set1x16(static_cast<short>(256 - alpha));                                                 \
-    constexpr int step = static_cast<int>(sizeof(V) / sizeof(Pixel));                                       \
-    for (; x + step <= n; x += step) {                                                                      \
-        const V src = Load(reinterpret_cast<const V*>(s + x));                                              \
-        const V dst = Load(reinterpret_cast<const V*>(d + x));                                              \
-        V out = src;                                                                                        \
-        if (alpha < 256) {                                                                                  \
-            const V rb = Srli16(Add16(Mullo16(And(src, low), a), Mullo16(And(dst, low), inv)), 8);         \
-            const V ag = And(Add16(Mullo16(Srli16(src, 8), a), Mullo16(Srli16(dst, 8), inv)), high);       \
-            out = Or(rb, ag);                                                                               \
-        }                                                                                                   \
-        if (useKey) {                                                                                       \
-            const V keep = CmpEq32(src, keys);                                                              \
-            out = Or(And(keep, dst), AndNot(keep, out));                                                    \
-        }                                                                                                   \
-        Store(reinterpret_cast<V*>(d + x), out);                                                            \
+    const V keys = Set1x32(static_cast<int>(key));                                                           \
+    const V low = Set1x32(0x00FF00FF);                                                                       \
+    const V high = Set1x32(static_cast<int>(0xFF00FF00u));                                                   \
+    const V a = Set1x16(static_cast<short>(alpha));                                                          \
+    const V inv = Set1x16(static_cast<short>(256 - alpha));                                                  \
+    constexpr int step = static_cast<int>(sizeof(V) / sizeof(Pixel));                                        \
+    for (; x + step <= n; x += step) {                                                                       \
+        const V src = Load(reinterpret_cast<const V*>(s + x));                                               \
+        const V dst = Load(reinterpret_cast<const V*>(d + x));                                               \
+        V out = src;                                                                                         \
+        if (alpha < 256) {                                                                                   \
+            const V rb = Srli16(Add16(Mullo16(And(src, low), a), Mullo16(And(dst, low), inv)), 8);           \
+            const V ag = And(Add16(Mullo16(Srli16(src, 8), a), Mullo16(Srli16(dst, 8), inv)), high);         \
+            out = Or(rb, ag);                                                                                \
+        }                                                                                                    \
+        if (useKey) {                                                                                        \
+            const V keep = CmpEq32(src, keys);                                                               \
+            out = Or(And(keep, dst), AndNot(keep, out));                                                     \
+        }                                                                                                    \
+        Store(reinterpret_cast<V*>(d + x), out);                                                             \
     }
 
 int BlitRowSse2(Pixel* d, const Pixel* s, int n, bool useKey, Pixel key, std::uint32_t alpha) {
     int x = 0;
     ZT_BLIT_ROW_BODY(__m128i, _mm_loadu_si128, _mm_storeu_si128, _mm_set1_epi32, _mm_set1_epi16, _mm_and_si128,
-                     _mm_andnot_si128, _mm_or_si128, _mm_srli_epi16, _mm_mullo_epi16, _mm_add_epi16,
-                     _mm_cmpeq_epi32)
+                     _mm_andnot_si128, _mm_or_si128, _mm_srli_epi16, _mm_mullo_epi16, _mm_add_epi16, _mm_cmpeq_epi32)
     return x;
 }
 

@@ -84,8 +84,9 @@ namespace {
 QImage FreshImage(int width, int height) {
     const qsizetype bytesPerLine = qsizetype{width} * 4;
     const std::size_t size = static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(height);
-    void* p = size == 0 ? MAP_FAILED
-                        : ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    void* p = size == 0
+                  ? MAP_FAILED
+                  : ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (p == MAP_FAILED) return QImage(width, height, QImage::Format_RGB32);
     struct Mapping {
         void* address;
@@ -210,15 +211,15 @@ SurfacePicture* DrawSurface::PreparedFor(const pictures::TPictureCollectionItem&
 void DrawSurface::Draw(int x, int y, const pictures::TPictureCollectionItem& item, int pattern) {
     const SurfacePicture* picture = PreparedFor(item);
     if (picture == nullptr) return;
-    const pictures::Rect dest{x, y, static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + picture->CellWidth(),
-                                                                            std::numeric_limits<int>::max())),
-                               static_cast<int>(std::min<std::int64_t>(std::int64_t{y} + picture->CellHeight(),
-                                                                       std::numeric_limits<int>::max()))};
+    const pictures::Rect dest{x, y,
+                              static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + picture->CellWidth(),
+                                                                      std::numeric_limits<int>::max())),
+                              static_cast<int>(std::min<std::int64_t>(std::int64_t{y} + picture->CellHeight(),
+                                                                      std::numeric_limits<int>::max()))};
     DrawScaled(dest, item, pattern, 256);
 }
 
-void DrawSurface::StretchDraw(const pictures::Rect& dest, const pictures::TPictureCollectionItem& item,
-                              int pattern) {
+void DrawSurface::StretchDraw(const pictures::Rect& dest, const pictures::TPictureCollectionItem& item, int pattern) {
     DrawScaled(dest, item, pattern, 256);
 }
 
@@ -254,8 +255,8 @@ const pictures::TPictureCollectionItem& DrawSurface::SharpestOf(const pictures::
     return item;
 }
 
-void DrawSurface::DrawScaled(const pictures::Rect& dest, const pictures::TPictureCollectionItem& original,
-                             int pattern, int alpha) {
+void DrawSurface::DrawScaled(const pictures::Rect& dest, const pictures::TPictureCollectionItem& original, int pattern,
+                             int alpha) {
     if (back_.isNull()) return;
     const pictures::TPictureCollectionItem& item = SharpestOf(original);
     SurfacePicture* picture = PreparedFor(item);
@@ -268,8 +269,7 @@ void DrawSurface::DrawScaled(const pictures::Rect& dest, const pictures::TPictur
     const int sx = static_cast<int>(std::int64_t{v.left()} - left);
     const int sy = static_cast<int>(std::int64_t{v.top()} - top);
     const auto a = static_cast<std::uint32_t>(alpha);
-    if (a >= 256 && !picture->Keyed && place->Width == picture->CellWidth() &&
-        place->Height == picture->CellHeight() &&
+    if (a >= 256 && !picture->Keyed && place->Width == picture->CellWidth() && place->Height == picture->CellHeight() &&
         !cache_->Contains(*picture, pattern, place->Width, place->Height)) {
         // Opaque, unkeyed and at its own size, a picture needs no scaled copy:
         // its rows go straight onto the back surface. The title at start is
@@ -336,9 +336,7 @@ void DrawSurface::mousePressEvent(QMouseEvent* event) {
 
 QPoint DrawSurface::ToLogical(QPointF widgetPosition) const {
     const QPointF p = (widgetPosition - origin_) / zoom_;
-    const auto clamp = [](double v) {
-        return static_cast<int>(std::clamp(std::floor(v), -1e9, 1e9));
-    };
+    const auto clamp = [](double v) { return static_cast<int>(std::clamp(std::floor(v), -1e9, 1e9)); };
     return {clamp(p.x()), clamp(p.y())};
 }
 

@@ -130,8 +130,7 @@ private:
     // The picture prepared for item by this surface, or nullptr; a bound
     // list that finished a read since is prepared again first.
     SurfacePicture* PreparedFor(const pictures::TPictureCollectionItem& item);
-    void DrawScaled(const pictures::Rect& dest, const pictures::TPictureCollectionItem& item, int pattern,
-                    int alpha);
+    void DrawScaled(const pictures::Rect& dest, const pictures::TPictureCollectionItem& item, int pattern, int alpha);
     // item, or its copy of twice the pixels when the back surface has more.
     const pictures::TPictureCollectionItem& SharpestOf(const pictures::TPictureCollectionItem& item) const;
     // rect in device pixels.

@@ -27,7 +27,8 @@ bool AddResourceFont(const QString& path) {
 bool LoadBundledFonts() {
     static const bool loaded = [] {
         bool all = true;
-        for (const char* name : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationMono-Regular.ttf"}) {
+        for (const char* name :
+             {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationMono-Regular.ttf"}) {
             all = AddResourceFont(QStringLiteral(":/fonts/") + QLatin1String(name)) && all;
         }
         return all;

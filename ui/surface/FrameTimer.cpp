@@ -66,8 +66,8 @@ void FrameTimer::Fire() {
         Arm(static_cast<int>(interval - elapsed));
         return;
     }
-    const int lagCount = started_ && interval > 0 ? static_cast<int>(std::min<std::uint32_t>(elapsed / interval, 1000))
-                                                  : 1;
+    const int lagCount =
+        started_ && interval > 0 ? static_cast<int>(std::min<std::uint32_t>(elapsed / interval, 1000)) : 1;
     started_ = true;
     lastFrame_ = now;
     // Armed before the frame runs: a dialog shown inside OnTimer runs its own

@@ -50,8 +50,7 @@ inline Pixel Mix(Pixel a, Pixel b, Pixel c, Pixel d, std::uint32_t wx, std::uint
 
 // A blend that touches the key would fringe the see-through parts with a
 // colour of neither side, so there the nearest of the four taps is kept.
-inline Pixel MixKeyed(Pixel a, Pixel b, Pixel c, Pixel d, std::uint32_t wx, std::uint32_t wy, bool keyed,
-                      Pixel key) {
+inline Pixel MixKeyed(Pixel a, Pixel b, Pixel c, Pixel d, std::uint32_t wx, std::uint32_t wy, bool keyed, Pixel key) {
     if (keyed && (a == key || b == key || c == key || d == key)) {
         const Pixel top = wx >= 128 ? b : a;
         const Pixel bottom = wx >= 128 ? d : c;
@@ -83,8 +82,9 @@ SurfacePicture::~SurfacePicture() {
 std::size_t PictureCache::KeyHash::operator()(const Key& k) const noexcept {
     std::uint64_t h = k.Id * 0x9E3779B97F4A7C15ull;
     h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Pattern)) << 1) * 0xC2B2AE3D27D4EB4Full;
-    h ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Width)) << 32 |
-          static_cast<std::uint32_t>(k.Height)) * 0x165667B19E3779F9ull;
+    h ^=
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.Width)) << 32 | static_cast<std::uint32_t>(k.Height)) *
+        0x165667B19E3779F9ull;
     return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
@@ -161,8 +161,8 @@ void PictureCache::RenderInto(const SurfacePicture& picture, int pattern, int wi
         lastSourceRow = sy;
         picture.Source->ToArgb32(spanLeft, static_cast<int>(sy), spanWidth, 1, row.data(), spanWidth);
         for (int x = 0; x < w; ++x)
-            dst[x] = OverKey(row[static_cast<std::size_t>(columns[static_cast<std::size_t>(x)] - spanLeft)],
-                             picture.Key);
+            dst[x] =
+                OverKey(row[static_cast<std::size_t>(columns[static_cast<std::size_t>(x)] - spanLeft)], picture.Key);
     }
 }
 
@@ -233,7 +233,8 @@ const ScaledCell* PictureCache::Get(SurfacePicture& picture, int pattern, int wi
     const bool smoothX = smooth_ && width > cellWidth;
     std::vector<Tap> columns(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x)
-        columns[static_cast<std::size_t>(x)] = smoothX ? SmoothTap(x, cellWidth, width) : NearestTap(x, cellWidth, width);
+        columns[static_cast<std::size_t>(x)] =
+            smoothX ? SmoothTap(x, cellWidth, width) : NearestTap(x, cellWidth, width);
     for (int y = 0; y < height; ++y) {
         const Pixel* src = rows->Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rows->Width);
         Pixel* dst = out.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);

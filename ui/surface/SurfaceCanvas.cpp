@@ -52,13 +52,13 @@ void DrawSurface::SurfaceCanvas::TextOut(int x, int y, std::string_view utf8) {
     const int slack = metrics.height() / 2 + 2;
     const std::int64_t left = std::int64_t{x} - slack;
     const std::int64_t top = std::int64_t{y} - slack;
-    surface_.MarkDirty(surface_.DeviceClip(
-        {static_cast<int>(std::max<std::int64_t>(left, std::numeric_limits<int>::min())),
-         static_cast<int>(std::max<std::int64_t>(top, std::numeric_limits<int>::min())),
-         static_cast<int>(std::min<std::int64_t>(left + metrics.horizontalAdvance(text) + 2 * slack,
-                                                 std::numeric_limits<int>::max())),
-         static_cast<int>(std::min<std::int64_t>(top + metrics.height() + 2 * slack,
-                                                 std::numeric_limits<int>::max()))}));
+    surface_.MarkDirty(
+        surface_.DeviceClip({static_cast<int>(std::max<std::int64_t>(left, std::numeric_limits<int>::min())),
+                             static_cast<int>(std::max<std::int64_t>(top, std::numeric_limits<int>::min())),
+                             static_cast<int>(std::min<std::int64_t>(left + metrics.horizontalAdvance(text) + 2 * slack,
+                                                                     std::numeric_limits<int>::max())),
+                             static_cast<int>(std::min<std::int64_t>(top + metrics.height() + 2 * slack,
+                                                                     std::numeric_limits<int>::max()))}));
 }
 
 void DrawSurface::SurfaceCanvas::Release() {

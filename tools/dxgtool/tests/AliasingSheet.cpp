@@ -40,8 +40,9 @@ QImage Nearest(const QImage& src, int width, int height) {
     QImage out(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            out.setPixel(x, y, src.pixel(static_cast<int>((2LL * x + 1) * src.width() / (2LL * width)),
-                                         static_cast<int>((2LL * y + 1) * src.height() / (2LL * height))));
+            out.setPixel(x, y,
+                         src.pixel(static_cast<int>((2LL * x + 1) * src.width() / (2LL * width)),
+                                   static_cast<int>((2LL * y + 1) * src.height() / (2LL * height))));
     return out;
 }
 
@@ -70,8 +71,7 @@ int main(int argc, char** argv) {
     const QImage face = zt::photos::FitPicture(picture, {zt::photos::FitMode::Crop, sizes[0]});
     for (int r = 0; r < 4; ++r) {
         const int y = 30 + r * cellH;
-        p.drawText(QRect(8, y, labelW - 12, cellH - 10), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
-                   rows[r]);
+        p.drawText(QRect(8, y, labelW - 12, cellH - 10), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, rows[r]);
         for (int c = 0; c < 3; ++c) {
             const QSize s = sizes[c];
             // Same crop for every row: the picture's centre at the tile's aspect.

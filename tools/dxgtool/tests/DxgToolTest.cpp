@@ -37,9 +37,9 @@ ToolRun Dxgtool(const std::vector<std::string>& args) {
 class DxgTool : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zt_dxgtool_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("zt_dxgtool_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -104,8 +104,8 @@ TEST_F(DxgTool, ColourKeyAndNames) {
     const std::string png = WritePng("a.png", 2, 1, {0x00123456u, 0xFFABCDEFu});
     const std::string other = WritePng("b.png", 1, 1, {0xFF000000u});
     const std::string lib = Path("k.dxg");
-    const ToolRun pack = Dxgtool(
-        {"pack", "--fit=none", "--transparent-color", "0x102030", "--name", "Game logo", "--back", png, lib, png, other});
+    const ToolRun pack = Dxgtool({"pack", "--fit=none", "--transparent-color", "0x102030", "--name", "Game logo",
+                                  "--back", png, lib, png, other});
     ASSERT_EQ(pack.status, 0) << pack.err;
     const ToolRun info = Dxgtool({"info", lib});
     EXPECT_NE(info.out.find("0 name=\"a\" size=2x1 cells=1 pattern=0x0 skip=0x0 transparent=true "
@@ -156,7 +156,9 @@ TEST_F(DxgTool, InfoShowsEveryPictureStateAndEscapesNames) {
 TEST_F(DxgTool, DamagedOrMissingLibraries) {
     testing::LibraryBytes lib;
     lib.List().Item().Text("Name", "a").End();
-    lib.Item().Text("Name", "b").Binary("Picture.Data", testing::DibBlock({.Width = 1, .Height = 1, .BitCount = 7}).Fill(128 * 4).bytes);
+    lib.Item()
+        .Text("Name", "b")
+        .Binary("Picture.Data", testing::DibBlock({.Width = 1, .Height = 1, .BitCount = 7}).Fill(128 * 4).bytes);
     lib.End().End().Finish();
     const std::string damaged = WriteFile("damaged.dxg", lib.w.bytes);
 
@@ -204,7 +206,8 @@ TEST_F(DxgTool, DamagedOrMissingLibraries) {
             EXPECT_EQ(r.err, "error: " + file + ": not a picture library (.dxg): " + reader + "\n") << command;
         }
     }
-    EXPECT_EQ(Dxgtool({"info", dir_.string()}).err, "error: " + dir_.string() + ": is a folder, not a picture library (.dxg)\n");
+    EXPECT_EQ(Dxgtool({"info", dir_.string()}).err,
+              "error: " + dir_.string() + ": is a folder, not a picture library (.dxg)\n");
 }
 
 TEST(DxgToolUsage, UsageErrorsExitWithTwo) {

@@ -20,14 +20,14 @@
 #include <libheif/heif.h>
 #endif
 
-#include "pictures/LibraryReader.h"
-#include "pictures/PictureCollection.h"
 #include "photos/PhotoSet.h"
 #include "photos/ReadPicture.h"
-#include "tools/dxgtool/GuiApplication.h"
-#include "tools/dxgtool/Dxgtool.h"
-#include "tools/dxgtool/Pack.h"
+#include "pictures/LibraryReader.h"
+#include "pictures/PictureCollection.h"
 #include "tests/files/Fifo.h"
+#include "tools/dxgtool/Dxgtool.h"
+#include "tools/dxgtool/GuiApplication.h"
+#include "tools/dxgtool/Pack.h"
 
 namespace zt::dxgtool {
 namespace {
@@ -65,19 +65,20 @@ QByteArray Encode(const QImage& image, const char* format) {
 // A JPEG whose EXIF block says how to turn it upright (1 to 8).
 QByteArray JpegWithOrientation(const QImage& stored, int orientation) {
     const QByteArray jpeg = Encode(stored, "jpeg");
-    QByteArray exif("\xFF\xE1\x00\x22"
-                    "Exif\0\0"
-                    "II\x2A\x00\x08\x00\x00\x00"  // little-endian TIFF header, IFD at 8
-                    "\x01\x00"                    // one entry
-                    "\x12\x01\x03\x00\x01\x00\x00\x00",  // Orientation, SHORT, count 1
-                    4 + 6 + 8 + 2 + 8);
+    QByteArray exif(
+        "\xFF\xE1\x00\x22"
+        "Exif\0\0"
+        "II\x2A\x00\x08\x00\x00\x00"         // little-endian TIFF header, IFD at 8
+        "\x01\x00"                           // one entry
+        "\x12\x01\x03\x00\x01\x00\x00\x00",  // Orientation, SHORT, count 1
+        4 + 6 + 8 + 2 + 8);
     exif.append(static_cast<char>(orientation)).append(QByteArray(3, '\0')).append(QByteArray(4, '\0'));
     return jpeg.left(2) + exif + jpeg.mid(2);  // right after the start marker
 }
 
 // A 1 x 1 GIF of colour 0 (red) of a two-colour table; Qt writes no GIFs.
-const unsigned char kRedGif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0,
-                                 ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, ';'};
+const unsigned char kRedGif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0,    0, 0,  0,
+                                 0,   ',', 0,   0,   0,   0,   1, 0, 1, 0, 0,    2, 2, 0x44, 0x01, 0, ';'};
 
 bool Near(QRgb a, QRgb b, int tolerance = 40) {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
@@ -93,8 +94,7 @@ std::string Hex(QRgb c) {
 QImage Face(const pictures::TPictureCollection& list, int i) {
     const pictures::Graphic& g = *list.Item(i).Picture;
     QImage image(g.Width(), g.Height(), QImage::Format_RGB32);
-    g.ToArgb32(0, 0, g.Width(), g.Height(), reinterpret_cast<std::uint32_t*>(image.bits()),
-               image.bytesPerLine() / 4);
+    g.ToArgb32(0, 0, g.Width(), g.Height(), reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4);
     return image;
 }
 
@@ -102,9 +102,8 @@ class PackTool : public ::testing::Test {
 protected:
     void SetUp() override {
         EnsureGuiApplication();
-        dir_ = fs::temp_directory_path() /
-               ("zt_pack_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("zt_pack_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "in");
     }
@@ -164,8 +163,7 @@ TEST_F(PackTool, FolderOfEveryKindBecomesAPlayableSet) {
     const ToolRun packed = Tool({"pack", lib, Path("in")});
     ASSERT_EQ(packed.status, 0) << packed.err;
     EXPECT_NE(packed.err.find("left out 1 file that is not a picture: readme.txt"), std::string::npos) << packed.err;
-    EXPECT_EQ(packed.out.substr(0, packed.out.find('\n')),
-              "wrote " + lib + ": tile back and 5 faces, 142 x 103");
+    EXPECT_EQ(packed.out.substr(0, packed.out.find('\n')), "wrote " + lib + ": tile back and 5 faces, 142 x 103");
 
     pictures::TPictureCollection list;
     ASSERT_EQ(pictures::LoadTileLibrary(list, lib), pictures::LoadTilesResult::Loaded);
@@ -209,8 +207,8 @@ TEST_F(PackTool, DefaultBackIsTheGamesOwn) {
 TEST_F(PackTool, FoldersInNaturalOrderWithNamesAndFitModes) {
     for (const char* n : {"10", "2", "1", "B3", "b20"})
         Write(std::string("in/") + n + ".png", Encode(Solid(200, 100, qRgb(std::atoi(n + (n[0] > '9')), 0, 0)), "png"));
-    const ToolRun r = Tool({"pack", "--fit", "pad", "--background", "#0000FF", "--name", "first", Path("o.dxg"),
-                           Path("in")});
+    const ToolRun r =
+        Tool({"pack", "--fit", "pad", "--background", "#0000FF", "--name", "first", Path("o.dxg"), Path("in")});
     ASSERT_EQ(r.status, 0) << r.err;
     pictures::TPictureCollection list;
     list.LoadFromLibraryFile(Path("o.dxg"));
@@ -252,13 +250,21 @@ TEST_F(PackTool, EveryUnreadableInputIsNamedInOneRun) {
 
     const ToolRun r = Tool({"pack", lib, good, text, empty, big, missing, Path("none")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err,
-              "error: " + text + ": not a picture (JPEG, PNG, BMP, GIF, WebP, TIFF, SVG or HEIC expected)\n"
-              "error: " + empty + ": empty file\n"
-              "error: " + big + ": picture is too large: 20000 x 6000 is 120 megapixels, the limit is 100\n"
-              "error: " + missing + ": cannot open: No such file or directory\n"
-              "error: " + Path("none") + ": no pictures in this folder\n"
-              "error: nothing written (4 of 5 pictures could not be read)\n");
+    EXPECT_EQ(r.err, "error: " + text +
+                         ": not a picture (JPEG, PNG, BMP, GIF, WebP, TIFF, SVG or HEIC expected)\n"
+                         "error: " +
+                         empty +
+                         ": empty file\n"
+                         "error: " +
+                         big +
+                         ": picture is too large: 20000 x 6000 is 120 megapixels, the limit is 100\n"
+                         "error: " +
+                         missing +
+                         ": cannot open: No such file or directory\n"
+                         "error: " +
+                         Path("none") +
+                         ": no pictures in this folder\n"
+                         "error: nothing written (4 of 5 pictures could not be read)\n");
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(fs::exists(lib));
 }
@@ -320,8 +326,9 @@ TEST_F(PackTool, SpecialFilesAndOddNamesAreReadOrRefusedAtOnce) {
     ToolRun r;
     EXPECT_TRUE(zt::testing::EndsWithoutHelp(fifo, [&] { r = Tool({"pack", Path("a.dxg"), fifo, good}); }));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "error: " + fifo + ": cannot open: it is a FIFO, not a picture file\n"
-                     "error: nothing written (1 of 2 pictures could not be read)\n");
+    EXPECT_EQ(r.err, "error: " + fifo +
+                         ": cannot open: it is a FIFO, not a picture file\n"
+                         "error: nothing written (1 of 2 pictures could not be read)\n");
     EXPECT_TRUE(zt::testing::EndsWithoutHelp(fifo, [&] { r = Tool({"pack", Path("b.dxg"), Path("in"), good}); }));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "note: " + Path("in") + ": left out 1 special file (a FIFO, device or socket): pipe.png\n");
@@ -334,8 +341,9 @@ TEST_F(PackTool, APictureJustOverTheLimitSaysByHowMuch) {
     huge.append("\x01\0\x18\0", 4).append(QByteArray(24, '\0'));
     const std::string big = Write("big.bmp", huge);
     const ToolRun r = Tool({"pack", Path("x.dxg"), big});
-    EXPECT_EQ(r.err, "error: " + big + ": picture is too large: 50001 x 2000 is 100.002 megapixels, the limit is 100\n"
-                     "error: nothing written (1 of 1 pictures could not be read)\n");
+    EXPECT_EQ(r.err, "error: " + big +
+                         ": picture is too large: 50001 x 2000 is 100.002 megapixels, the limit is 100\n"
+                         "error: nothing written (1 of 1 pictures could not be read)\n");
 }
 
 // Ctrl-C in the middle of a pack takes the temporary library with it; one a
@@ -372,7 +380,9 @@ TEST_F(PackTool, SvgReadsNothingButItself) {
     const auto svg = [](const QString& href) {
         return ("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='40' "
                 "height='30'><rect width='40' height='30' fill='#0000ff'/><image width='40' height='30' "
-                "xlink:href='" + href + "'/></svg>").toUtf8();
+                "xlink:href='" +
+                href + "'/></svg>")
+            .toUtf8();
     };
     const std::string fifo = Path("pipe.png");
     zt::testing::MakeFifo(fifo);
@@ -390,9 +400,12 @@ TEST_F(PackTool, SvgReadsNothingButItself) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "error: " + byPath + ": SVG picture refers to another file (" + secret +
                          "); only what is inside it is read\n"
-                         "error: " + byFifo + ": SVG picture refers to another file (" + fifo +
+                         "error: " +
+                         byFifo + ": SVG picture refers to another file (" + fifo +
                          "); only what is inside it is read\n"
-                         "error: " + bomb + ": SVG picture embeds pictures of more than 100 megapixels\n"
+                         "error: " +
+                         bomb +
+                         ": SVG picture embeds pictures of more than 100 megapixels\n"
                          "error: nothing written (3 of 3 pictures could not be read)\n");
 
     const std::string inside = Write("inside.svg", svg(small));
@@ -410,11 +423,12 @@ bool WriteHeic(const std::string& path, const QImage& picture) {
     heif_encoder* encoder = nullptr;
     heif_image* image = nullptr;
     heif_image_handle* handle = nullptr;
-    bool ok = heif_context_get_encoder_for_format(ctx, heif_compression_HEVC, &encoder).code == heif_error_Ok &&
-              heif_image_create(picture.width(), picture.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB,
-                                &image).code == heif_error_Ok &&
-              heif_image_add_plane(image, heif_channel_interleaved, picture.width(), picture.height(), 8).code ==
-                  heif_error_Ok;
+    bool ok =
+        heif_context_get_encoder_for_format(ctx, heif_compression_HEVC, &encoder).code == heif_error_Ok &&
+        heif_image_create(picture.width(), picture.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image)
+                .code == heif_error_Ok &&
+        heif_image_add_plane(image, heif_channel_interleaved, picture.width(), picture.height(), 8).code ==
+            heif_error_Ok;
     if (ok) {
         int stride = 0;
         uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
@@ -462,7 +476,8 @@ QImage Photo(int w, int h, int seed = 0) {
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / w, (y * 255 / h + seed * 25) & 0xFF, (x * 7 + y * 13 + (x * y) % 23) & 0xFF));
+            image.setPixel(x, y,
+                           qRgb(x * 255 / w, (y * 255 / h + seed * 25) & 0xFF, (x * 7 + y * 13 + (x * y) % 23) & 0xFF));
     return image;
 }
 
@@ -550,8 +565,9 @@ TEST_F(PackTool, DamagedPicturesOfEveryFormatAreNamedAndRefused) {
         {"photo.webp", Encode(Photo(400, 300, 6), "webp")},
         {"photo.tif", Encode(Photo(400, 300, 7), "tiff")},
         {"profile.png", WithBadProfile(Encode(Photo(400, 300, 37), "png"))},  // metadata, not damage
-        {"photo.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
-                      "<rect width='40' height='30' fill='#ffff00'/><circle cx='20' cy='15' r='9' fill='#0000ff'/></svg>"},
+        {"photo.svg",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
+         "<rect width='40' height='30' fill='#ffff00'/><circle cx='20' cy='15' r='9' fill='#0000ff'/></svg>"},
     };
 #ifdef ZT_HAVE_HEIF
     if (CanReadHeif() && WriteHeic(Path("probe.heic"), Photo(400, 300, 8))) {
@@ -672,8 +688,10 @@ TEST_F(PackTool, PortraitsKeepTheirUpperPart) {
     portrait.fill(QColor(0, 0, 255));
     QPainter(&portrait).fillRect(0, 0, 300, 300, QColor(255, 0, 0));
     const std::string file = Write("rocket.png", Encode(portrait, "png"));
-    for (const auto& [gravity, top] : {std::pair<std::string, QRgb>{"", 0xFFFF0000u}, {"--gravity=center", 0xFF0000FFu},
-                                       {"--gravity=top", 0xFFFF0000u}, {"--gravity=bottom", 0xFF0000FFu}}) {
+    for (const auto& [gravity, top] : {std::pair<std::string, QRgb>{"", 0xFFFF0000u},
+                                       {"--gravity=center", 0xFF0000FFu},
+                                       {"--gravity=top", 0xFFFF0000u},
+                                       {"--gravity=bottom", 0xFF0000FFu}}) {
         std::vector<std::string> args{"pack", Path("p.dxg"), file};
         if (!gravity.empty()) args.insert(args.begin() + 1, gravity);
         ASSERT_EQ(Tool(args).status, 0) << gravity;
@@ -699,13 +717,15 @@ TEST_F(PackTool, EveryExifOrientationTurnsThePhotoUpright) {
     const Case cases[] = {{1, TL, TR}, {2, TR, TL}, {3, BR, BL}, {4, BL, BR},
                           {5, TL, BL}, {6, TR, BR}, {7, BR, TR}, {8, BL, TL}};
     for (const Case& c : cases) {
-        const std::string file = Write(std::to_string(c.orientation) + ".jpg", JpegWithOrientation(stored, c.orientation));
+        const std::string file =
+            Write(std::to_string(c.orientation) + ".jpg", JpegWithOrientation(stored, c.orientation));
         const ReadResult read = ReadFittedPicture(file, {FitMode::None}, false);
         ASSERT_FALSE(read.image.isNull()) << read.error.toStdString();
         const QImage& up = read.image;
         EXPECT_EQ(up.size(), c.orientation >= 5 ? QSize(80, 120) : QSize(120, 80)) << c.orientation;
         const QPoint corners[] = {{3, 3}, {up.width() - 4, 3}, {3, up.height() - 4}, {up.width() - 4, up.height() - 4}};
-        EXPECT_TRUE(Near(up.pixel(corners[c.red]), 0xFFFF0000u)) << c.orientation << " " << Hex(up.pixel(corners[c.red]));
+        EXPECT_TRUE(Near(up.pixel(corners[c.red]), 0xFFFF0000u))
+            << c.orientation << " " << Hex(up.pixel(corners[c.red]));
         EXPECT_TRUE(Near(up.pixel(corners[c.green]), 0xFF00FF00u))
             << c.orientation << " " << Hex(up.pixel(corners[c.green]));
     }
@@ -746,7 +766,8 @@ TEST(PackReport, BoardsTheSetCanDeal) {
               "6 x 6 board: yes (needs 18 faces)\n"
               "8 x 8 board: no (needs 32 faces, 7 more)\n"
               "custom W x H boards need W*H/2 faces: up to 48 tiles, such as 8 x 6\n");
-    EXPECT_EQ(BoardReport(32).substr(BoardReport(32).find("8 x 8")), "8 x 8 board: yes (needs 32 faces)\n"
+    EXPECT_EQ(BoardReport(32).substr(BoardReport(32).find("8 x 8")),
+              "8 x 8 board: yes (needs 32 faces)\n"
               "custom W x H boards need W*H/2 faces: up to 64 tiles, such as 8 x 8\n");
     EXPECT_NE(BoardReport(1).find("none can be dealt (the smallest, 2 x 2, needs 2)"), std::string::npos);
     EXPECT_NE(BoardReport(3).find("up to 6 tiles, such as 3 x 2"), std::string::npos);
