@@ -10,7 +10,7 @@ if(TARGET dxgtool)
   install(TARGETS dxgtool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-# Man pages: both made from the README, which documents the two programs.
+# Man pages: each made from its document in docs/.
 set(ZT_MAN_DIR ${CMAKE_BINARY_DIR}/man)
 set(zt_man_pages)
 foreach(page IN ITEMS "zantrope;6" "dxgtool;1")
@@ -19,9 +19,9 @@ foreach(page IN ITEMS "zantrope;6" "dxgtool;1")
   set(out ${ZT_MAN_DIR}/${name}.${section})
   add_custom_command(
     OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/README.md -DPAGE=${name} -DSECTION=${section}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/docs/${name}.md -DPAGE=${name} -DSECTION=${section}
             -DVERSION=${PROJECT_VERSION} -DOUTPUT=${out} -P ${PROJECT_SOURCE_DIR}/dist/ManPage.cmake
-    DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/dist/ManPage.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/${name}.md ${PROJECT_SOURCE_DIR}/dist/ManPage.cmake
     COMMENT "Writing the man page ${name}(${section})"
     VERBATIM)
   list(APPEND zt_man_pages ${out})
@@ -60,4 +60,6 @@ file(GLOB zt_font_licences CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/assets/fonts/LICENSE*
   ${PROJECT_SOURCE_DIR}/assets/fonts/OFL*
   ${PROJECT_SOURCE_DIR}/assets/fonts/COPYING*)
-install(FILES README.md LICENSE ${zt_font_licences} DESTINATION ${ZT_DOC_DIR})
+# The players' README, as the Debian package ships it too, and the library
+# format for whoever makes tile sets.
+install(FILES README.md docs/picture-library-format.md LICENSE ${zt_font_licences} DESTINATION ${ZT_DOC_DIR})

@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DSOURCE=README.md -DPAGE=dxgtool -DSECTION=1 -DVERSION=1.0 -DOUTPUT=dxgtool.1 -P ManPage.cmake
-# Writes the man page of PAGE from the README's section "## PAGE", so the
-# README and the man page never disagree. The section uses a small part of
-# Markdown: "###" headings, paragraphs, fenced blocks, "- " items, a
-# "`term`" line followed by ": text" lines, `code`, **bold** and [text](link).
-# What lies between "<!-- README only -->" and "<!-- /README only -->" (build
-# paths, pictures, measurements) stays out of the page.
+# cmake -DSOURCE=docs/dxgtool.md -DPAGE=dxgtool -DSECTION=1 -DVERSION=1.0 -DOUTPUT=dxgtool.1 -P ManPage.cmake
+# Writes the man page of PAGE from its document, so the page and the
+# document read on the web never disagree. The document is a title line
+# "# PAGE(SECTION)" and then a small part of Markdown: "##" headings,
+# paragraphs, fenced blocks, "- " items, a "`term`" line followed by
+# ": text" lines, `code`, **bold** and [text](link). What lies between
+# "<!-- not in the man page -->" and "<!-- /not in the man page -->" (build
+# paths, pictures) stays out of the page.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${SOURCE}" text)
 # Keep CMake's list syntax out of the text.
@@ -27,37 +28,26 @@ string(TOUPPER "${PAGE}" title)
 # The build's date, or SOURCE_DATE_EPOCH's when set (as a package build does).
 string(TIMESTAMP date "%Y-%m-%d" UTC)
 set(roff ".TH ${title} ${SECTION} ${date} \"Zantrope ${VERSION}\"\n")
-set(inside FALSE)
-set(readmeOnly FALSE)
+set(webOnly FALSE)
 set(fenced FALSE)
-set(found FALSE)
 set(section "")
 list(LENGTH lines count)
-set(i 0)
+list(GET lines 0 first)
+if(NOT first STREQUAL "# ${PAGE}(${SECTION})")
+  message(FATAL_ERROR "${SOURCE} does not begin with the title line \"# ${PAGE}(${SECTION})\"")
+endif()
+set(i 1)
 while(i LESS count)
   list(GET lines ${i} line)
   math(EXPR i "${i} + 1")
-  if(line MATCHES "^## ")
-    if(inside)
-      break()
-    endif()
-    if(line STREQUAL "## ${PAGE}")
-      set(inside TRUE)
-      set(found TRUE)
-    endif()
+  if(line STREQUAL "<!-- not in the man page -->")
+    set(webOnly TRUE)
     continue()
-  endif()
-  if(NOT inside)
-    continue()
-  endif()
-  if(line STREQUAL "<!-- README only -->")
-    set(readmeOnly TRUE)
-    continue()
-  elseif(line STREQUAL "<!-- /README only -->")
-    set(readmeOnly FALSE)
+  elseif(line STREQUAL "<!-- /not in the man page -->")
+    set(webOnly FALSE)
     set(start TRUE)
     continue()
-  elseif(readmeOnly)
+  elseif(webOnly)
     continue()
   endif()
   if(line MATCHES "^```")
@@ -76,7 +66,7 @@ while(i LESS count)
     string(APPEND roff "${line}\n")
     continue()
   endif()
-  if(line MATCHES "^### (.*)")
+  if(line MATCHES "^## (.*)")
     set(section "${CMAKE_MATCH_1}")
     string(APPEND roff ".SH ${section}\n")
     set(start TRUE)
@@ -123,9 +113,6 @@ while(i LESS count)
   endif()
   string(APPEND roff "${line}\n")
 endwhile()
-if(NOT found)
-  message(FATAL_ERROR "${SOURCE} has no section \"## ${PAGE}\"")
-endif()
 
 string(REPLACE "@zt_semi@" ";" roff "${roff}")
 string(REPLACE "@zt_lb@" "[" roff "${roff}")

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DMAN_DIR=build/man -P ManPagesTest.cmake
-# Both pages came out of the README whole: a title line, the sections a man
+# Both pages came out of their documents (docs/) whole: a title line, the sections a man
 # page needs, and no Markdown left over.
 cmake_minimum_required(VERSION 3.25)
 foreach(page IN ITEMS "zantrope.6;ZANTROPE 6" "dxgtool.1;DXGTOOL 1")
