@@ -26,9 +26,9 @@ public:
     // open(O_WRONLY | O_NONBLOCK | O_NOFOLLOW): an existing file, written in
     // place; its links were checked and followed before.
     virtual int OpenExisting(const std::string& path);
-    // open(O_NOFOLLOW | O_NONBLOCK) of a lock file: created for reading and
-    // writing when `create`, else an existing one opened for reading.
-    virtual int OpenLockFile(const std::string& path, bool create);
+    // open(O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0600) of a lock file:
+    // no one else may open it, so no one else can hold its lock.
+    virtual int OpenLockFile(const std::string& path);
     // open(O_RDONLY | O_DIRECTORY), to sync a folder.
     virtual int OpenFolder(const std::string& path);
 

@@ -12,6 +12,13 @@ namespace {
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// Why the lock file cannot serve: a folder that takes no new file, another
+// user's file, a link, folder, FIFO or device under its name.
+bool NoLockFileHere(int err) {
+    return err == EACCES || err == EPERM || err == EROFS || err == ELOOP || err == EISDIR || err == EINVAL ||
+           err == ENXIO || err == ETXTBSY;
+}
+
 }  // namespace
 
 SaveLock::SaveLock(const std::string& target, FileSystem& fs, std::chrono::milliseconds wait) : fs_(fs) {
@@ -24,25 +31,21 @@ SaveLock::SaveLock(const std::string& target, FileSystem& fs, std::chrono::milli
     };
     for (;;) {
         bool lockFile = true;
-        fd_ = fs_.OpenLockFile(lockPath, true);
-        // Another user's lock file, or a folder where none can be made: lock
-        // what can be opened, the lock file for reading or the file itself.
-        if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) fd_ = fs_.OpenLockFile(lockPath, false);
+        fd_ = fs_.OpenLockFile(lockPath);
         struct stat held {};
         if (fd_ >= 0) {
             if (fs_.FileStat(fd_, held) != 0) fail(EINVAL);
-            // A FIFO or a device under the lock's name is no lock, and no
-            // copy of ours can make one there: every copy takes the file itself.
-            if (!S_ISREG(held.st_mode)) {
+            // Anyone who can open a file can flock it: another user's lock
+            // file would let its owner stop every save of ours.
+            if (!S_ISREG(held.st_mode) || held.st_uid != fs_.UserId()) {
                 fs_.Close(fd_);
                 fd_ = -1;
-                errno = EINVAL;
+                errno = EPERM;
             }
         }
-        // A link or a folder under the lock's name: the same.
         bool folder = false;
-        if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ELOOP || errno == EISDIR ||
-                        errno == EINVAL)) {
+        if (fd_ < 0 && NoLockFileHere(errno)) {
+            // Every copy that finds no lock file of its own takes the file itself.
             lockFile = false;
             fd_ = fs_.OpenForReading(target);
             if (fd_ < 0 && errno == ENOENT) {

@@ -16,13 +16,14 @@ public:
     // How long a save waits for another copy's save before it gives up.
     static constexpr std::chrono::milliseconds kDefaultWait{10000};
 
-    // Locks "<target>.lock", made for the purpose and removed by the
-    // destructor; where that file cannot be made (a folder the user cannot
-    // write, another user's lock file, a link, folder or FIFO under its
-    // name), the target itself, checked after the lock to be still the file
-    // at that name, or its folder while there is no target yet (checked
-    // after the lock to be still missing). Throws FileError when the lock cannot be had within
-    // `wait` (ETIMEDOUT) or at all.
+    // Locks "<target>.lock", made for the purpose (the user's alone) and
+    // removed by the destructor. Where no such file of the user's can be had
+    // (a folder the user cannot write, another user's file, a link, folder
+    // or FIFO under its name), it locks the target itself, checked after the
+    // lock to be still the file at that name, or its folder while there is
+    // no target yet (checked after the lock to be still missing); another
+    // user's file is never locked. Throws FileError when the lock cannot be
+    // had within `wait` (ETIMEDOUT) or at all.
     explicit SaveLock(const std::string& target, FileSystem& fs = RealFileSystem(),
                       std::chrono::milliseconds wait = kDefaultWait);
     ~SaveLock();

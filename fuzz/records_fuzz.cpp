@@ -7,7 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include "records/BestDialogs.h"
 #include "records/RecordsFile.h"
 #include "text/Cp1251.h"
 
@@ -20,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& rec : table) {
             if (zt::text::Utf8Length(rec.Name) > zt::records::kMaxNameLength) std::abort();
         }
-        zt::records::BestListLines(table);
     }
     if (rows * zt::records::kBestRowSize + 12 > size + 12) std::abort();
 

@@ -65,14 +65,14 @@ void CheckIniFile(std::string_view input) {
     const auto nl = input.find_first_of("\r\n");
     const std::string value(input.substr(0, nl == std::string_view::npos ? 0 : nl));
 
-    IniFile ini(input);
+    IniFile ini{std::string(input)};
     if (ini.Text() != input) std::abort();  // read and written untouched, byte for byte
     const auto otherBefore = ini.ReadString("Other", "Key");
     ini.ReadString("Main", "LibName");
     ini.WriteString("Main", "LibName", value);
     ini.WriteString("Main", "Width", "8");
 
-    const IniFile back(ini.Text());
+    const IniFile back(std::string(ini.Text()));
     if (back.ReadString("Main", "LibName") != value) std::abort();
     if (back.ReadString("mAIN", "width") != "8") std::abort();
     if (back.ReadString("Other", "Key") != otherBefore) std::abort();
@@ -90,26 +90,23 @@ void CheckSettingsFile(std::string_view input) {
     }
 
     NoSync fs;
-    // Text that is not shaped like a settings file (a script linked in under
-    // our name) is never written over: the save fails and the file stays.
-    if (!IniFile(input).LooksLikeIni()) {
-        try {
-            SaveSettings(path, loaded, fs);
-            std::abort();
-        } catch (const zt::files::SaveError&) {}
-        if (ReadAll(path) != input) std::abort();
-        return;
-    }
-    SaveSettings(path, loaded, fs);
+    SaveSettings(path, loaded, loaded, fs);
     const std::string saved = ReadAll(path);
     const Settings back = LoadSettings(path);
     // A library path with a line break cannot be stored; it is saved empty.
     const bool storable = loaded.LibName.find_first_of("\r\n") == std::string::npos;
     if (back.LibName != (storable ? loaded.LibName : std::string())) std::abort();
     if (back.Width != loaded.Width || back.Height != loaded.Height) std::abort();
-    if (IniFile(saved).ReadString("Other", "Key") != IniFile(input).ReadString("Other", "Key")) std::abort();
+    if (IniFile(saved).ReadString("Other", "Key") != IniFile(std::string(input)).ReadString("Other", "Key"))
+        std::abort();
 
-    SaveSettings(path, back, fs);
+    // Zoom and FullScreen as found, never touched by a run that kept them.
+    if (IniFile(saved).ReadString("Main", "Zoom") != IniFile(std::string(input)).ReadString("Main", "Zoom"))
+        std::abort();
+    if (IniFile(saved).ReadString("Main", "FullScreen") != IniFile(std::string(input)).ReadString("Main", "FullScreen"))
+        std::abort();
+
+    SaveSettings(path, back, back, fs);
     if (ReadAll(path) != saved) std::abort();
 }
 

@@ -4,15 +4,8 @@
 #include <algorithm>
 
 #include "records/Ranking.h"
-#include "text/Cp1251.h"
 
 namespace zt::records {
-
-namespace {
-
-constexpr std::size_t kListLineWidth = 43;
-
-}  // namespace
 
 std::string AskWinnerName(BestDialogs& dialogs) {
     const auto name = dialogs.AskName();
@@ -41,32 +34,8 @@ void AddBestResult(BestTableSet& tables, BoardSize sizeMode, std::int32_t moves,
 }
 
 void ShowBestTable(const BestTableSet& tables, BoardSize sizeMode, BestDialogs& dialogs) {
-    const char* nomination = NominationText(sizeMode);
-    if (nomination == nullptr) return;
-    dialogs.ShowBest(nomination, BestListLines(TableOf(tables, sizeMode)));
-}
-
-std::vector<std::string> BestListLines(const BestTable& table) {
-    std::vector<std::string> lines;
-    lines.reserve(table.size());
-    for (const TBestRec& rec : table) {
-        const std::string number = std::to_string(rec.Moves);
-        const std::size_t used = text::Utf8Length(rec.Name) + number.size();
-        std::string line = rec.Name;
-        if (used < kListLineWidth) line.append(kListLineWidth - used, ' ');
-        line += number;
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-const char* NominationText(BoardSize sizeMode) {
-    switch (sizeMode) {
-        case BoardSize::Small: return "маленькая игра";
-        case BoardSize::Medium: return "средняя игра";
-        case BoardSize::Large: return "большая игра";
-        default: return nullptr;
-    }
+    if (!HasTable(sizeMode)) return;
+    dialogs.ShowBest(sizeMode, TableOf(tables, sizeMode));
 }
 
 }  // namespace zt::records

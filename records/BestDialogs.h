@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "records/BestTables.h"
 
@@ -22,8 +21,8 @@ public:
     virtual ~BestDialogs() = default;
     // frmName: the edit's text when closed with OK, nullopt otherwise.
     virtual std::optional<std::string> AskName() = 0;
-    // frmBest: the nomination label and the list's lines.
-    virtual void ShowBest(const std::string& nomination, const std::vector<std::string>& lines) = 0;
+    // frmBest: the table of a preset size, its rows in order.
+    virtual void ShowBest(BoardSize sizeMode, const BestTable& rows) = 0;
     // The row the result just won took, told before ShowBest shows its table.
     virtual void MarkOwnRow(std::size_t /*row*/) {}
 };
@@ -38,9 +37,5 @@ void AddBestResult(BestTableSet& tables, BoardSize sizeMode, std::int32_t moves,
                    const std::function<void()>& won = {});
 // The table of a preset size in frmBest; nothing for the custom size.
 void ShowBestTable(const BestTableSet& tables, BoardSize sizeMode, BestDialogs& dialogs);
-// Name, blanks up to 43 characters, the move count.
-std::vector<std::string> BestListLines(const BestTable& table);
-// "маленькая игра", "средняя игра", "большая игра"; nullptr otherwise.
-const char* NominationText(BoardSize sizeMode);
 
 }  // namespace zt::records

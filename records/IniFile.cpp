@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/IniFile.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 #include "text/Cp1251.h"
 
@@ -61,6 +61,14 @@ bool IniNamesEqual(std::string_view a, std::string_view b) {
         for (std::size_t i = 0; i < a.size() && same; ++i) same = AsciiLower(a[i]) == AsciiLower(b[i]);
         if (same) return true;
     }
+    // Letters of plain ASCII fold only among themselves.
+    const auto ascii = [](std::string_view s) {
+        for (char c : s) {
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        }
+        return true;
+    };
+    if (ascii(a) || ascii(b)) return false;
     // Cyrillic letters fold through Windows-1251; text it cannot hold must
     // match exactly, since '?' would make different names equal.
     const std::string a1251 = text::Utf8ToCp1251(a);
@@ -69,23 +77,15 @@ bool IniNamesEqual(std::string_view a, std::string_view b) {
     return text::Cp1251EqualNoCase(a1251, b1251);
 }
 
-IniFile::IniFile(std::string_view text) {
-    if (text.starts_with(kBom)) {
-        bom_ = kBom;
-        text.remove_prefix(kBom.size());
-    }
-    while (!text.empty()) {
-        const auto nl = text.find('\n');
-        if (nl == std::string_view::npos) {
-            lines_.push_back({std::string(text), ""});
-            break;
-        }
-        std::string_view body = text.substr(0, nl);
-        const bool crlf = body.ends_with('\r');
-        if (crlf) body.remove_suffix(1);
-        lines_.push_back({std::string(body), crlf ? "\r\n" : "\n"});
-        text.remove_prefix(nl + 1);
-    }
+IniFile::IniFile(std::string text) : text_(std::move(text)) {}
+
+std::size_t IniFile::FirstLine() const { return text_.starts_with(kBom) ? kBom.size() : 0; }
+
+IniFile::Line IniFile::LineAt(std::size_t at) const {
+    const auto nl = text_.find('\n', at);
+    if (nl == std::string::npos) return {at, text_.size(), text_.size()};
+    const std::size_t end = (nl > at && text_[nl - 1] == '\r') ? nl - 1 : nl;
+    return {at, end, nl + 1};
 }
 
 std::optional<std::string_view> IniFile::SectionName(std::string_view text) {
@@ -110,55 +110,50 @@ std::optional<IniFile::KeyLine> IniFile::KeyValue(std::string_view text) {
     return KeyLine{key, value};
 }
 
-std::size_t IniFile::FindSection(std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = SectionName(lines_[i].text);
-        if (name && IniNamesEqual(*name, section)) return i;
-    }
-    return std::string::npos;
-}
-
-std::size_t IniFile::SectionEnd(std::size_t header) const {
-    std::size_t i = header + 1;
-    while (i < lines_.size() && !SectionName(lines_[i].text)) ++i;
-    return i;
-}
-
-std::optional<std::string> IniFile::ReadString(std::string_view section, std::string_view key) const {
-    const std::size_t header = FindSection(section);
-    if (header == std::string::npos) return std::nullopt;
-    const std::size_t end = SectionEnd(header);
-    for (std::size_t i = header + 1; i < end; ++i) {
-        const auto kv = KeyValue(lines_[i].text);
-        if (kv && IniNamesEqual(kv->key, key)) return std::string(kv->value);
+std::optional<IniFile::Line> IniFile::FindSection(std::string_view section) const {
+    for (std::size_t at = FirstLine(); at < text_.size();) {
+        const Line line = LineAt(at);
+        const auto name = SectionName(Body(line));
+        if (name && IniNamesEqual(*name, section)) return line;
+        at = line.Next;
     }
     return std::nullopt;
 }
 
-bool IniFile::LooksLikeIni() const {
-    bool inSection = false;
-    for (const Line& line : lines_) {
-        if (line.text.find('\0') != std::string::npos) return false;
-        if (inSection) continue;
-        const std::string_view trimmed = TrimBlanks(line.text);
-        if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') continue;
-        if (!SectionName(line.text)) return false;
-        inSection = true;
+std::size_t IniFile::SectionEnd(const Line& header) const {
+    std::size_t at = header.Next;
+    while (at < text_.size()) {
+        const Line line = LineAt(at);
+        if (SectionName(Body(line))) break;
+        at = line.Next;
     }
-    return true;
+    return at;
+}
+
+std::optional<std::string> IniFile::ReadString(std::string_view section, std::string_view key) const {
+    const auto header = FindSection(section);
+    if (!header) return std::nullopt;
+    const std::size_t end = SectionEnd(*header);
+    for (std::size_t at = header->Next; at < end;) {
+        const Line line = LineAt(at);
+        const auto kv = KeyValue(Body(line));
+        if (kv && IniNamesEqual(kv->key, key)) return std::string(kv->value);
+        at = line.Next;
+    }
+    return std::nullopt;
 }
 
 bool IniFile::SectionIsClosed(std::string_view section) const {
-    const std::size_t header = FindSection(section);
-    return header != std::string::npos && SectionEnd(header) < lines_.size();
+    const auto header = FindSection(section);
+    return header && SectionEnd(*header) < text_.size();
 }
 
 std::string IniFile::NewLineEol() const {
-    // New lines follow the file's own line breaks.
-    for (const Line& line : lines_) {
-        if (!line.eol.empty()) return line.eol;
-    }
-    return "\n";
+    // New lines follow the file's own line breaks; a new file gets those of
+    // the files the game has always written.
+    const auto nl = text_.find('\n', FirstLine());
+    if (nl == std::string::npos) return "\r\n";
+    return nl > FirstLine() && text_[nl - 1] == '\r' ? "\r\n" : "\n";
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -168,60 +163,65 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     const std::string stored = NeedsQuotes(value) ? Join({"\"", value, "\""}) : std::string(value);
     const std::string eol = NewLineEol();
 
-    const std::size_t header = FindSection(section);
-    if (header == std::string::npos) {
-        if (!lines_.empty()) {
-            if (lines_.back().eol.empty()) lines_.back().eol = eol;
-            if (!TrimBlanks(lines_.back().text).empty()) lines_.push_back({"", eol});
+    const auto header = FindSection(section);
+    if (!header) {
+        if (text_.size() > FirstLine()) {
+            // The last line, completed and followed by a blank one.
+            std::size_t last = FirstLine();
+            for (std::size_t at = last; at < text_.size(); at = LineAt(at).Next) last = at;
+            const Line line = LineAt(last);
+            if (!line.HasBreak()) text_ += eol;
+            if (!TrimBlanks(Body(line)).empty()) text_ += eol;
         }
-        lines_.push_back({Join({"[", section, "]"}), eol});
-        lines_.push_back({Join({key, "=", stored}), eol});
+        text_ += Join({"[", section, "]", eol, key, "=", stored, eol});
         return;
     }
 
-    const std::size_t end = SectionEnd(header);
-    for (std::size_t i = header + 1; i < end; ++i) {
-        const auto kv = KeyValue(lines_[i].text);
-        if (!kv || !IniNamesEqual(kv->key, key)) continue;
-        // Keep the line's own spelling of the key and its blanks around '='.
-        std::string& text = lines_[i].text;
-        const auto eq = text.find('=');
-        const auto valueStart = text.find_first_not_of(" \t", eq + 1);
-        text.resize(valueStart == std::string::npos ? text.size() : valueStart);
-        text += stored;
-        return;
-    }
-
+    const std::size_t end = SectionEnd(*header);
     // After the section's last non-blank line, so a blank separator stays
     // in front of the next section.
-    std::size_t at = end;
-    while (at > header + 1 && TrimBlanks(lines_[at - 1].text).empty()) --at;
-    if (lines_[at - 1].eol.empty()) lines_[at - 1].eol = eol;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{Join({key, "=", stored}), eol});
+    std::size_t insertAt = header->Next;
+    bool breakMissing = !header->HasBreak();
+    for (std::size_t at = header->Next; at < end;) {
+        const Line line = LineAt(at);
+        const std::string_view body = Body(line);
+        const auto kv = KeyValue(body);
+        if (kv && IniNamesEqual(kv->key, key)) {
+            // Keep the line's own spelling of the key and its blanks around '='.
+            const auto eq = body.find('=');
+            const auto valueStart = body.find_first_not_of(" \t", eq + 1);
+            const std::size_t from = line.Begin + (valueStart == std::string_view::npos ? body.size() : valueStart);
+            text_.replace(from, line.End - from, stored);
+            return;
+        }
+        if (!TrimBlanks(body).empty()) {
+            insertAt = line.Next;
+            breakMissing = !line.HasBreak();
+        }
+        at = line.Next;
+    }
+    std::string added = Join({key, "=", stored, eol});
+    if (breakMissing) added.insert(0, eol);
+    text_.insert(insertAt, added);
 }
 
 bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
-    const std::size_t header = FindSection(section);
-    if (header == std::string::npos) return false;
-    const std::size_t end = SectionEnd(header);
-    const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(header + 1);
-    const auto last = lines_.begin() + static_cast<std::ptrdiff_t>(end);
-    const auto kept = std::remove_if(first, last, [key](const Line& line) {
-        const auto kv = KeyValue(line.text);
-        return kv && IniNamesEqual(kv->key, key);
-    });
-    if (kept == last) return false;
-    lines_.erase(kept, last);
-    return true;
-}
-
-std::string IniFile::Text() const {
-    std::string out = bom_;
-    for (const Line& line : lines_) {
-        out += line.text;
-        out += line.eol;
+    const auto header = FindSection(section);
+    if (!header) return false;
+    std::size_t end = SectionEnd(*header);
+    bool deleted = false;
+    for (std::size_t at = header->Next; at < end;) {
+        const Line line = LineAt(at);
+        const auto kv = KeyValue(Body(line));
+        if (kv && IniNamesEqual(kv->key, key)) {
+            text_.erase(line.Begin, line.Next - line.Begin);
+            end -= line.Next - line.Begin;
+            deleted = true;
+            continue;
+        }
+        at = line.Next;
     }
-    return out;
+    return deleted;
 }
 
 }  // namespace zt::records

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// An initialization file kept as its lines, so that a write changes one value
+// An initialization file kept as its text, so that a write changes one value
 // and every other byte of the file stays where it was. Conventions of the
 // Windows profile functions: names compared without regard to letter case,
 // names and values trimmed, ';' lines are comments, the first of duplicate
@@ -9,14 +9,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zt::records {
 
 class IniFile {
 public:
     IniFile() = default;
-    explicit IniFile(std::string_view text);
+    // The text is all it keeps: a file of a million empty lines costs what
+    // it weighs, not a million lines' bookkeeping.
+    explicit IniFile(std::string text);
 
     // nullopt when the section or the key is missing.
     std::optional<std::string> ReadString(std::string_view section, std::string_view key) const;
@@ -34,18 +35,16 @@ public:
     // later duplicate takes its place; false when there was none.
     bool DeleteKey(std::string_view section, std::string_view key);
 
-    std::string Text() const;
-    // Whether the text has the shape of an initialization file: no NUL
-    // bytes, and nothing but blank lines and comments (';' or '#') before
-    // the first section header; what follows is the sections' business, as
-    // Windows reads it. A script or a binary file linked in under our name
-    // fails this, and must not be replaced by our settings.
-    bool LooksLikeIni() const;
+    const std::string& Text() const { return text_; }
 
 private:
+    // One line: [Begin, End) its text without the line break, Next where the
+    // line after it begins (the text's end for the last line).
     struct Line {
-        std::string text;  // without its line break
-        std::string eol;   // "\n", "\r\n" or "" for a last line without one
+        std::size_t Begin = 0;
+        std::size_t End = 0;
+        std::size_t Next = 0;
+        bool HasBreak() const { return Next > End; }
     };
     struct KeyLine {
         std::string_view key;
@@ -54,14 +53,20 @@ private:
 
     static std::optional<std::string_view> SectionName(std::string_view text);
     static std::optional<KeyLine> KeyValue(std::string_view text);
-    // Index of the first section header with this name, or npos.
-    std::size_t FindSection(std::string_view section) const;
-    // Index past the last line of the section whose header is at `header`.
-    std::size_t SectionEnd(std::size_t header) const;
+    // The line that begins at `at` (at most the text's size).
+    Line LineAt(std::size_t at) const;
+    std::string_view Body(const Line& line) const {
+        return std::string_view(text_).substr(line.Begin, line.End - line.Begin);
+    }
+    std::size_t FirstLine() const;
+    // The header line of the first section with this name, if any.
+    std::optional<Line> FindSection(std::string_view section) const;
+    // Where the section whose header is `header` ends: the next header's
+    // start or the text's end.
+    std::size_t SectionEnd(const Line& header) const;
     std::string NewLineEol() const;
 
-    std::string bom_;
-    std::vector<Line> lines_;
+    std::string text_;
 };
 
 // Whitespace trimmed from names and values: blanks, tabs, carriage returns.

@@ -53,21 +53,13 @@ BestTableSet ReadBestTables(std::istream& in) {
     return tables;
 }
 
-bool IsBestTablesFile(std::string_view bytes) {
-    for (int table = 0; table < 3; ++table) {
-        if (bytes.size() < 4) return true;  // the start of one
-        const std::int32_t count = bytes::ByteReader(std::as_bytes(std::span(bytes.data(), 4))).I32();
-        if (count < 0 || static_cast<std::size_t>(count) > kMaxRecordsBytes / kBestRowSize) return false;
-        bytes.remove_prefix(4);
-        const std::size_t rows = static_cast<std::size_t>(count) * kBestRowSize;
-        if (bytes.size() < rows) return true;
-        bytes.remove_prefix(rows);
-    }
-    return bytes.empty();
+BestTableSet ReadBestTables(std::string_view bytes) {
+    std::istringstream in{std::string(bytes)};
+    return ReadBestTables(in);
 }
 
-BestTableSet LoadBestTables(const std::string& path) {
-    files::FileRead read = files::ReadRegularFile(path, kMaxRecordsBytes);
+BestTableSet LoadBestTables(const std::string& path, std::size_t maxBytes) {
+    files::FileRead read = files::ReadRegularFile(path, maxBytes);
     if (read.Status != files::ReadStatus::Ok && read.Status != files::ReadStatus::TooLarge) return {};
     std::istringstream in(std::move(read.Bytes));
     return ReadBestTables(in);
@@ -94,21 +86,26 @@ std::string BestTablesBytes(const BestTableSet& tables) {
     return out;
 }
 
-void SaveBestTables(const std::string& path, BestTableSet& tables, files::FileSystem& fs) {
-    BestTableSet merged;
+MergedTables MergeBestTables(const std::optional<std::string>& current, const std::vector<BestResult>& won) {
+    MergedTables merged;
+    if (current) merged.Tables = ReadBestTables(*current);
+    // Whatever does not come back from the tables read is kept aside; an
+    // empty file holds nothing to keep.
+    merged.SetAside = current && !current->empty() && BestTablesBytes(merged.Tables) != *current;
+    ReplayResults(merged.Tables, won);
+    merged.Bytes = BestTablesBytes(merged.Tables);
+    return merged;
+}
+
+void SaveBestTables(const std::string& path, BestTableSet& tables, files::FileSystem& fs,
+                    std::chrono::milliseconds wait, std::size_t maxBytes) {
+    MergedTables merged;
     const auto merge = [&](const std::optional<std::string>& current) {
-        if (current && !IsBestTablesFile(*current)) {
-            throw files::SaveError({}, files::FullPath(path) + " is not a records file; it is left as it was");
-        }
-        if (current) {
-            std::istringstream in(*current);
-            merged = ReadBestTables(in);
-        }
-        ReplayResults(merged, tables.Won);
-        return BestTablesBytes(merged);
+        merged = MergeBestTables(current, tables.Won);
+        return files::Merged(merged.Bytes, merged.SetAside);
     };
-    files::SaveMerged(path, kMaxRecordsBytes, merge, "Cannot create file " + files::FullPath(path), fs);
-    tables = std::move(merged);
+    files::SaveMerged(path, maxBytes, merge, "Cannot create file " + files::FullPath(path), fs, wait);
+    tables = std::move(merged.Tables);
 }
 
 }  // namespace zt::records

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "files/FileNames.h"
 #include "records/RecordsFile.h"
 
 namespace zt::records {
@@ -14,11 +15,12 @@ Session::Session(std::string settingsPath, std::string recordsPath)
 Session::Session(const DataLocations& where)
     : settingsPath_(where.SettingsPath), recordsPath_(where.RecordsPath), createFolders_(!where.Portable) {}
 
-std::vector<std::string> Session::Load() {
-    std::vector<std::string> problems;
+std::vector<LoadProblem> Session::Load() {
+    std::vector<LoadProblem> problems;
     LoadedSettings loaded = ReadSettingsFile(settingsPath_);
     settings_ = std::move(loaded.Values);
-    if (!loaded.Problem.empty()) problems.push_back(std::move(loaded.Problem));
+    asRead_ = settings_;
+    if (loaded.Problem != SettingsProblem::None) problems.push_back({loaded.Problem, files::FullPath(settingsPath_)});
     bestTables_ = LoadBestTables(recordsPath_);
     return problems;
 }
@@ -44,7 +46,8 @@ std::vector<std::string> Session::Save() {
     }
     // A settings file that cannot be written is no reason to lose a new record.
     try {
-        SaveSettings(settingsPath_, settings_);
+        SaveSettings(settingsPath_, settings_, asRead_);
+        asRead_ = settings_;
     } catch (const files::SaveError& e) {
         failures.push_back(e.Text());
     } catch (const std::exception& e) {

@@ -14,6 +14,14 @@
 
 namespace zt::records {
 
+// A data file that is there but could not be read at start: what kept it
+// from being read, and its full path.
+struct LoadProblem {
+    SettingsProblem Kind = SettingsProblem::None;
+    std::string Path;
+    bool operator==(const LoadProblem&) const = default;
+};
+
 class Session {
 public:
     // The files at these paths; a save makes no folder for them.
@@ -24,8 +32,8 @@ public:
 
     // Reads the settings, then the best-players tables. Missing or damaged
     // files give defaults silently; a settings file that exists but cannot be
-    // read gives a message naming it, so the player knows which file to mend.
-    std::vector<std::string> Load();
+    // read is told, naming it, so the player knows which file to mend.
+    std::vector<LoadProblem> Load();
     // Writes the settings, then the tables, the tables also when the settings
     // fail. One message per failure, in that order, without the box's full stop.
     // The tables are merged into the file as it is now, so results another
@@ -50,6 +58,7 @@ private:
     std::string recordsPath_;
     bool createFolders_ = false;
     records::Settings settings_;
+    records::Settings asRead_;  // what Load() found
     BestTableSet bestTables_{};
 };
 

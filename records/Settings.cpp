@@ -2,6 +2,7 @@
 #include "records/Settings.h"
 
 #include <limits>
+#include <utility>
 
 #include "files/FileNames.h"
 #include "files/RegularFile.h"
@@ -105,30 +106,22 @@ bool MainIsFinal(const IniFile& ini) {
 
 }  // namespace
 
-std::string SettingsTooLargeMessage(const std::string& iniPath) {
-    return kSettingsUnreadable + files::FullPath(iniPath) + kSettingsTooLarge;
-}
-
-std::string SettingsUnreadableMessage(const std::string& iniPath) {
-    return kSettingsUnreadable + files::FullPath(iniPath);
-}
-
-LoadedSettings ReadSettingsFile(const std::string& iniPath) {
+LoadedSettings ReadSettingsFile(const std::string& iniPath, std::size_t maxBytes) {
     LoadedSettings loaded;
-    files::FileRead read = files::ReadRegularFile(iniPath, kMaxSettingsBytes);
+    files::FileRead read = files::ReadRegularFile(iniPath, maxBytes);
     switch (read.Status) {
-        case files::ReadStatus::Ok: loaded.Values = FromIni(IniFile(read.Bytes)); break;
+        case files::ReadStatus::Ok: loaded.Values = FromIni(IniFile(std::move(read.Bytes))); break;
         case files::ReadStatus::Missing: break;
-        case files::ReadStatus::Unreadable: loaded.Problem = SettingsUnreadableMessage(iniPath); break;
+        case files::ReadStatus::Unreadable: loaded.Problem = SettingsProblem::Unreadable; break;
         case files::ReadStatus::TooLarge: {
             // Whole lines only: the limit may cut the last one short.
             const auto lastBreak = read.Bytes.rfind('\n');
             read.Bytes.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
-            const IniFile ini(read.Bytes);
+            const IniFile ini(std::move(read.Bytes));
             if (MainIsFinal(ini)) {
                 loaded.Values = FromIni(ini);
             } else {
-                loaded.Problem = SettingsTooLargeMessage(iniPath);
+                loaded.Problem = SettingsProblem::TooLarge;
             }
             break;
         }
@@ -138,12 +131,10 @@ LoadedSettings ReadSettingsFile(const std::string& iniPath) {
 
 Settings LoadSettings(const std::string& iniPath) { return ReadSettingsFile(iniPath).Values; }
 
-void SaveSettings(const std::string& iniPath, const Settings& s, files::FileSystem& fs) {
-    const auto merge = [&s, &iniPath](const std::optional<std::string>& current) {
+void SaveSettings(const std::string& iniPath, const Settings& s, const Settings& asRead, files::FileSystem& fs,
+                  std::size_t maxBytes) {
+    const auto merge = [&s, &asRead](const std::optional<std::string>& current) {
         IniFile ini(current.value_or(""));
-        if (!ini.LooksLikeIni()) {
-            throw files::SaveError({}, files::FullPath(iniPath) + " is not a settings file; it is left as it was");
-        }
         // A path with a line break cannot live in the file; an empty one at
         // least keeps the other lines intact (the next start then opens the
         // bundled library, as when the settings name none).
@@ -151,20 +142,29 @@ void SaveSettings(const std::string& iniPath, const Settings& s, files::FileSyst
         ini.WriteString(kSection, "LibName", storable ? s.LibName : std::string());
         ini.WriteString(kSection, "Width", std::to_string(s.Width));
         ini.WriteString(kSection, "Height", std::to_string(s.Height));
-        // Only a player who chose them finds these keys in the file.
-        if (s.Zoom != kDefaultZoom) {
-            ini.WriteString(kSection, "Zoom", std::to_string(s.Zoom));
-        } else {
-            ini.DeleteKey(kSection, "Zoom");
+        // Only a player who chose them finds these keys in the file, and
+        // whatever stands there is left alone by a run that did not change it.
+        if (s.Zoom != asRead.Zoom) {
+            if (s.Zoom != kDefaultZoom) {
+                ini.WriteString(kSection, "Zoom", std::to_string(s.Zoom));
+            } else {
+                ini.DeleteKey(kSection, "Zoom");
+            }
         }
-        if (s.FullScreen) {
-            ini.WriteString(kSection, "FullScreen", "1");
-        } else {
-            ini.DeleteKey(kSection, "FullScreen");
+        if (s.FullScreen != asRead.FullScreen) {
+            if (s.FullScreen) {
+                ini.WriteString(kSection, "FullScreen", "1");
+            } else {
+                ini.DeleteKey(kSection, "FullScreen");
+            }
         }
         return ini.Text();
     };
-    files::SaveMerged(iniPath, kMaxSettingsBytes, merge, "Unable to write to " + files::FullPath(iniPath), fs);
+    files::SaveMerged(iniPath, maxBytes, merge, "Unable to write to " + files::FullPath(iniPath), fs);
+}
+
+void SaveSettings(const std::string& iniPath, const Settings& s, files::FileSystem& fs) {
+    SaveSettings(iniPath, s, Settings{}, fs);
 }
 
 }  // namespace zt::records

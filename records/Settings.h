@@ -3,6 +3,7 @@
 // The settings file: section "Main" with the picture library's path and the
 // board's width and height; the window's zoom and full screen only when the
 // player chose them.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,35 +36,38 @@ inline constexpr std::size_t kMaxSettingsBytes = 16 * 1024 * 1024;
 // signed 32-bit integer. nullopt for anything else.
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 
+// What kept the settings file from being read, for the window to tell.
+enum class SettingsProblem : std::uint8_t {
+    None,
+    Unreadable,  // there, but it cannot be opened or read, or is no regular file
+    TooLarge,    // over the limit, and [Main] does not stand whole within it
+};
+
 // The settings as read, and what to tell the user when the file is there but
-// could not be read (empty when there is nothing to tell).
+// could not be read.
 struct LoadedSettings {
     Settings Values;
-    std::string Problem;
+    SettingsProblem Problem = SettingsProblem::None;
 };
 
 // Never fails: a missing or unreadable file, section, key or number gives the
 // defaults, and a width or height below 0 or above 16 counts as missing,
 // as does a zoom outside kDefaultZoom..kMaxZoom.
-// A file over kMaxSettingsBytes still gives its [Main] section when that
-// section stands whole within the limit.
-LoadedSettings ReadSettingsFile(const std::string& iniPath);
+// A file over maxBytes still gives its [Main] section when that section
+// stands whole within the limit.
+LoadedSettings ReadSettingsFile(const std::string& iniPath, std::size_t maxBytes = kMaxSettingsBytes);
 Settings LoadSettings(const std::string& iniPath);
 
-// The start-up messages of ReadSettingsFile, naming the file in full:
-// kSettingsUnreadable and the path, then kSettingsTooLarge for a file over
-// the limit. The window finds them by these words to show them translated.
-inline constexpr const char* kSettingsUnreadable = "Не удалось прочитать файл настроек ";
-inline constexpr const char* kSettingsTooLarge = ": он больше 16 МБ";
-std::string SettingsTooLargeMessage(const std::string& iniPath);
-std::string SettingsUnreadableMessage(const std::string& iniPath);
-
-// Writes the three keys, and Zoom and FullScreen when they are not the
-// defaults (removing them when they are), into the file as it stands at the moment of saving
+// Writes the three keys into the file as it stands at the moment of saving
 // (another copy of the program may have saved since this one started), under
-// the save lock, keeping every other line of it. Throws
-// files::SaveError("Unable to write to <full path>"); a file that cannot be read, or
-// one over kMaxSettingsBytes, is then left as it is.
+// the save lock, keeping every other line of it. Zoom and FullScreen are
+// touched only when they differ from `asRead`, what the run found at its
+// start: written, or removed when back at the default. Throws
+// files::SaveError("Unable to write to <full path>"); a file that cannot be
+// read, or one over maxBytes, is then left as it is.
+void SaveSettings(const std::string& iniPath, const Settings& s, const Settings& asRead,
+                  files::FileSystem& fs = files::RealFileSystem(), std::size_t maxBytes = kMaxSettingsBytes);
+// The same for a run that found the defaults.
 void SaveSettings(const std::string& iniPath, const Settings& s, files::FileSystem& fs = files::RealFileSystem());
 
 }  // namespace zt::records

@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "records/Settings.h"
 #include "ui/Dialogs.h"
 #include "ui/PngResource.h"
 
@@ -17,25 +16,24 @@ QString WithFullStop(const QString& message) {
     return message;
 }
 
-QString ShownMessage(const std::string& message) {
-    const QString text = QString::fromStdString(message);
-    // The only Russian of the records' messages; the rest are English in
-    // every language, as the readers' are.
-    const QString unreadable = QString::fromUtf8(records::kSettingsUnreadable);
-    const QString tooLarge = QString::fromUtf8(records::kSettingsTooLarge);
-    if (!text.startsWith(unreadable)) return text;
-    const QString path = text.mid(unreadable.size());
-    if (path.endsWith(tooLarge)) {
+QString ShownProblem(const records::LoadProblem& problem) {
+    const QString path = QString::fromStdString(problem.Path);
+    if (problem.Kind == records::SettingsProblem::TooLarge) {
         return QCoreApplication::translate("zt::ui::Application",
                                            "Не удалось прочитать файл настроек %1: он больше 16 МБ")
-            .arg(path.chopped(tooLarge.size()));
+            .arg(path);
     }
     return QCoreApplication::translate("zt::ui::Application", "Не удалось прочитать файл настроек %1").arg(path);
 }
 
 void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vector<std::string>& messages) {
     for (const std::string& message : messages)
-        boxes.ShowError(parent, QCoreApplication::applicationName(), WithFullStop(ShownMessage(message)));
+        boxes.ShowError(parent, QCoreApplication::applicationName(), WithFullStop(QString::fromStdString(message)));
+}
+
+void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vector<records::LoadProblem>& problems) {
+    for (const records::LoadProblem& problem : problems)
+        boxes.ShowError(parent, QCoreApplication::applicationName(), WithFullStop(ShownProblem(problem)));
 }
 
 void InitApplication() {

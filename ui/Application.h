@@ -23,12 +23,15 @@ inline constexpr const char* kApplicationTitle = "Zantrope from Velmora team";
 
 // The message with a full stop appended when its last character sorts after ".".
 QString WithFullStop(const QString& message);
-// A failure of the session as the window shows it, in its language.
-QString ShownMessage(const std::string& message);
+// A data file that could not be read at start, as the window tells it, in
+// its language.
+QString ShownProblem(const records::LoadProblem& problem);
 
 // The application's error box: the message with its full stop, the
-// application's title, the error icon; one box per message.
+// application's title, the error icon; one box per message. The saves'
+// messages are shown as they come, in English as the readers' are.
 void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vector<std::string>& messages);
+void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vector<records::LoadProblem>& problems);
 
 // Application-wide settings made once at program start: title and icon.
 void InitApplication();

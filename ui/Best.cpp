@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include "text/Cp1251.h"
 #include "ui/ListAccessible.h"
 
 namespace zt::ui {
@@ -23,15 +24,28 @@ public:
     }
 };
 
-// The tables' names as records::NominationText gives them, here for the
-// translation: the best-players questions translate them in this context.
-[[maybe_unused]] constexpr const char* kNominations[] = {
-    QT_TRANSLATE_NOOP("zt::ui::TfrmBest", "маленькая игра"),
-    QT_TRANSLATE_NOOP("zt::ui::TfrmBest", "средняя игра"),
-    QT_TRANSLATE_NOOP("zt::ui::TfrmBest", "большая игра"),
-};
+constexpr std::size_t kListLineWidth = 43;
 
 }  // namespace
+
+const char* NominationText(records::BoardSize sizeMode) {
+    switch (sizeMode) {
+        case records::BoardSize::Small: return QT_TRANSLATE_NOOP("zt::ui::TfrmBest", "маленькая игра");
+        case records::BoardSize::Medium: return QT_TRANSLATE_NOOP("zt::ui::TfrmBest", "средняя игра");
+        case records::BoardSize::Large: return QT_TRANSLATE_NOOP("zt::ui::TfrmBest", "большая игра");
+        default: return nullptr;
+    }
+}
+
+QString BestListLine(const std::string& name, std::int32_t moves) {
+    const std::string number = std::to_string(moves);
+    // Counted in characters, as the fixed-pitch list shows them.
+    const std::size_t used = text::Utf8Length(name) + number.size();
+    std::string line = name;
+    if (used < kListLineWidth) line.append(kListLineWidth - used, ' ');
+    line += number;
+    return QString::fromStdString(line);
+}
 
 TfrmBest::TfrmBest(QWidget* parent) : DialogForm(tr("Лучшие игроки..."), 328, 293, parent) {
     Label1 = MakeLabel(this, tr("Лучшие игроки в номинации:"), 8, 8, 147, 13);

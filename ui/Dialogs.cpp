@@ -5,33 +5,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include <charconv>
-#include <string_view>
 #include <utility>
 
 #include "ui/BoardAccessible.h"
 
 namespace zt::ui {
-namespace {
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
-QString ShownBestLine(const std::string& line) {
-    const std::string_view anonymous = records::kAnonymous;
-    const QString shownName = TfrmName::ShownDefaultName();
-    if (!line.starts_with(anonymous) || shownName == QString::fromUtf8(anonymous)) return FromUtf8(line);
-    // The name alone: blanks and the count follow it.
-    const std::string_view rest = std::string_view(line).substr(anonymous.size());
-    const std::size_t count = rest.find_first_not_of(' ');
-    if (count == 0 || count == std::string_view::npos) return FromUtf8(line);
-    std::int32_t moves = 0;
-    const auto [end, error] = std::from_chars(rest.data() + count, rest.data() + rest.size(), moves);
-    if (error != std::errc() || end != rest.data() + rest.size()) return FromUtf8(line);
-    return FromUtf8(records::BestListLines({{shownName.toStdString(), moves}}).front());
+QString ShownBestLine(const records::TBestRec& row) {
+    if (row.Name != records::kAnonymous) return BestListLine(row.Name, row.Moves);
+    return BestListLine(TfrmName::ShownDefaultName().toStdString(), row.Moves);
 }
 
 // records cannot see the game's type, so it has its own in the same order.
@@ -59,14 +41,13 @@ std::optional<std::string> BestDialogsOnForms::AskName() {
     return name.toStdString();
 }
 
-void BestDialogsOnForms::ShowBest(const std::string& nomination, const std::vector<std::string>& lines) {
+void BestDialogsOnForms::ShowBest(records::BoardSize sizeMode, const records::BestTable& rows) {
     TfrmBest& form = dialogs_.Get().frmBest;
-    // records names the tables in Russian; the words are translated here (Best.cpp lists them).
-    form.lblNomination->setText(TfrmBest::tr(nomination.c_str()));
+    form.lblNomination->setText(TfrmBest::tr(NominationText(sizeMode)));
     form.lstBest->clear();
-    for (const std::string& line : lines) form.lstBest->addItem(ShownBestLine(line));
+    for (const records::TBestRec& row : rows) form.lstBest->addItem(ShownBestLine(row));
     const std::optional<std::size_t> own = std::exchange(ownRow_, std::nullopt);
-    if (own && *own < lines.size() && AssistiveTechnologyListens()) {
+    if (own && *own < rows.size() && AssistiveTechnologyListens()) {
         form.lstBest->setCurrentRow(static_cast<int>(*own));
         form.lstBest->setFocus();
     }

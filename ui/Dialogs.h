@@ -43,10 +43,10 @@ private:
 // The game's board size as the records number their tables.
 records::BoardSize RecordsBoardSize(game::TSizeMode sizeMode);
 
-// A line of the best-players list as frmBest shows it: a winner who gave no
+// A row of the best-players list as frmBest shows it: a winner who gave no
 // name is kept as records::kAnonymous and shown by the window's word for it
-// ("Anonymous" in English), lined up again; every other line as it is.
-QString ShownBestLine(const std::string& line);
+// ("Anonymous" in English).
+QString ShownBestLine(const records::TBestRec& row);
 
 // The records' two questions answered by frmName and frmBest.
 class BestDialogsOnForms : public records::BestDialogs {
@@ -55,7 +55,7 @@ public:
     std::optional<std::string> AskName() override;
     // With a screen reader, the list opens on the winner's own row, focused,
     // so it is read first; without one it looks as it always did.
-    void ShowBest(const std::string& nomination, const std::vector<std::string>& lines) override;
+    void ShowBest(records::BoardSize sizeMode, const records::BestTable& rows) override;
     void MarkOwnRow(std::size_t row) override { ownRow_ = row; }
 
 private:

@@ -71,8 +71,8 @@ public:
     int Rename(const std::string& from, const std::string& to) override {
         return fault_ == Fault::Rename ? Fail(EXDEV) : FileSystem::Rename(from, to);
     }
-    int OpenLockFile(const std::string& path, bool create) override {
-        return fault_ == Fault::OpenLock ? Fail(EMFILE) : FileSystem::OpenLockFile(path, create);
+    int OpenLockFile(const std::string& path) override {
+        return fault_ == Fault::OpenLock ? Fail(EMFILE) : FileSystem::OpenLockFile(path);
     }
     int Lock(int fd) override { return fault_ == Fault::Lock ? Fail(ENOLCK) : FileSystem::Lock(fd); }
     int FileStat(int fd, struct stat& st) override {

@@ -41,7 +41,7 @@ constexpr std::chrono::milliseconds kShortWait{50};
 class ForeignLockFile : public FileSystem {
 public:
     std::function<void()> onFirstLock;
-    int OpenLockFile(const std::string&, bool) override {
+    int OpenLockFile(const std::string&) override {
         errno = EACCES;
         return -1;
     }
@@ -84,35 +84,19 @@ TEST(SaveLockTest, ASecondLockWaitsAndGivesUp) {
     EXPECT_EQ(SecondLock(path), 0);
 }
 
-// Another user's lock file, or a folder where the user can make none: the
-// lock file is locked for reading, or else the data file itself, and the
-// saves are still kept apart.
-TEST(SaveLockTest, WithoutALockFileOfItsOwnItLocksWhatItCanOpen) {
+// A folder where the user can make no lock file: the data file itself is
+// locked, and the saves are still kept apart.
+TEST(SaveLockTest, WithoutALockFileOfItsOwnItLocksTheDataFile) {
     class NoLockFile : public FileSystem {
     public:
-        bool mayOpenExisting = true;
-        int OpenLockFile(const std::string& path, bool create) override {
-            if (create || !mayOpenExisting) {
-                errno = EACCES;
-                return -1;
-            }
-            return FileSystem::OpenLockFile(path, create);
+        int OpenLockFile(const std::string&) override {
+            errno = EACCES;
+            return -1;
         }
     } noLockFile;
     TempDir dir;
     const std::string path = dir.File("data");
     WriteFile(path, "old");
-
-    WriteFile(path + ".lock", "");  // someone else's
-    {
-        const SaveLock held(path, noLockFile);
-        EXPECT_EQ(SecondLock(path), ETIMEDOUT);
-        EXPECT_EQ(SecondLock(path, noLockFile), ETIMEDOUT);
-    }
-    // Removed while locked, as every holder does, where the folder allows it.
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"data"});
-
-    noLockFile.mayOpenExisting = false;
     {
         const SaveLock held(path, noLockFile);
         EXPECT_EQ(SecondLock(path, noLockFile), ETIMEDOUT);

@@ -34,17 +34,17 @@ public:
     std::optional<std::string> answer = "Игрок";
     int asked = 0;
     int shown = 0;
-    std::string nomination;
-    std::vector<std::string> lines;
+    BoardSize sizeMode = BoardSize::Custom;
+    BestTable rows;
 
     std::optional<std::string> AskName() override {
         ++asked;
         return answer;
     }
-    void ShowBest(const std::string& n, const std::vector<std::string>& l) override {
+    void ShowBest(BoardSize s, const BestTable& r) override {
         ++shown;
-        nomination = n;
-        lines = l;
+        sizeMode = s;
+        rows = r;
     }
     // The own row, and how many tables had shown when it came.
     std::optional<std::size_t> ownRow;
@@ -125,8 +125,8 @@ TEST(AddBestResultTest, RanksResultsIntoTheTenBest) {
         if (entered) {
             EXPECT_EQ(TableOf(replayed, smMedium)[c.newIndex].Name, "Игрок");
             EXPECT_EQ(TableOf(tables, smMedium)[c.newIndex].Name, "Игрок");
-            EXPECT_EQ(dialogs.nomination, "средняя игра");
-            EXPECT_EQ(dialogs.lines, BestListLines(TableOf(tables, smMedium)));
+            EXPECT_EQ(dialogs.sizeMode, smMedium);
+            EXPECT_EQ(MovesOf(dialogs.rows), MovesOf(TableOf(tables, smMedium)));
             // The list opens on the winner's own row, among equal counts too.
             EXPECT_EQ(dialogs.ownRow, std::optional<std::size_t>(static_cast<std::size_t>(c.newIndex)));
             EXPECT_EQ(dialogs.shownBeforeOwnRow, 0);
@@ -141,8 +141,10 @@ TEST(AddBestResultTest, FirstWinShowsItsRow) {
     FakeDialogs dialogs;
     dialogs.answer = "Bob";
     AddBestResult(tables, smSmall, 123, dialogs);
-    EXPECT_EQ(dialogs.nomination, "маленькая игра");
-    EXPECT_THAT(dialogs.lines, ElementsAre("Bob" + std::string(37, ' ') + "123"));
+    EXPECT_EQ(dialogs.sizeMode, smSmall);
+    ASSERT_EQ(dialogs.rows.size(), 1u);
+    EXPECT_EQ(dialogs.rows[0].Name, "Bob");
+    EXPECT_EQ(dialogs.rows[0].Moves, 123);
 }
 
 TEST(AddBestResultTest, CustomBoardHasNoTable) {
@@ -181,36 +183,19 @@ TEST(NewBestRecTest, CutsNamesToFortyCharactersNotBytes) {
     EXPECT_EQ(NewBestRec("short", 1).Name, "short");
 }
 
-TEST(BestListLinesTest, PadsToFortyThreeCharacters) {
-    const std::string forty(40, 'n');
-    const std::string fortyCyr = [] {
-        std::string s;
-        for (int i = 0; i < 40; ++i) s += "щ";
-        return s;
-    }();
-    const auto lines = BestListLines({{kNoName, 123}, {forty, 12345}, {fortyCyr, 7}, {"neg", -42}, {"", 0}});
-    EXPECT_THAT(lines, ElementsAre(kNoName + std::string(34, ' ') + "123",  // 43 characters
-                                   forty + "12345",                         // 45, no blank
-                                   fortyCyr + "  7",                        // counted in characters
-                                   "neg" + std::string(37, ' ') + "-42", std::string(42, ' ') + "0"));
-}
-
-TEST(ShowBestTableTest, ShowsNominationAndLinesOfPresetsOnly) {
+TEST(ShowBestTableTest, ShowsTheRowsOfPresetsOnly) {
     BestTableSet tables{{BestTable{}, TableOf({3}), TableOf({4, 9})}, {}};
-    const char* nominations[] = {"маленькая игра", "средняя игра", "большая игра"};
     for (BoardSize mode : {smSmall, smMedium, smLarge}) {
         FakeDialogs dialogs;
         ShowBestTable(tables, mode, dialogs);
         EXPECT_EQ(dialogs.shown, 1);
-        EXPECT_EQ(dialogs.nomination, nominations[static_cast<int>(mode)]);
-        EXPECT_EQ(dialogs.lines, BestListLines(TableOf(tables, mode)));
+        EXPECT_EQ(dialogs.sizeMode, mode);
+        EXPECT_EQ(MovesOf(dialogs.rows), MovesOf(TableOf(tables, mode)));
         EXPECT_EQ(dialogs.asked, 0);
     }
     FakeDialogs dialogs;
     ShowBestTable(tables, smCustom, dialogs);
     EXPECT_EQ(dialogs.shown, 0);
-    EXPECT_EQ(NominationText(smCustom), nullptr);
-    EXPECT_EQ(NominationText(static_cast<BoardSize>(0xFF)), nullptr);
 }
 
 TEST(ReadBestTablesTest, KeepsRowsAsTheyComeAndStopsQuietly) {

@@ -103,7 +103,7 @@ TEST(IniWriteTest, CreatesFileAndSectionInWriteOrder) {
     ini.WriteString("Main", "LibName", "");
     ini.WriteString("Main", "Width", "4");
     ini.WriteString("Main", "Height", "4");
-    EXPECT_EQ(ini.Text(), "[Main]\nLibName=\nWidth=4\nHeight=4\n");
+    EXPECT_EQ(ini.Text(), "[Main]\r\nLibName=\r\nWidth=4\r\nHeight=4\r\n");
 
     IniFile other("[Other]\r\nA=1");
     other.WriteString("Main", "Width", "4");

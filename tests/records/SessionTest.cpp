@@ -63,9 +63,8 @@ TEST(Session, UnreadableSettingsAreReportedAtLoad) {
         ASSERT_TRUE(seed.Save().empty());
     }
     Session session(dir.File("Quorvel.ini"), dir.File("Quorvel.cnf"));
-    const std::vector<std::string> problems = session.Load();
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find(dir.File("Quorvel.ini")), std::string::npos) << problems[0];
+    const std::vector<LoadProblem> problems = session.Load();
+    EXPECT_EQ(problems, (std::vector<LoadProblem>{{SettingsProblem::Unreadable, dir.File("Quorvel.ini")}}));
     EXPECT_EQ(session.CurrentSettings().LibName, "");
     EXPECT_EQ(session.BestTables()[0].size(), 1u);
 }

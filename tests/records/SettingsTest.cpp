@@ -93,11 +93,11 @@ TEST_F(SettingsFileTest, ReadsEachKeyOnItsOwn) {
 }
 
 TEST_F(SettingsFileTest, UnreadableFileGivesDefaultsAndSaysSo) {
-    EXPECT_EQ(ReadSettingsFile(ini_).Problem, "");  // missing: the first start
+    EXPECT_EQ(ReadSettingsFile(ini_).Problem, SettingsProblem::None);  // missing: the first start
     std::filesystem::create_directory(ini_);
     const LoadedSettings loaded = ReadSettingsFile(ini_);
     EXPECT_EQ(loaded.Values.Width, 4);
-    EXPECT_EQ(loaded.Problem, "Не удалось прочитать файл настроек " + ini_);
+    EXPECT_EQ(loaded.Problem, SettingsProblem::Unreadable);
 }
 
 // Over the limit, [Main] is read when what the limit cuts off cannot change
@@ -124,11 +124,11 @@ TEST_F(SettingsFileTest, OversizedFileGivesItsMainSectionWhenItStandsWithinTheLi
         WriteFile(ini_, c.text);
         const LoadedSettings loaded = ReadSettingsFile(ini_);
         if (c.read) {
-            EXPECT_EQ(loaded.Problem, "");
+            EXPECT_EQ(loaded.Problem, SettingsProblem::None);
             EXPECT_EQ(loaded.Values.Width, 6);
             EXPECT_EQ(loaded.Values.Height, 8);
         } else {
-            EXPECT_EQ(loaded.Problem, "Не удалось прочитать файл настроек " + ini_ + ": он больше 16 МБ");
+            EXPECT_EQ(loaded.Problem, SettingsProblem::TooLarge);
             EXPECT_EQ(loaded.Values.Width, 4);
             EXPECT_EQ(loaded.Values.Height, 4);
         }
@@ -146,9 +146,10 @@ TEST_F(SettingsFileTest, SaveWritesIntoTheFileAsItStandsThen) {
     EXPECT_EQ(ReadFile(ini_), "[Main]\nLibName=/a.dxg\nWidth=8\nHeight=8\nSound=on\n[Other]\nX=1\n");
 }
 
+// With the line breaks of the files the game has always written.
 TEST_F(SettingsFileTest, NewFileHoldsTheThreeKeysInOrder) {
     SaveSettings(ini_, Settings{});
-    EXPECT_EQ(ReadFile(ini_), "[Main]\nLibName=\nWidth=4\nHeight=4\n");
+    EXPECT_EQ(ReadFile(ini_), "[Main]\r\nLibName=\r\nWidth=4\r\nHeight=4\r\n");
     EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"Quorvel.ini"});
 }
 
@@ -191,7 +192,7 @@ TEST_F(SettingsFileTest, SavedValuesReadBack) {
 
 TEST_F(SettingsFileTest, OutOfRangeSizesAreWrittenAsTheyAre) {
     SaveSettings(ini_, Settings{"", -3, 40});
-    EXPECT_EQ(ReadFile(ini_), "[Main]\nLibName=\nWidth=-3\nHeight=40\n");
+    EXPECT_EQ(ReadFile(ini_), "[Main]\r\nLibName=\r\nWidth=-3\r\nHeight=40\r\n");
 }
 
 TEST_F(SettingsFileTest, PathWithLineBreakIsStoredEmpty) {
@@ -232,28 +233,49 @@ TEST_F(SettingsFileTest, ReadsZoomAndFullScreenByTheirRules) {
 }
 
 // A player who never zoomed finds the file as the game has always written
-// it; the keys come with the choice and go again with the default.
-TEST_F(SettingsFileTest, ZoomAndFullScreenAreWrittenOnlyWhenChosen) {
+// it; the keys come with the choice and go again with the default, and a run
+// that leaves them as they were leaves their lines as they stand, whatever
+// the player typed there.
+TEST_F(SettingsFileTest, ZoomAndFullScreenAreWrittenOnlyWhenChanged) {
     const std::string plain = "[Main]\r\nLibName=/a.dxg\r\nWidth=6\r\nHeight=6\r\n\r\n[Other]\r\nX=1\r\n";
+    const std::string chosenText =
+        "[Main]\r\nLibName=/a.dxg\r\nWidth=6\r\nHeight=6\r\nZoom=150\r\nFullScreen=1\r\n\r\n[Other]\r\nX=1\r\n";
     WriteFile(ini_, plain);
-    SaveSettings(ini_, LoadSettings(ini_));
+    const Settings asRead = LoadSettings(ini_);
+    SaveSettings(ini_, asRead, asRead);
     EXPECT_EQ(ReadFile(ini_), plain);
 
-    Settings chosen = LoadSettings(ini_);
+    Settings chosen = asRead;
     chosen.Zoom = 150;
     chosen.FullScreen = true;
-    SaveSettings(ini_, chosen);
-    EXPECT_EQ(ReadFile(ini_),
-              "[Main]\r\nLibName=/a.dxg\r\nWidth=6\r\nHeight=6\r\nZoom=150\r\nFullScreen=1\r\n\r\n[Other]\r\nX=1\r\n");
+    SaveSettings(ini_, chosen, asRead);
+    EXPECT_EQ(ReadFile(ini_), chosenText);
     const Settings back = LoadSettings(ini_);
     EXPECT_EQ(back.Zoom, 150);
     EXPECT_TRUE(back.FullScreen);
 
     chosen.Zoom = kDefaultZoom;
-    SaveSettings(ini_, chosen);
+    SaveSettings(ini_, chosen, back);
     chosen.FullScreen = false;
-    SaveSettings(ini_, chosen);
+    SaveSettings(ini_, chosen, back);
     EXPECT_EQ(ReadFile(ini_), plain);
+
+    const struct {
+        const char* label;
+        std::string text;
+    } typed[] = {
+        {"defaults by hand", "[Main]\r\nZoom=100\r\nFullScreen=0\r\nLibName=\r\nWidth=4\r\nHeight=4\r\n"},
+        {"chosen, in the player's spelling",
+         "[Main]\r\nzoom = 0x96\r\nFULLSCREEN=1\r\nLibName=\r\nWidth=4\r\nHeight=4\r\n"},
+        {"out of range", "[Main]\r\nZoom=5000\r\nFullScreen=yes\r\nLibName=\r\nWidth=4\r\nHeight=4\r\n"},
+    };
+    for (const auto& c : typed) {
+        SCOPED_TRACE(c.label);
+        WriteFile(ini_, c.text);
+        const Settings found = LoadSettings(ini_);
+        SaveSettings(ini_, found, found);
+        EXPECT_EQ(ReadFile(ini_), c.text);
+    }
 }
 
 }  // namespace

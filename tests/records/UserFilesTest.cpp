@@ -5,6 +5,8 @@
 // (links, owners, permissions) is files/'s and tested there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -77,7 +79,7 @@ TEST(UserFilesTest, AFifoReadsAsAFileThatCannotBeOpened) {
         const LoadedSettings loaded = ReadSettingsFile(ini);
         EXPECT_EQ(loaded.Values.LibName, "");
         EXPECT_EQ(loaded.Values.Width, 4);
-        EXPECT_EQ(loaded.Problem, SettingsUnreadableMessage(ini));
+        EXPECT_EQ(loaded.Problem, SettingsProblem::Unreadable);
     }));
     EXPECT_EQ(files::ReadRegularFile(cnf, 100).Status, files::ReadStatus::Unreadable);
 }
@@ -127,61 +129,114 @@ TEST(UserFilesTest, RecordsAreSavedWhenTheSettingsSaveFails) {
     EXPECT_EQ(messages, (std::vector<std::string>{"Unable to write to " + ini, "Cannot create file " + cnf}));
 }
 
-// What lies under our names but does not read as our file (a link to a
-// script or a photo, a file another program wrote) is never replaced: the
-// save fails with a message naming the file and why. What we wrote, cut
-// short or not, is saved over as before.
-TEST(UserFilesTest, AFileThatIsNotOursIsNeverReplaced) {
+// A damaged records file, or anything else under its name, gives the tables
+// as far as they read, with no box, and is written anew at exit; its bytes
+// are kept beside it first, in one copy however many runs find it so. A
+// settings file keeps every line that is not one of our keys.
+TEST(UserFilesTest, ADamagedFileIsKeptBesideAndWrittenAnew) {
     const std::string profile = "# ~/.profile\nif [ -n \"$BASH_VERSION\" ]; then\n    . \"$HOME/.bashrc\"\nfi\n";
     BestTableSet someone;
     someone[0].push_back({"Кто-то", 20});
     const std::string ours = BestTablesBytes(someone);
+    std::string farCount = ours;
+    farCount[0] = '\x10';
+    farCount[1] = '\x27';  // 10000 rows, one there
     const struct {
         const char* what;
         std::string ini;  // empty: no file
         std::string cnf;
-        bool iniOurs;
-        bool cnfOurs;
+        std::size_t rowsRead;  // of the small table, as the file stands
+        bool setAside;
     } cases[] = {
-        {"a shell script", profile, profile, false, false},
-        {"a picture", "", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(40, '\0'), true, false},
-        {"a negative count", "", std::string("\xff\xff\xff\xff", 4), true, false},
-        {"bytes after the tables", "", std::string(13, '\0'), true, false},
-        {"keys before any section", "PATH=/bin\n[Main]\nWidth=4\n", "", false, true},
-        {"our own files", "; mine\n# too\n[Main]\nWidth=6\n\n[Other]\nx = 1\n", ours, true, true},
-        {"ours cut short", "[Main]\nWidth=6\nHei", ours.substr(0, 30), true, true},
-        {"empty files", "\n", std::string(), true, true},
+        {"a shell script", profile, profile, 1, true},
+        {"a picture", "", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(40, '\0'), 0, true},
+        {"a negative count", "", std::string("\xff\xff\xff\xff", 4) + ours.substr(4), 0, true},
+        {"bytes after the tables", "", ours + "tail", 1, true},
+        {"a count far beyond its rows", "", farCount, 1, true},
+        {"keys before any section", "PATH=/bin\n[Main]\nWidth=4\n", ours, 1, false},
+        {"a line that is no key before the first section", "written by hand\r\n[Main]\r\nWidth=4\r\n", ours, 1, false},
+        {"our own files", "; mine\n# too\n[Main]\nWidth=6\n\n[Other]\nx = 1\n", ours, 1, false},
+        {"ours cut short", "[Main]\nWidth=6\nHei", ours.substr(0, 30), 0, true},
+        {"empty files", "\n", std::string(), 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         const std::string ini = dir.File("Quorvel.ini");
         const std::string cnf = dir.File("Quorvel.cnf");
+        const std::string copy = cnf + ".damaged";
         if (!c.ini.empty()) WriteFile(ini, c.ini);
-        WriteFile(cnf, c.cnf);
-        Session session(ini, cnf);
-        session.CurrentSettings() = Settings{"/x.dxg", 8, 8};
-        session.BestTables().Won.push_back({smSmall, "Победитель", 12, true});
-        std::vector<std::string> expected;
-        if (!c.iniOurs)
-            expected.push_back("Unable to write to " + ini + ": " + ini +
-                               " is not a settings file; it is left as it was");
-        if (!c.cnfOurs)
-            expected.push_back("Cannot create file " + cnf + ": " + cnf +
-                               " is not a records file; it is left as it was");
-        EXPECT_EQ(session.Save(), expected);
-        if (c.iniOurs) {
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            WriteFile(cnf, c.cnf);
+            Session session(ini, cnf);
+            EXPECT_TRUE(session.Load().empty());
+            EXPECT_EQ(TableOf(session.BestTables(), smSmall).size(), c.rowsRead);
+            session.CurrentSettings() = Settings{"/x.dxg", 8, 8};
+            session.BestTables().Won.push_back({smSmall, "Победитель", 12, true});
+            EXPECT_EQ(session.Save(), std::vector<std::string>{});
             EXPECT_EQ(LoadSettings(ini).LibName, "/x.dxg");
-        } else {
-            EXPECT_EQ(zt::testing::ReadFile(ini), c.ini);
+            if (!c.ini.empty()) {
+                // Every line of the file is still there, ours added after them.
+                const std::string saved = zt::testing::ReadFile(ini);
+                const auto main = c.ini.find("[Main]");
+                EXPECT_EQ(saved.substr(0, main == std::string::npos ? c.ini.size() : main), c.ini.substr(0, main));
+            }
+            const BestTableSet saved = LoadBestTables(cnf);
+            const BestTable& small = TableOf(saved, smSmall);
+            ASSERT_FALSE(small.empty());
+            EXPECT_TRUE(
+                std::any_of(small.begin(), small.end(), [](const TBestRec& r) { return r.Name == "Победитель"; }));
+            EXPECT_TRUE(session.BestTables().Won.empty());
+            if (c.setAside) {
+                EXPECT_EQ(zt::testing::ReadFile(copy), c.cnf);
+            } else {
+                EXPECT_FALSE(fs::exists(copy));
+            }
         }
-        if (c.cnfOurs) {
-            EXPECT_EQ(TableOf(LoadBestTables(cnf), smSmall).size(), 1u + (c.cnf.size() >= 4 + 48 ? 1u : 0u));
-        } else {
-            EXPECT_EQ(zt::testing::ReadFile(cnf), c.cnf);
-            EXPECT_EQ(session.BestTables().Won.size(), 1u) << "kept for the next save";
-        }
+        std::vector<std::string> expected{"Quorvel.cnf", "Quorvel.ini"};
+        if (c.setAside) expected.insert(expected.begin() + 1, "Quorvel.cnf.damaged");
+        EXPECT_EQ(dir.Entries(), expected);
     }
+}
+
+// Where no copy can be kept (a folder that takes no new file), a damaged file
+// is left as it was and the save says why; the result stays for the next save.
+TEST(UserFilesTest, ADamagedFileWithoutRoomForItsCopyIsLeftAlone) {
+    class NoNewFiles : public files::FileSystem {
+    public:
+        int CreateNew(const std::string&) override {
+            errno = EACCES;
+            return -1;
+        }
+        int OpenLockFile(const std::string&) override {
+            errno = EACCES;
+            return -1;
+        }
+    } noNewFiles;
+    TempDir dir;
+    const std::string cnf = dir.File("Quorvel.cnf");
+    const std::string damaged("\xff\xff\xff\xff", 4);
+    WriteFile(cnf, damaged);
+    BestTableSet tables;
+    tables.Won.push_back({smSmall, "Победитель", 12, true});
+    try {
+        SaveBestTables(cnf, tables, noNewFiles);
+        ADD_FAILURE() << "no SaveError";
+    } catch (const SaveError& e) {
+        EXPECT_EQ(e.Step(), files::SaveStep::SettingAside);
+        EXPECT_TRUE(e.Text().starts_with("Cannot create file " + cnf + ": " + cnf +
+                                         " is damaged and no copy of it can be kept beside it ("))
+            << e.Text();
+        EXPECT_TRUE(e.Text().ends_with("); it is left as it was")) << e.Text();
+    }
+    EXPECT_EQ(zt::testing::ReadFile(cnf), damaged);
+    EXPECT_EQ(tables.Won.size(), 1u);
+    // A sound file is written in place there.
+    WriteFile(cnf, std::string(12, '\0'));
+    SaveBestTables(cnf, tables, noNewFiles);
+    EXPECT_EQ(TableOf(LoadBestTables(cnf), smSmall).size(), 1u);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Quorvel.cnf"});
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class NamingDialogs : public records::BestDialogs {
 public:
     std::string name;
     std::optional<std::string> AskName() override { return name; }
-    void ShowBest(const std::string&, const std::vector<std::string>&) override {}
+    void ShowBest(records::BoardSize, const records::BestTable&) override {}
 };
 
 inline void Play(records::BestTableSet& tables, const std::vector<Win>& wins) {

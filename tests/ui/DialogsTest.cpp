@@ -77,6 +77,7 @@ private slots:
     void NameKeepsLastTextAndIgnoresEscape();
     void NameComesUpSelectedSoTypingReplacesIt();
     void BestListIsFixedPitchWithFourteenPixelRows();
+    void BestListLinesPadToFortyThreeCharacters();
     void WebLabelComposesAddress_data();
     void WebLabelComposesAddress();
     void WebLabelEmptyLinkTakesDefaultAndKeepsIt();
@@ -364,6 +365,26 @@ void DialogsTest::NameKeepsLastTextAndIgnoresEscape() {
     });
     QVERIFY(kept);
     QCOMPARE(second, int(mrCancel));
+}
+
+void DialogsTest::BestListLinesPadToFortyThreeCharacters() {
+    const std::string forty(40, 'n');
+    std::string fortyCyr;
+    for (int i = 0; i < 40; ++i) fortyCyr += "щ";
+    const std::string anonymous = "Аноним";
+    const struct {
+        std::string name;
+        std::int32_t moves;
+        std::string line;
+    } rows[] = {
+        {anonymous, 123, anonymous + std::string(34, ' ') + "123"},  // 43 characters
+        {forty, 12345, forty + "12345"},                             // 45, no blank
+        {fortyCyr, 7, fortyCyr + "  7"},                             // counted in characters
+        {"neg", -42, "neg" + std::string(37, ' ') + "-42"},
+        {"", 0, std::string(42, ' ') + "0"},
+    };
+    for (const auto& row : rows) QCOMPARE(BestListLine(row.name, row.moves).toStdString(), row.line);
+    QCOMPARE(NominationText(zt::records::BoardSize::Custom), nullptr);
 }
 
 void DialogsTest::BestListIsFixedPitchWithFourteenPixelRows() {

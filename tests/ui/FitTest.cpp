@@ -276,7 +276,7 @@ void FitTest::BestTextsFit() {
     QFETCH(int, sizeMode);
     TfrmBest best;
     const auto size = static_cast<zt::records::BoardSize>(sizeMode);
-    best.lblNomination->setText(TfrmBest::tr(zt::records::NominationText(size)));
+    best.lblNomination->setText(TfrmBest::tr(NominationText(size)));
     // Ten rows as wide as the table makes them: the longest name with the
     // widest count that still lines up, and short ones.
     zt::records::BestTable table;
@@ -286,8 +286,7 @@ void FitTest::BestTextsFit() {
     table.push_back({"Аноним", 9999});
     for (int i = 0; i < 8; ++i) table.push_back({"Ж" + std::to_string(i), 100 + i});
     best.lstBest->clear();
-    for (const std::string& line : zt::records::BestListLines(table))
-        best.lstBest->addItem(QString::fromStdString(line));
+    for (const zt::records::TBestRec& row : table) best.lstBest->addItem(BestListLine(row.Name, row.Moves));
     ExpectFits(best);
 }
 

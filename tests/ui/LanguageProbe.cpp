@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
              &dialogs.frmSetup, &dialogs.frmName, &dialogs.frmBest, &dialogs.frmRules, &dialogs.frmAbout})
         PrintDialog(*dialog);
     for (const auto size : {records::BoardSize::Small, records::BoardSize::Medium, records::BoardSize::Large})
-        Print("nomination", ui::TfrmBest::tr(records::NominationText(size)));
+        Print("nomination", ui::TfrmBest::tr(ui::NominationText(size)));
     for (const QString& filter : ui::QtOpenFileDialog::NameFilters()) Print("filter", filter);
 
     // Qt's own: the open dialog, the buttons, the edits' context menu.

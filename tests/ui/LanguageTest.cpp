@@ -235,8 +235,7 @@ void LanguageTest::RecordsWordsAreTranslatedAndStoredInRussian() {
     } nominations[] = {
         {BoardSize::Small, "small game"}, {BoardSize::Medium, "medium game"}, {BoardSize::Large, "large game"}};
     // records names the tables in Russian; the window shows them translated.
-    for (const auto& n : nominations)
-        QCOMPARE(TfrmBest::tr(zt::records::NominationText(n.size)), QString::fromLatin1(n.english));
+    for (const auto& n : nominations) QCOMPARE(TfrmBest::tr(NominationText(n.size)), QString::fromLatin1(n.english));
     QCOMPARE(TfrmName::ShownDefaultName(), QStringLiteral("Anonymous"));
     UseLanguage(Language::Russian);
     QCOMPARE(TfrmName::ShownDefaultName(), QString::fromUtf8(zt::records::kAnonymous));
@@ -245,42 +244,37 @@ void LanguageTest::RecordsWordsAreTranslatedAndStoredInRussian() {
 void LanguageTest::SessionMessagesAreShownInTheLanguage() {
     const std::string path = "/home/игрок/100% мои/Quorvel.ini";
     const QString shownPath = QString::fromStdString(path);
-    const std::string unreadable = zt::records::SettingsUnreadableMessage(path);
-    const std::string tooLarge = zt::records::SettingsTooLargeMessage(path);
-    const std::string english = "Unable to write to " + path;
+    const zt::records::LoadProblem unreadable{zt::records::SettingsProblem::Unreadable, path};
+    const zt::records::LoadProblem tooLarge{zt::records::SettingsProblem::TooLarge, path};
     UseLanguage(Language::Russian);
-    for (const std::string& message : {unreadable, tooLarge, english})
-        QCOMPARE(ShownMessage(message).toStdString(), message);
+    QCOMPARE(ShownProblem(unreadable).toStdString(), "Не удалось прочитать файл настроек " + path);
+    QCOMPARE(ShownProblem(tooLarge).toStdString(), "Не удалось прочитать файл настроек " + path + ": он больше 16 МБ");
     UseLanguage(Language::English);
-    QCOMPARE(ShownMessage(unreadable), QStringLiteral("Cannot read the settings file ") + shownPath);
-    QCOMPARE(ShownMessage(tooLarge), QStringLiteral("Cannot read the settings file ") + shownPath +
+    QCOMPARE(ShownProblem(unreadable), QStringLiteral("Cannot read the settings file ") + shownPath);
+    QCOMPARE(ShownProblem(tooLarge), QStringLiteral("Cannot read the settings file ") + shownPath +
                                          QStringLiteral(": it is larger than 16 MB"));
-    QCOMPARE(ShownMessage(english).toStdString(), english);
     UseLanguage(Language::Russian);
 }
 
 void LanguageTest::DefaultNameIsShownInTheList() {
-    using zt::records::BestListLines;
     const auto line = [](const std::string& name, std::int32_t moves) {
-        return BestListLines({{name, moves}}).front();
+        return BestListLine(name, moves).toStdString();
     };
     const struct {
-        std::string stored;
-        std::string english;  // empty: shown as stored
+        const char* name;
+        std::int32_t moves;
+        bool translated;
     } rows[] = {
-        {line("Аноним", 16), line("Anonymous", 16)},
-        {line("Аноним", 2147483647), line("Anonymous", 2147483647)},
-        {line("Аноним Петров", 16), {}},
-        {line("Анонимус", 16), {}},
-        {line("Ольга", 16), {}},
-        {line("Anonymous", 16), {}},
-        {"Аноним", {}},  // no count: not a line of the list
+        {"Аноним", 16, true},    {"Аноним", 2147483647, true}, {"Аноним Петров", 16, false},
+        {"Анонимус", 16, false}, {"Ольга", 16, false},         {"Anonymous", 16, false},
     };
     for (const auto& row : rows) {
+        const zt::records::TBestRec rec{row.name, row.moves};
+        const std::string stored = line(row.name, row.moves);
         UseLanguage(Language::Russian);
-        QCOMPARE(ShownBestLine(row.stored).toStdString(), row.stored);
+        QCOMPARE(ShownBestLine(rec).toStdString(), stored);
         UseLanguage(Language::English);
-        QCOMPARE(ShownBestLine(row.stored).toStdString(), row.english.empty() ? row.stored : row.english);
+        QCOMPARE(ShownBestLine(rec).toStdString(), row.translated ? line("Anonymous", row.moves) : stored);
     }
     UseLanguage(Language::Russian);
 }
