@@ -3,9 +3,16 @@
 // not a regular file is read or written over, let alone waited on, and one
 // file failing does not stop the other. How a save treats the user's files
 // (links, owners, permissions) is files/'s and tested there.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -237,6 +244,88 @@ TEST(UserFilesTest, ADamagedFileWithoutRoomForItsCopyIsLeftAlone) {
     SaveBestTables(cnf, tables, noNewFiles);
     EXPECT_EQ(TableOf(LoadBestTables(cnf), smSmall).size(), 1u);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Quorvel.cnf"});
+}
+
+// Runs `save` in a child process as `uid` (root only; anyone else runs it as
+// themselves): its result is the child's exit code, 0 for success.
+int RunAs(uid_t uid, const std::function<int()>& save) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)) ::_exit(90);
+        ::_exit(save());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 91;
+    return WEXITSTATUS(status);
+}
+
+// One run of the game at exit, as the player: 0 when both files saved with no
+// message.
+int SaveAsAPlayer(const std::string& ini, const std::string& cnf) {
+    Session session(ini, cnf);
+    if (!session.Load().empty()) return 1;
+    session.CurrentSettings() = Settings{"/x.dxg", 8, 8};
+    session.BestTables().Won.push_back({smSmall, "Победитель", 12, true});
+    const std::vector<std::string> failures = session.Save();
+    for (const std::string& failure : failures) std::fprintf(stderr, "%s\n", failure.c_str());
+    return failures.empty() ? 0 : 2;
+}
+
+// A portable copy in a folder the player cannot make files in (another
+// user's, or one without write permission) but whose data files are the
+// player's: both files are saved, in place, with no box and nothing left
+// beside them. As root the player is a real other user; as anyone else the
+// folder loses its write permission.
+TEST(UserFilesTest, AFolderThePlayerCannotWriteStillSavesBothFiles) {
+    constexpr uid_t kPlayer = 65534;
+    TempDir dir;
+    const std::string ini = dir.File("Quorvel.ini");
+    const std::string cnf = dir.File("Quorvel.cnf");
+    WriteFile(ini, "[Main]\r\nLibName=\r\nWidth=4\r\nHeight=4\r\n");
+    WriteFile(cnf, std::string(12, '\0'));
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(ini.c_str(), kPlayer, kPlayer), 0);
+        ASSERT_EQ(::chown(cnf.c_str(), kPlayer, kPlayer), 0);
+        fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    } else {
+        fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    EXPECT_EQ(RunAs(kPlayer, [&] { return SaveAsAPlayer(ini, cnf); }), 0);
+    fs::permissions(dir.Path(), fs::perms::owner_all);
+    EXPECT_EQ(LoadSettings(ini).Width, 8);
+    EXPECT_EQ(TableOf(LoadBestTables(cnf), smSmall).size(), 1u);
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"Quorvel.cnf", "Quorvel.ini"}));
+}
+
+// In a folder all may write (1777), another user's lock files, readable and
+// locked by their owner, are not the player's locks: the player's saves go
+// on without waiting for them.
+TEST(UserFilesTest, AnotherUsersLockFilesDoNotStopTheSaves) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's files need root";
+    constexpr uid_t kPlayer = 65534, kOther = 4321;
+    TempDir dir;
+    fs::permissions(dir.Path(), fs::perms::all | fs::perms::sticky_bit);
+    const std::string ini = dir.File("Quorvel.ini");
+    const std::string cnf = dir.File("Quorvel.cnf");
+    std::vector<int> held;
+    for (const std::string& lock : {ini + ".lock", cnf + ".lock"}) {
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::fchown(fd, kOther, kOther), 0);
+        ASSERT_EQ(::fchmod(fd, 0644), 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        held.push_back(fd);
+    }
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(RunAs(kPlayer, [&] { return SaveAsAPlayer(ini, cnf); }), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, files::SaveLock::kDefaultWait) << "waited for the lock";
+    for (const int fd : held) ::close(fd);
+    EXPECT_EQ(LoadSettings(ini).Width, 8);
+    EXPECT_EQ(TableOf(LoadBestTables(cnf), smSmall).size(), 1u);
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"Quorvel.cnf", "Quorvel.cnf.lock", "Quorvel.ini",
+                                                       "Quorvel.ini.lock"}));
 }
 
 }  // namespace
