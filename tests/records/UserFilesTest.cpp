@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -324,8 +324,8 @@ TEST(UserFilesTest, AnotherUsersLockFilesDoNotStopTheSaves) {
     for (const int fd : held) ::close(fd);
     EXPECT_EQ(LoadSettings(ini).Width, 8);
     EXPECT_EQ(TableOf(LoadBestTables(cnf), smSmall).size(), 1u);
-    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"Quorvel.cnf", "Quorvel.cnf.lock", "Quorvel.ini",
-                                                       "Quorvel.ini.lock"}));
+    EXPECT_EQ(dir.Entries(),
+              (std::vector<std::string>{"Quorvel.cnf", "Quorvel.cnf.lock", "Quorvel.ini", "Quorvel.ini.lock"}));
 }
 
 }  // namespace
