@@ -335,5 +335,35 @@ TEST(BestTablesFileTest, WonResultsAreSavedAndLoadBack) {
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Quorvel.cnf"});
 }
 
+// A file over the read limit (16 MiB in the game, a few rows here) gives the
+// tables its first bytes hold, and is never written over: the save fails at
+// its reading step and the results wait for the next one.
+TEST(BestTablesFileTest, AFileOverTheLimitIsReadInPartAndNeverWrittenOver) {
+    zt::testing::TempDir dir;
+    const std::string path = dir.File("Quorvel.cnf");
+    BestTableSet three;
+    for (std::int32_t m : {10, 20, 30}) TableOf(three, smSmall).push_back({"p" + std::to_string(m), m});
+    const std::string bytes = BestTablesBytes(three);
+    zt::testing::WriteFile(path, bytes);
+    const std::size_t limit = 4 + 2 * kBestRowSize + 10;  // two rows and a piece of the third
+    EXPECT_EQ(MovesOf(TableOf(LoadBestTables(path, limit), smSmall)), (std::vector<std::int32_t>{10, 20}));
+    EXPECT_EQ(TableOf(LoadBestTables(path, bytes.size()), smSmall).size(), 3u);
+
+    BestTableSet tables;
+    tables.Won.push_back({smSmall, "Победитель", 5, true});
+    try {
+        SaveBestTables(path, tables, files::RealFileSystem(), files::SaveLock::kDefaultWait, limit);
+        ADD_FAILURE() << "no SaveError";
+    } catch (const files::SaveError& e) {
+        EXPECT_EQ(e.Step(), files::SaveStep::Reading);
+        EXPECT_EQ(e.Text(), "Cannot create file " + path);
+    }
+    EXPECT_EQ(zt::testing::ReadFile(path), bytes);
+    EXPECT_EQ(tables.Won.size(), 1u);
+    SaveBestTables(path, tables, files::RealFileSystem(), files::SaveLock::kDefaultWait, bytes.size());
+    EXPECT_EQ(MovesOf(TableOf(LoadBestTables(path), smSmall)), (std::vector<std::int32_t>{5, 10, 20, 30}));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Quorvel.cnf"});
+}
+
 }  // namespace
 }  // namespace zt::records

@@ -136,6 +136,38 @@ TEST_F(SettingsFileTest, OversizedFileGivesItsMainSectionWhenItStandsWithinTheLi
     }
 }
 
+// The same rules at a small limit, and a save that never writes over a file
+// over its limit, read in full or not.
+TEST_F(SettingsFileTest, AFileOverTheLimitKeepsToTheSameRulesAtAnyLimit) {
+    const std::string text = "[Main]\r\nWidth=6\r\nHeight=8\r\n[Next]\r\n" + std::string(100, ';') + "\r\n";
+    WriteFile(ini_, text);
+    const struct {
+        std::size_t limit;
+        SettingsProblem problem;
+        std::int32_t width;
+    } cases[] = {
+        {text.size(), SettingsProblem::None, 6},
+        {text.size() - 1, SettingsProblem::None, 6},   // [Main] ends within it
+        {35, SettingsProblem::None, 6},                // "[Next]" closes it within the limit
+        {33, SettingsProblem::TooLarge, 4},            // "[Next]" cut: LibName may still follow
+        {3, SettingsProblem::TooLarge, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        const LoadedSettings loaded = ReadSettingsFile(ini_, c.limit);
+        EXPECT_EQ(loaded.Problem, c.problem);
+        EXPECT_EQ(loaded.Values.Width, c.width);
+        if (c.limit >= text.size()) continue;
+        try {
+            SaveSettings(ini_, Settings{"/x.dxg", 4, 4}, Settings{}, files::RealFileSystem(), c.limit);
+            ADD_FAILURE() << "no SaveError";
+        } catch (const SaveError& e) {
+            EXPECT_EQ(e.Step(), files::SaveStep::Reading);
+        }
+        EXPECT_EQ(ReadFile(ini_), text);
+    }
+}
+
 // Two copies of the program: each save writes its three keys into the file
 // as the other left it.
 TEST_F(SettingsFileTest, SaveWritesIntoTheFileAsItStandsThen) {
