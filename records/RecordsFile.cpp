@@ -19,6 +19,8 @@ namespace zt::records {
 namespace {
 
 constexpr std::size_t kMovesOffset = 44;
+constexpr std::size_t kSizeOffset = 41;
+constexpr std::size_t kEnteredOffset = 42;
 
 void PutLittleEndianI32(unsigned char* b, std::int32_t value) {
     const auto v = static_cast<std::uint32_t>(value);
@@ -29,6 +31,26 @@ void PutLittleEndianI32(unsigned char* b, std::int32_t value) {
 bool ReadExactly(std::istream& in, unsigned char* dst, std::size_t n) {
     in.read(reinterpret_cast<char*>(dst), static_cast<std::streamsize>(n));
     return static_cast<std::size_t>(in.gcount()) == n;
+}
+
+void PutRow(std::string& out, const std::string& utf8Name, std::int32_t moves, unsigned char size = 0,
+            unsigned char entered = 0) {
+    unsigned char row[kBestRowSize] = {};
+    std::string name = text::Utf8ToCp1251(text::Utf8Prefix(utf8Name, kMaxNameLength));
+    if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
+    row[0] = static_cast<unsigned char>(name.size());
+    std::memcpy(row + 1, name.data(), name.size());
+    row[kSizeOffset] = size;
+    row[kEnteredOffset] = entered;
+    PutLittleEndianI32(row + kMovesOffset, moves);
+    out.append(reinterpret_cast<const char*>(row), sizeof row);
+}
+
+TBestRec RowOf(const unsigned char* row) {
+    // A longer length comes from a foreign file: keep the field's bytes.
+    const std::size_t length = std::min<std::size_t>(row[0], kMaxNameLength);
+    return {text::Cp1251ToUtf8(std::string_view(reinterpret_cast<const char*>(row + 1), length)),
+            bytes::ByteReader(std::span(row, kBestRowSize).subspan(kMovesOffset, 4)).I32()};
 }
 
 }  // namespace
@@ -44,10 +66,7 @@ BestTableSet ReadBestTables(std::istream& in) {
         for (std::int32_t r = 0; r < count; ++r) {
             unsigned char row[kBestRowSize];
             if (!ReadExactly(in, row, sizeof row)) return tables;
-            // A longer length comes from a foreign file: keep the field's bytes.
-            const std::size_t length = std::min<std::size_t>(row[0], kMaxNameLength);
-            table.push_back({text::Cp1251ToUtf8(std::string_view(reinterpret_cast<const char*>(row + 1), length)),
-                             bytes::ByteReader(std::span(row).subspan(kMovesOffset, 4)).I32()});
+            table.push_back(RowOf(row));
         }
     }
     return tables;
@@ -65,6 +84,26 @@ BestTableSet LoadBestTables(const std::string& path, std::size_t maxBytes) {
     return ReadBestTables(in);
 }
 
+std::string WonResultsBytes(const std::vector<BestResult>& won) {
+    std::string out;
+    for (const BestResult& result : won) {
+        PutRow(out, result.Name, result.Moves, static_cast<unsigned char>(result.SizeMode), result.Entered ? 1 : 0);
+    }
+    return out;
+}
+
+std::vector<BestResult> ReadWonResults(std::string_view bytes) {
+    std::vector<BestResult> won;
+    for (; bytes.size() >= kBestRowSize; bytes.remove_prefix(kBestRowSize)) {
+        const auto* row = reinterpret_cast<const unsigned char*>(bytes.data());
+        const auto size = static_cast<BoardSize>(row[kSizeOffset]);
+        if (!HasTable(size)) continue;
+        TBestRec rec = RowOf(row);
+        won.push_back({size, std::move(rec.Name), rec.Moves, row[kEnteredOffset] != 0});
+    }
+    return won;
+}
+
 std::string BestTablesBytes(const BestTableSet& tables) {
     std::string out;
     for (const BestTable& table : tables) {
@@ -73,15 +112,7 @@ std::string BestTablesBytes(const BestTableSet& tables) {
         unsigned char countBytes[4];
         PutLittleEndianI32(countBytes, static_cast<std::int32_t>(count));
         out.append(reinterpret_cast<const char*>(countBytes), sizeof countBytes);
-        for (std::size_t r = 0; r < count; ++r) {
-            unsigned char row[kBestRowSize] = {};
-            std::string name = text::Utf8ToCp1251(text::Utf8Prefix(table[r].Name, kMaxNameLength));
-            if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
-            row[0] = static_cast<unsigned char>(name.size());
-            std::memcpy(row + 1, name.data(), name.size());
-            PutLittleEndianI32(row + kMovesOffset, table[r].Moves);
-            out.append(reinterpret_cast<const char*>(row), sizeof row);
-        }
+        for (std::size_t r = 0; r < count; ++r) PutRow(out, table[r].Name, table[r].Moves);
     }
     return out;
 }

@@ -33,6 +33,14 @@ BestTableSet LoadBestTables(const std::string& path, std::size_t maxBytes = kMax
 // The records file's bytes: names cut to kMaxNameLength characters, in Windows-1251.
 std::string BestTablesBytes(const BestTableSet& tables);
 
+// Results won and not yet saved, kept in a file of their own while no save
+// can have the lock, so that not even a kill loses them: per result one row
+// of the records file's shape whose filler holds the size (byte 41) and
+// whether it entered (byte 42). A row cut short or of no preset size is
+// dropped when read.
+std::string WonResultsBytes(const std::vector<BestResult>& won);
+std::vector<BestResult> ReadWonResults(std::string_view bytes);
+
 // A save's merge: the file as it stands (nullopt: none yet) with the won
 // results replayed onto what it holds. SetAside when the file holds bytes the
 // new content would not keep (a damaged file, or one that is not ours), so

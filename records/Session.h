@@ -5,9 +5,11 @@
 // written also as soon as a result is won, so that a crash or a kill cannot
 // cost it. The callers show the failures; the files' own rules (atomic
 // replace, the messages) stay with Settings and RecordsFile.
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "files/SaveLock.h"
 #include "records/BestTables.h"
 #include "records/Paths.h"
 #include "records/Settings.h"
@@ -37,13 +39,22 @@ public:
     // Writes the settings, then the tables, the tables also when the settings
     // fail. One message per failure, in that order, without the box's full stop.
     // The tables are merged into the file as it is now, so results another
-    // copy of the game saved meanwhile are kept.
-    [[nodiscard]] std::vector<std::string> Save();
-    // Writes the tables alone, at once. The save empties the won results, so
-    // Save() adds none of them twice and writes the same bytes as it would
-    // have without this one. A failure keeps them for Save() to write and
-    // report; false then.
+    // copy of the game saved meanwhile are kept; a lock held longer than
+    // `wait` fails the save.
+    [[nodiscard]] std::vector<std::string> Save(std::chrono::milliseconds wait = files::SaveLock::kDefaultWait);
+    // Writes the tables alone, at once, waiting at most kWinSaveWait for
+    // the lock, so that a win never holds up the window. The save empties
+    // the won results, so Save() adds none of them twice and writes the same
+    // bytes as it would have without this one. A failure keeps them for
+    // Save() to write and report; false then.
     bool SaveWonResults();
+    static constexpr std::chrono::milliseconds kWinSaveWait{250};
+
+    // Until they are saved, the results won are kept beside the records
+    // file too ("<file>.won.<process>"), however the run ends; a later run
+    // takes over those of runs that are gone, the player's own only, and
+    // saves them with its own.
+    std::string WonResultsPath() const;
 
     const std::string& SettingsPath() const { return settingsPath_; }
     const std::string& RecordsPath() const { return recordsPath_; }
@@ -54,12 +65,19 @@ public:
     const BestTableSet& BestTables() const { return bestTables_; }
 
 private:
+    void KeepWonResults();
+    void ForgetWonResults();
+    void TakeOverWonResults();
+    bool SaveTables(std::chrono::milliseconds wait);
+
     std::string settingsPath_;
     std::string recordsPath_;
     bool createFolders_ = false;
     records::Settings settings_;
     records::Settings asRead_;  // what Load() found
     BestTableSet bestTables_{};
+    bool keptWon_ = false;                // WonResultsPath() written
+    std::vector<std::string> takenOver_;  // those of runs gone, until saved
 };
 
 }  // namespace zt::records

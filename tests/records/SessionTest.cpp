@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One run's data files: read before the windows, written after them.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "files/SaveLock.h"
 #include "records/RecordsFile.h"
 #include "records/Session.h"
 #include "tests/files/TempDir.h"
@@ -17,6 +24,8 @@ namespace {
 using zt::testing::Play;
 using zt::testing::TempDir;
 using zt::testing::WriteFile;
+
+constexpr std::chrono::milliseconds kShortWait{50};
 
 TEST(Session, LoadsBothFilesAndSavesWhatChanged) {
     TempDir dir;
@@ -180,6 +189,105 @@ TEST(Session, ResultsSavedAtTheWinAreNotAddedAgain) {
         }
         ASSERT_TRUE(won.Save().empty());
         EXPECT_EQ(zt::testing::ReadFile(won.RecordsPath()), zt::testing::ReadFile(alone.RecordsPath()));
+    }
+}
+
+// Another copy of the player's holds the records' lock and never lets go.
+// A win is saved at once where it can be; where it cannot, the result is
+// kept beside the file, so that however the run ends (the close's save
+// failing on the lock, a kill while it waits) the next run shows it and
+// saves it.
+TEST(Session, AResultIsKeptHoweverTheLockEnds) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed while the close's save waits" : "the close's save fails");
+        TempDir dir;
+        const std::string ini = dir.File("Quorvel.ini");
+        const std::string cnf = dir.File("Quorvel.cnf");
+        WriteFile(cnf, std::string(12, '\0'));
+        std::optional<files::SaveLock> otherCopy(std::in_place, cnf);
+        const pid_t run = ::fork();
+        if (run == 0) {
+            Session session(ini, cnf);
+            session.Load();
+            Play(session.BestTables(), {{0, 20, "Ольга"}});
+            if (session.SaveWonResults()) ::_exit(1);
+            if (session.BestTables().Won.size() != 1) ::_exit(2);
+            const std::vector<std::string> failures = session.Save(killed ? std::chrono::minutes(1) : kShortWait);
+            ::_exit(failures.size() == 1 && failures[0].starts_with("Cannot create file ") ? 0 : 3);
+        }
+        ASSERT_GT(run, 0);
+        const std::string kept = cnf + ".won." + std::to_string(run);
+        if (killed) {
+            while (!std::filesystem::exists(kept)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ::kill(run, SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(run, &status, 0), run);
+        if (!killed) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
+        EXPECT_TRUE(std::filesystem::exists(kept));
+        EXPECT_EQ(TableOf(LoadBestTables(cnf), BoardSize::Small).size(), 0u);
+        otherCopy.reset();
+
+        Session next(ini, cnf);
+        next.Load();
+        ASSERT_EQ(TableOf(next.BestTables(), BoardSize::Small).size(), 1u);
+        EXPECT_EQ(TableOf(next.BestTables(), BoardSize::Small)[0].Name, "Ольга");
+        EXPECT_TRUE(next.Save().empty());
+        ASSERT_EQ(TableOf(LoadBestTables(cnf), BoardSize::Small).size(), 1u);
+        EXPECT_EQ(TableOf(LoadBestTables(cnf), BoardSize::Small)[0].Moves, 20);
+        EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"Quorvel.cnf", "Quorvel.ini"}));
+    }
+}
+
+// Only the results of runs that are gone are taken over, and only the
+// player's own: another user's file would put their names in our tables.
+TEST(Session, TakesOverOnlyThePlayersResultsOfRunsThatAreGone) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const struct {
+        const char* what;
+        pid_t pid;
+        uid_t owner;
+        bool taken;
+    } cases[] = {
+        {"a run that is gone", gone, ::geteuid(), true},
+        {"a run still going", ::getppid(), ::geteuid(), false},
+        {"another user's", gone, 4321, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner != ::geteuid() && ::geteuid() != 0) continue;  // chown needs root
+        TempDir dir;
+        const std::string cnf = dir.File("Quorvel.cnf");
+        const std::string kept = cnf + ".won." + std::to_string(c.pid);
+        WriteFile(kept, WonResultsBytes({{BoardSize::Medium, "Пётр", 33, true}}));
+        ASSERT_EQ(::chown(kept.c_str(), c.owner, c.owner), 0);
+        Session session(dir.File("Quorvel.ini"), cnf);
+        session.Load();
+        EXPECT_EQ(TableOf(session.BestTables(), BoardSize::Medium).size(), c.taken ? 1u : 0u);
+        EXPECT_TRUE(session.Save().empty());
+        EXPECT_EQ(TableOf(LoadBestTables(cnf), BoardSize::Medium).size(), c.taken ? 1u : 0u);
+        EXPECT_EQ(std::filesystem::exists(kept), !c.taken);
+    }
+}
+
+// The kept results read back as written; a row cut short, or of no preset
+// size, is dropped.
+TEST(Session, KeptResultsReadBackAsWritten) {
+    const std::vector<BestResult> won = {
+        {BoardSize::Small, "Ольга", 20, true}, {BoardSize::Large, "", 99, false}, {BoardSize::Medium, "x", -5, true}};
+    std::string bytes = WonResultsBytes(won);
+    std::string custom = WonResultsBytes({{BoardSize::Custom, "y", 1, true}});
+    const std::vector<BestResult> back = ReadWonResults(bytes + custom + bytes.substr(0, 47));
+    ASSERT_EQ(back.size(), won.size());
+    for (std::size_t i = 0; i < won.size(); ++i) {
+        EXPECT_EQ(back[i].SizeMode, won[i].SizeMode);
+        EXPECT_EQ(back[i].Name, won[i].Name);
+        EXPECT_EQ(back[i].Moves, won[i].Moves);
+        EXPECT_EQ(back[i].Entered, won[i].Entered);
     }
 }
 

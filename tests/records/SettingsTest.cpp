@@ -146,10 +146,9 @@ TEST_F(SettingsFileTest, AFileOverTheLimitKeepsToTheSameRulesAtAnyLimit) {
         SettingsProblem problem;
         std::int32_t width;
     } cases[] = {
-        {text.size(), SettingsProblem::None, 6},
-        {text.size() - 1, SettingsProblem::None, 6},   // [Main] ends within it
-        {35, SettingsProblem::None, 6},                // "[Next]" closes it within the limit
-        {33, SettingsProblem::TooLarge, 4},            // "[Next]" cut: LibName may still follow
+        {text.size(), SettingsProblem::None, 6}, {text.size() - 1, SettingsProblem::None, 6},  // [Main] ends within it
+        {35, SettingsProblem::None, 6},      // "[Next]" closes it within the limit
+        {33, SettingsProblem::TooLarge, 4},  // "[Next]" cut: LibName may still follow
         {3, SettingsProblem::TooLarge, 4},
     };
     for (const auto& c : cases) {
