@@ -21,9 +21,9 @@ public:
     // (a folder the user cannot write, another user's file, a link, folder
     // or FIFO under its name), it locks the target itself, checked after the
     // lock to be still the file at that name, or its folder while there is
-    // no target yet (checked after the lock to be still missing); another
-    // user's file is never locked. Throws FileError when the lock cannot be
-    // had within `wait` (ETIMEDOUT) or at all.
+    // no target yet (checked after the lock to be still missing): another
+    // user's lock file would let its owner hold up every save. Throws
+    // FileError when the lock cannot be had within `wait` (ETIMEDOUT) or at all.
     explicit SaveLock(const std::string& target, FileSystem& fs = RealFileSystem(),
                       std::chrono::milliseconds wait = kDefaultWait);
     ~SaveLock();

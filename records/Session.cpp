@@ -75,6 +75,7 @@ void Session::TakeOverWonResults() {
     if (fs.ListFolder(folder, names) != 0) return;
     std::sort(names.begin(), names.end());
     std::vector<BestResult> found;
+    int claims = 0;
     for (const std::string& name : names) {
         if (!name.starts_with(prefix)) continue;
         // "<file>.won.PID", or "<file>.won.PID.N" once taken over by a run.
@@ -89,11 +90,18 @@ void Session::TakeOverWonResults() {
         // Another user's file would put their results in the player's tables.
         if (fs.LinkStat(path, st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != fs.UserId()) continue;
         // Claimed by a rename, so two runs starting at once do not both take it.
-        const std::string claimed = WonResultsPath() + "." + std::to_string(takenOver_.size());
+        // Named after this run, which no other running copy can be; a name
+        // left by a gone run of the same number is never written over.
+        std::string claimed;
+        struct stat taken {};
+        do {
+            claimed = WonResultsPath() + "." + std::to_string(claims++);
+        } while (fs.LinkStat(claimed, taken) == 0);
         if (fs.Rename(path, claimed) != 0) continue;
-        takenOver_.push_back(claimed);
+        // One that cannot be read stays for a later run.
         const files::FileRead read = files::ReadRegularFile(claimed, kMaxRecordsBytes);
         if (read.Status != files::ReadStatus::Ok) continue;
+        takenOver_.push_back(claimed);
         for (BestResult& result : ReadWonResults(read.Bytes)) found.push_back(std::move(result));
     }
     // As the game ranked them: shown in the tables now, saved with this run's.
@@ -101,18 +109,18 @@ void Session::TakeOverWonResults() {
     bestTables_.Won.insert(bestTables_.Won.begin(), found.begin(), found.end());
 }
 
-bool Session::SaveTables(std::chrono::milliseconds wait) {
+void Session::SaveTables(std::chrono::milliseconds wait) {
     if (!bestTables_.Won.empty()) KeepWonResults();
     SaveBestTables(recordsPath_, bestTables_, files::RealFileSystem(), wait);
     ForgetWonResults();
-    return true;
 }
 
 bool Session::SaveWonResults() {
     if (bestTables_.Won.empty()) return true;
     if (createFolders_) CreateParentFolders(recordsPath_);
     try {
-        return SaveTables(kWinSaveWait);
+        SaveTables(kWinSaveWait);
+        return true;
     } catch (const std::exception&) {
         return false;
     }

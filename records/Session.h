@@ -68,7 +68,7 @@ private:
     void KeepWonResults();
     void ForgetWonResults();
     void TakeOverWonResults();
-    bool SaveTables(std::chrono::milliseconds wait);
+    void SaveTables(std::chrono::milliseconds wait);
 
     std::string settingsPath_;
     std::string recordsPath_;
