@@ -48,7 +48,8 @@ private:
 // it stood holds something the new content drops (a damaged file), so that
 // its bytes are kept aside before it is replaced.
 struct Merged {
-    Merged(std::string bytes, bool setAside = false) : Bytes(std::move(bytes)), SetAside(setAside) {}  // NOLINT
+    // Not explicit: a merge that keeps whatever it finds returns its bytes alone.
+    Merged(std::string bytes, bool setAside = false) : Bytes(std::move(bytes)), SetAside(setAside) {}
     std::string Bytes;
     bool SetAside;
 };

@@ -146,7 +146,9 @@ std::vector<std::string> Session::Save(std::chrono::milliseconds wait) {
     try {
         SaveTables(wait);
     } catch (const files::SaveError& e) {
-        failures.push_back(e.Text());
+        // The player may think the results lost: they wait beside the file.
+        const bool kept = keptWon_ && e.Step() == files::SaveStep::Locking;
+        failures.push_back(kept ? e.Text() + "; the results won are kept for the next start" : e.Text());
     } catch (const std::exception& e) {
         failures.emplace_back(e.what());
     }

@@ -213,7 +213,11 @@ TEST(Session, AResultIsKeptHoweverTheLockEnds) {
             if (session.SaveWonResults()) ::_exit(1);
             if (session.BestTables().Won.size() != 1) ::_exit(2);
             const std::vector<std::string> failures = session.Save(killed ? std::chrono::minutes(1) : kShortWait);
-            ::_exit(failures.size() == 1 && failures[0].starts_with("Cannot create file ") ? 0 : 3);
+            ::_exit(failures == std::vector<std::string>{"Cannot create file " + cnf + ": the lock " + cnf +
+                                                         ".lock has been held by another program for 50 ms; the "
+                                                         "results won are kept for the next start"}
+                        ? 0
+                        : 3);
         }
         ASSERT_GT(run, 0);
         const std::string kept = cnf + ".won." + std::to_string(run);
