@@ -5,7 +5,8 @@
 // six bytes per result (size, entered, moves), then the file as it stands.
 // What the merge writes must read back as its tables, be kept whole by the
 // next merge, and lose nothing: a file the new one does not hold in full is
-// kept aside; one over the limit is not written over at all.
+// kept aside; one over the limit is not written over at all. The file's bytes
+// are also read as the results a run keeps beside the records.
 #include <unistd.h>
 
 #include <algorithm>
@@ -120,6 +121,24 @@ void CheckSave(const std::optional<std::string>& current, const std::vector<Best
     if (merged.SetAside && ReadAll(copy) != *current) std::abort();
 }
 
+// The same bytes as the results a run kept beside the records: each read
+// back is a result of a preset size with a name the tables can hold, and
+// what is written of them reads back the same.
+void CheckKeptResults(std::string_view bytes) {
+    const std::vector<BestResult> kept = ReadWonResults(bytes);
+    if (kept.size() > bytes.size() / kBestRowSize) std::abort();
+    for (const BestResult& result : kept) {
+        if (!HasTable(result.SizeMode) || zt::text::Utf8Length(result.Name) > kMaxNameLength) std::abort();
+    }
+    const std::vector<BestResult> back = ReadWonResults(WonResultsBytes(kept));
+    if (back.size() != kept.size()) std::abort();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (back[i].SizeMode != kept[i].SizeMode || back[i].Name != kept[i].Name || back[i].Moves != kept[i].Moves ||
+            back[i].Entered != kept[i].Entered)
+            std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -147,5 +166,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t limit = (head >> 4) == 0 ? kMaxRecordsBytes : static_cast<std::size_t>(head >> 4) * 16;
     CheckMerge(current, won);
     CheckSave(current, won, limit);
+    CheckKeptResults(rest);
     return 0;
 }
