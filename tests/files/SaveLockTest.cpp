@@ -67,7 +67,9 @@ TEST(SaveLockTest, ASecondLockWaitsAndGivesUp) {
     WriteFile(path, "old");
     {
         const SaveLock held(path);
-        EXPECT_TRUE(fs::exists(path + ".lock"));
+        // The user's alone: whoever may open a file may hold its lock.
+        EXPECT_EQ(fs::status(path + ".lock").permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
         // flock locks belong to the open file, so a second one in this process waits too.
         EXPECT_EQ(SecondLock(path), ETIMEDOUT);
         try {
