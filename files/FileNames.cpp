@@ -70,7 +70,8 @@ std::optional<std::string> OnceNamed(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     // "@2x.dxg" alone is a hidden twin of nothing.
-    if (dot < nameStart + kTwiceMark.size() + 1 || std::string_view(path).substr(dot - kTwiceMark.size(), kTwiceMark.size()) != kTwiceMark)
+    if (dot < nameStart + kTwiceMark.size() + 1 ||
+        std::string_view(path).substr(dot - kTwiceMark.size(), kTwiceMark.size()) != kTwiceMark)
         return std::nullopt;
     return path.substr(0, dot - kTwiceMark.size()) + path.substr(dot);
 }

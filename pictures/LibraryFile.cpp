@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -104,7 +104,8 @@ std::uint64_t Digest(std::span<const std::uint8_t> bytes) {
     for (; left >= 32; left -= 32, p += 32)
         for (int k = 0; k < 4; ++k) lanes[k] = Rotate(lanes[k] + Word(p + 8 * k) * kPrime2, 31) * kPrime1;
     std::uint64_t h = bytes.size();
-    for (const std::uint64_t lane : lanes) h = Rotate(h ^ (Rotate(lane * kPrime2, 31) * kPrime1), 27) * kPrime1 + kPrime2;
+    for (const std::uint64_t lane : lanes)
+        h = Rotate(h ^ (Rotate(lane * kPrime2, 31) * kPrime1), 27) * kPrime1 + kPrime2;
     for (; left > 0; --left, ++p) h = Rotate(h ^ (*p * kPrime1), 11) * kPrime2;
     h ^= h >> 33;
     h *= kPrime2;
@@ -136,7 +137,8 @@ std::optional<TwinMark> TwinMarkIn(std::span<const std::uint8_t> file) {
     TwinMark mark;
     const std::string_view size = rest.substr(0, space), digest = rest.substr(space + 1);
     const auto [sizeEnd, sizeError] = std::from_chars(size.data(), size.data() + size.size(), mark.Size);
-    const auto [digestEnd, digestError] = std::from_chars(digest.data(), digest.data() + digest.size(), mark.Digest, 16);
+    const auto [digestEnd, digestError] =
+        std::from_chars(digest.data(), digest.data() + digest.size(), mark.Digest, 16);
     if (sizeError != std::errc{} || sizeEnd != size.data() + size.size() || digest.size() != 16 ||
         digestError != std::errc{} || digestEnd != digest.data() + digest.size())
         return std::nullopt;

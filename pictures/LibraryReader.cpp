@@ -436,7 +436,8 @@ bool LoadTwinLibrary(TPictureCollection& twin, const TPictureCollection& library
         LibraryFile file(twinPath);
         if (file.Owner() != 0 && file.Owner() != files::RealFileSystem().UserId()) return false;
         // The pair keeps to one library's budget.
-        const std::uint64_t fileLeft = kMaxLibraryFileBytes - std::min<std::uint64_t>(library.FileBytes(), kMaxLibraryFileBytes);
+        const std::uint64_t fileLeft =
+            kMaxLibraryFileBytes - std::min<std::uint64_t>(library.FileBytes(), kMaxLibraryFileBytes);
         if (file.Size() > fileLeft) return false;
         const ByteBlock bytes = file.Read(static_cast<std::size_t>(fileLeft));
         if (TwinMarkIn(bytes.Bytes) != library.FileMark()) return false;

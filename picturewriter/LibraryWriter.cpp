@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
