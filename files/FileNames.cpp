@@ -2,6 +2,7 @@
 #include "files/FileNames.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -44,13 +45,35 @@ std::string FullPath(const std::string& path) {
     return ec ? path : full.lexically_normal().string();
 }
 
-std::string TwiceNamed(const std::string& path) {
+namespace {
+
+// Where the extension of the file name in path begins (its dot), or the end.
+std::size_t ExtensionStart(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    std::size_t dot = path.find_last_of('.');
+    const std::size_t dot = path.find_last_of('.');
     // A leading dot starts a hidden file's name, not its extension.
-    if (dot == std::string::npos || dot <= nameStart) dot = path.size();
-    return path.substr(0, dot) + "@2x" + path.substr(dot);
+    return dot == std::string::npos || dot <= nameStart ? path.size() : dot;
+}
+
+constexpr std::string_view kTwiceMark = "@2x";
+
+}  // namespace
+
+std::string TwiceNamed(const std::string& path) {
+    const std::size_t dot = ExtensionStart(path);
+    return path.substr(0, dot) + std::string(kTwiceMark) + path.substr(dot);
+}
+
+std::optional<std::string> OnceNamed(const std::string& path) {
+    const std::size_t dot = ExtensionStart(path);
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    // "@2x.dxg" alone is a hidden twin of nothing.
+    if (dot < nameStart + kTwiceMark.size() + 1 ||
+        std::string_view(path).substr(dot - kTwiceMark.size(), kTwiceMark.size()) != kTwiceMark)
+        return std::nullopt;
+    return path.substr(0, dot - kTwiceMark.size()) + path.substr(dot);
 }
 
 }  // namespace zt::files

@@ -2,6 +2,7 @@
 #pragma once
 // Names of files: where a link leads, the folder a file lies in, the full
 // name for messages.
+#include <optional>
 #include <string>
 
 #include "files/FileSystem.h"
@@ -37,5 +38,8 @@ std::string FullPath(const std::string& path);
 // The same file at twice the pixels, by Qt's convention: "@2x" before the
 // file name's extension ("tiles.dxg" -> "tiles@2x.dxg").
 std::string TwiceNamed(const std::string& path);
+// The other way: the file that `path` is the twin of ("tiles@2x.dxg" ->
+// "tiles.dxg"), or nullopt when its name has no "@2x" before the extension.
+std::optional<std::string> OnceNamed(const std::string& path);
 
 }  // namespace zt::files

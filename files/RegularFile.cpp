@@ -23,6 +23,7 @@ RegularFile::RegularFile(const std::string& path, FileSystem& fs) : fs_(fs) {
     } else {
         fd_ = fd;
         size_ = static_cast<std::uint64_t>(st.st_size);
+        owner_ = st.st_uid;
         return;
     }
     fs_.Close(fd);

@@ -26,6 +26,8 @@ public:
     int Error() const { return error_; }
     // The size the file had when opened; it may change while it is read.
     std::uint64_t Size() const { return size_; }
+    // Who owned the file when it was opened.
+    uid_t Owner() const { return owner_; }
     // Up to `size` bytes: the count read, 0 at the end, -1 with errno set.
     // An interrupted read is tried again.
     long Read(void* data, std::size_t size);
@@ -35,6 +37,7 @@ private:
     int fd_ = -1;
     int error_ = 0;
     std::uint64_t size_ = 0;
+    uid_t owner_ = 0;
 };
 
 // What a whole-file read found.

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <thread>
 
+#include "files/FileNames.h"
+#include "files/FileSystem.h"
 #include "photos/ReadPicture.h"
 #include "pictures/DibImage.h"
 #include "pictures/Errors.h"
@@ -378,7 +380,21 @@ bool LibraryOutput::Commit(const std::vector<std::uint8_t>& bytes, std::string& 
                 " MB; fit the pictures to the tile (--fit crop or pad) or pack fewer (nothing written)";
         return false;
     }
-    if (!Try([&] { file_.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())); }, error))
+    // A twin NAME@2x.dxg carries the mark of the library NAME.dxg beside
+    // it, which the game checks before it takes the twin for the library's.
+    std::vector<std::uint8_t> twin;
+    if (const auto library = files::OnceNamed(output_)) {
+        try {
+            const pictures::ByteBlock libraryBytes = pictures::ReadWholeFile(*library);
+            twin = bytes;
+            pictures::MarkAsTwinOf(twin, libraryBytes.Bytes);
+        } catch (const pictures::ReadError&) {
+            twin.clear();  // no library beside it: a twin of nothing, never drawn
+        }
+    }
+    const std::vector<std::uint8_t>& written = twin.empty() ? bytes : twin;
+    if (!Try([&] { file_.Write(std::string_view(reinterpret_cast<const char*>(written.data()), written.size())); },
+             error))
         return false;
     // What the game would make of it, before it takes the library's place.
     try {
@@ -391,7 +407,10 @@ bool LibraryOutput::Commit(const std::vector<std::uint8_t>& bytes, std::string& 
             "cannot write " + output_ + ": the game could not read the set back: " + e.what() + " (nothing written)";
         return false;
     }
-    return Try([&] { file_.Commit(); }, error);
+    if (!Try([&] { file_.Commit(); }, error)) return false;
+    // The old library's twin is not the new one's: it goes with it.
+    files::RealFileSystem().Remove(files::TwiceNamed(output_));
+    return true;
 }
 
 template <typename Step>

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/LibraryReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "files/FileNames.h"
+#include "files/FileSystem.h"
 #include "pictures/Errors.h"
 #include "pictures/GraphicData.h"
 #include "pictures/LibraryFile.h"
@@ -190,8 +193,8 @@ public:
 class LibraryStreamReader {
 public:
     LibraryStreamReader(TPictureCollection& list, std::span<const std::uint8_t> stream,
-                        std::shared_ptr<const void> owner)
-        : list_(list), in_(stream), owner_(std::move(owner)) {}
+                        std::shared_ptr<const void> owner, std::uint64_t budget, std::uint64_t& spent)
+        : list_(list), in_(stream), budget_(budget), spent_(spent), owner_(std::move(owner)) {}
 
     void ReadRoot() {
         if (!SameBytes(in_.Bytes(4), "TPF0")) throw ReadError(kInvalidStreamFormat);
@@ -369,12 +372,13 @@ private:
     // again still cost the time it took.
     void Spend(std::uint64_t bytes) {
         spent_ += bytes;
-        if (spent_ > kMaxLibraryMemory) throw OverBudget(kLibraryTooLarge);
+        if (spent_ > budget_) throw OverBudget(kLibraryTooLarge);
     }
 
     TPictureCollection& list_;
     bytes::ByteReader in_;
-    std::uint64_t spent_ = 0;
+    std::uint64_t budget_;
+    std::uint64_t& spent_;
     std::shared_ptr<const void> owner_;
     std::string rootName_;
 };
@@ -382,18 +386,34 @@ private:
 }  // namespace
 
 void TPictureCollection::ReadLibraryStream(const ByteBlock& stream) {
+    fileBytes_ = 0;
+    fileMark_ = {};
+    ReadLibraryStream(stream, kMaxLibraryMemory);
+}
+
+void TPictureCollection::ReadLibraryStream(const ByteBlock& stream, std::uint64_t memoryBudget) {
     Clear();
+    memorySpent_ = 0;
     const std::optional<std::size_t> start = LibraryStreamOffset(stream.Bytes);
     if (!start) throw ReadError(kInvalidStreamFormat);
 
-    LibraryStreamReader reader(*this, stream.Bytes.subspan(*start), stream.Owner);
+    LibraryStreamReader reader(*this, stream.Bytes.subspan(*start), stream.Owner, memoryBudget, memorySpent_);
     reader.ReadRoot();
     ++completedReads_;
 }
 
 void TPictureCollection::LoadFromLibraryFile(const std::string& path) {
-    const ByteBlock file = ReadWholeFile(path);
-    ReadLibraryStream(file);
+    LibraryFile file(path);
+    // The pictures held go before the new file is read: a load never holds
+    // two libraries at once.
+    Clear();
+    fileBytes_ = 0;
+    fileMark_ = {};
+    memorySpent_ = 0;
+    const ByteBlock bytes = file.Read();
+    fileBytes_ = bytes.Bytes.size();
+    fileMark_ = MarkOf(bytes.Bytes);
+    ReadLibraryStream(bytes, kMaxLibraryMemory);
 }
 
 LoadTilesResult LoadTileLibrary(TPictureCollection& list, const std::string& path) {
@@ -403,6 +423,35 @@ LoadTilesResult LoadTileLibrary(TPictureCollection& list, const std::string& pat
         return LoadTilesResult::NotFound;
     }
     return list.Count() >= 2 ? LoadTilesResult::Loaded : LoadTilesResult::TooFew;
+}
+
+bool LoadTwinLibrary(TPictureCollection& twin, const TPictureCollection& library, const std::string& path) {
+    twin.Clear();
+    if (library.FileBytes() == 0) return false;
+    try {
+        const std::string twinPath = files::TwiceNamed(path);
+        // Another user's twin beside a library in a shared folder is theirs,
+        // not the library's: only the user's or root's, through links of theirs.
+        files::OwnLinkTarget(twinPath);
+        LibraryFile file(twinPath);
+        if (file.Owner() != 0 && file.Owner() != files::RealFileSystem().UserId()) return false;
+        // The pair keeps to one library's budget.
+        const std::uint64_t fileLeft =
+            kMaxLibraryFileBytes - std::min<std::uint64_t>(library.FileBytes(), kMaxLibraryFileBytes);
+        if (file.Size() > fileLeft) return false;
+        const ByteBlock bytes = file.Read(static_cast<std::size_t>(fileLeft));
+        if (TwinMarkIn(bytes.Bytes) != library.FileMark()) return false;
+        twin.ReadLibraryStream(bytes, kMaxLibraryMemory - std::min(library.MemorySpent(), kMaxLibraryMemory));
+    } catch (const ReadError&) {
+        twin.Clear();
+        return false;
+    } catch (const files::FileError&) {
+        twin.Clear();
+        return false;
+    }
+    if (twin.Count() == library.Count()) return true;
+    twin.Clear();
+    return false;
 }
 
 }  // namespace zt::pictures

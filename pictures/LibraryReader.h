@@ -32,4 +32,12 @@ enum class LoadTilesResult { NotFound, TooFew, Loaded };
 // otherwise. Any other failure throws ReadError with the user's message.
 LoadTilesResult LoadTileLibrary(TPictureCollection& list, const std::string& path);
 
+// Reads into twin the twin of the library that `library` holds, as loaded
+// from path: NAME@2x.dxg beside NAME.dxg. It is taken only when it is the
+// user's or root's (through links of theirs), carries the mark of the very
+// bytes the library was read from, fits in what the library left of its
+// budget (file and memory), and holds as many pictures; otherwise, and when
+// it is missing or damaged, twin is left empty and false returned.
+bool LoadTwinLibrary(TPictureCollection& twin, const TPictureCollection& library, const std::string& path);
+
 }  // namespace zt::pictures

@@ -11,6 +11,7 @@
 
 #include "bytes/ByteReader.h"
 #include "pictures/Graphic.h"
+#include "pictures/LibraryFile.h"
 #include "pictures/Types.h"
 
 namespace zt::pictures {
@@ -101,6 +102,16 @@ public:
     // Both are the library reader's, in LibraryReader.cpp.
     void LoadFromLibraryFile(const std::string& path);
     void ReadLibraryStream(const ByteBlock& stream);
+    // The same within memoryBudget bytes, for a library's twin, which gets
+    // what its library left.
+    void ReadLibraryStream(const ByteBlock& stream, std::uint64_t memoryBudget);
+
+    // Of the last library read: the bytes of its file that may be held (0
+    // for a stream), the memory counted against its budget, and the mark a
+    // twin of its file would carry.
+    std::uint64_t FileBytes() const { return fileBytes_; }
+    std::uint64_t MemorySpent() const { return memorySpent_; }
+    const TwinMark& FileMark() const { return fileMark_; }
 
     // Changes whenever items are removed, so that whatever is kept per item
     // elsewhere (prepared pixels) can tell that an item it knew may be gone.
@@ -121,6 +132,9 @@ private:
     std::unordered_map<std::string, std::list<TPictureCollectionItem*>> index_;
     std::uint64_t generation_ = 0;
     std::uint64_t completedReads_ = 0;
+    std::uint64_t fileBytes_ = 0;
+    std::uint64_t memorySpent_ = 0;
+    TwinMark fileMark_;
 };
 
 }  // namespace zt::pictures

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "bytes/ByteWriter.h"
 #include "pictures/DibImage.h"
+#include "pictures/LibraryFile.h"
 #include "pictures/StreamTags.h"
 
 namespace zt::pictures {
@@ -186,6 +189,19 @@ std::vector<std::uint8_t> EncodeDibBlock(int width, int height, std::span<const 
         }
     }
     return std::move(out.bytes);
+}
+
+void MarkAsTwinOf(std::vector<std::uint8_t>& twin, std::span<const std::uint8_t> library) {
+    const std::optional<std::size_t> stream = LibraryStreamOffset(twin);
+    // The name's zero byte, the flags and the size stand between the name and the stream.
+    if (!stream || *stream < 10) return;
+    const std::string name = TwinResourceName(MarkOf(library));
+    std::vector<std::uint8_t> marked{0xFF, 10, 0};
+    marked.reserve(twin.size() + name.size());
+    marked.insert(marked.end(), name.begin(), name.end());
+    marked.push_back(0);
+    marked.insert(marked.end(), twin.begin() + static_cast<std::ptrdiff_t>(*stream - 6), twin.end());
+    twin = std::move(marked);
 }
 
 }  // namespace zt::pictures

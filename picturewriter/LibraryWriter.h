@@ -31,6 +31,11 @@ struct LibraryItem {
 // TPictureCollectionComponent whose List holds the items.
 std::vector<std::uint8_t> WriteLibrary(std::span<const LibraryItem> items);
 
+// Makes the library file `twin` the twin of the library file `library`: its
+// resource name becomes the library's mark (TwinResourceName); the rest of
+// the file stays as it was. A twin that is no library is left alone.
+void MarkAsTwinOf(std::vector<std::uint8_t>& twin, std::span<const std::uint8_t> library);
+
 // A "TDIB" picture block of 0xAARRGGBB pixels given top row first (alpha is
 // dropped): 8 bits with a palette when there are at most 256 colours,
 // otherwise 24 bits. Rows are stored bottom row first.

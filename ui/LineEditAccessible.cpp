@@ -4,8 +4,12 @@
 #include "ui/SpinEdit.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -113,12 +117,25 @@ public:
         const int length = characterCount();
         if (offset < 0 || offset > length) return {};
         const QRect inside = Edit()->contentsRect();
+        const int y = inside.center().y();
         // QLineEdit keeps its layout private; its public hit test finds the
-        // column where each offset begins, scrolling included.
+        // column where each offset begins, scrolling included. Columns grow
+        // with offsets, so halving finds it in a dozen tests, and offsets
+        // scrolled out of sight take two.
+        const int first = Edit()->cursorPositionAt(QPoint(inside.left(), y));
+        const int last = Edit()->cursorPositionAt(QPoint(inside.right(), y));
         auto left = [&](int target) {
-            for (int x = inside.left(); x <= inside.right(); ++x)
-                if (Edit()->cursorPositionAt(QPoint(x, inside.center().y())) >= target) return x;
-            return inside.right();
+            if (target <= first) return inside.left();
+            if (target > last) return inside.right();
+            int low = inside.left(), high = inside.right();  // position at high >= target
+            while (low < high) {
+                const int middle = low + (high - low) / 2;
+                if (Edit()->cursorPositionAt(QPoint(middle, y)) >= target)
+                    high = middle;
+                else
+                    low = middle + 1;
+            }
+            return low;
         };
         const int x0 = left(offset);
         const int x1 = offset < length ? std::max(left(offset + 1), x0 + 1) : x0 + 1;
@@ -222,9 +239,79 @@ TextSpan TextUnit(const QString& text, int offset, QAccessible::TextBoundaryType
     return {};
 }
 
+namespace {
+
+// Where Qt's bridge serves every accessible object, on its connection to the
+// accessibility bus ("/org/a11y/atspi/accessible/<id>").
+const QString kAccessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
+const QString kBusConnection = QStringLiteral("a11y");
+
+// Puts the guard before Qt's adaptor once the bridge has registered it; the
+// bridge does that after the bus connects, so a few tries are given.
+void GuardAdaptor(int triesLeft) {
+    QDBusConnection bus(kBusConnection);
+    QObject* registered = bus.isConnected() ? bus.objectRegisteredAt(kAccessiblePath) : nullptr;
+    if (dynamic_cast<TextRangeGuard*>(registered) != nullptr) return;
+    auto* adaptor = qobject_cast<QDBusVirtualObject*>(registered);
+    if (adaptor == nullptr) {
+        if (triesLeft > 0) QTimer::singleShot(250, qApp, [triesLeft] { GuardAdaptor(triesLeft - 1); });
+        return;
+    }
+    auto* guard = new TextRangeGuard(adaptor, adaptor);
+    bus.unregisterObject(kAccessiblePath, QDBusConnection::UnregisterNode);
+    if (!bus.registerVirtualObject(kAccessiblePath, guard, QDBusConnection::SubPath)) {
+        bus.registerVirtualObject(kAccessiblePath, adaptor, QDBusConnection::SubPath);
+        delete guard;
+    }
+}
+
+class GuardWhenActive final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        // Qt's bridge registers its adaptor right after it says so.
+        if (active) QTimer::singleShot(0, qApp, [] { GuardAdaptor(20); });
+    }
+};
+
+}  // namespace
+
+TextRangeGuard::TextRangeGuard(QDBusVirtualObject* adaptor, QObject* parent)
+    : QDBusVirtualObject(parent), adaptor_(adaptor) {}
+
+QString TextRangeGuard::introspect(const QString& path) const { return adaptor_->introspect(path); }
+
+bool TextRangeGuard::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
+    QList<QVariant> arguments = message.arguments();
+    if (message.member() == QLatin1String("GetRangeExtents") &&
+        message.interface() == QLatin1String("org.a11y.atspi.Text") && arguments.size() >= 2) {
+        const QString prefix = kAccessiblePath + QLatin1Char('/');
+        bool isId = false;
+        const QAccessible::Id id =
+            message.path().startsWith(prefix) ? message.path().mid(prefix.size()).toUInt(&isId) : 0;
+        QAccessibleInterface* object = isId ? QAccessible::accessibleInterface(id) : nullptr;
+        QAccessibleTextInterface* text = object != nullptr ? object->textInterface() : nullptr;
+        if (text != nullptr) {
+            const int length = text->characterCount();
+            int start = arguments[0].toInt(), end = arguments[1].toInt();
+            if (end == -1) end = length;  // -1 is the end of the text
+            start = std::clamp(start, 0, length);
+            end = std::clamp(end, start, length);
+            arguments[0] = start;
+            arguments[1] = end;
+            QDBusMessage clamped = message;
+            clamped.setArguments(arguments);
+            return adaptor_->handleMessage(clamped, connection);
+        }
+    }
+    return adaptor_->handleMessage(message, connection);
+}
+
 void InstallLineEditAccessible() {
     static const bool installed = [] {
         QAccessible::installFactory(LineEditFactory);
+        static GuardWhenActive observer;
+        QAccessible::installActivationObserver(&observer);
+        if (QAccessible::isActive()) observer.accessibilityActiveChanged(true);
         return true;
     }();
     (void)installed;

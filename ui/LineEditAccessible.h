@@ -5,6 +5,7 @@
 // for the word or sentence at the end of the text (Orca does on Ctrl+Left
 // and Ctrl+Right), which froze the game in the winner's name dialog.
 #include <QAccessible>
+#include <QDBusVirtualObject>
 #include <QString>
 
 namespace zt::ui {
@@ -25,8 +26,24 @@ enum class TextSide { Before, At, After };
 // their own.
 TextSpan TextUnit(const QString& text, int offset, QAccessible::TextBoundaryType boundary, TextSide side);
 
-// Makes every QLineEdit of the program read through TextUnit; once per
-// program, before the first query.
+// Makes every QLineEdit of the program read through TextUnit, and puts a
+// TextRangeGuard before Qt's accessibility bus adaptor once a screen reader
+// turns accessibility on; once per program, before the first query.
 void InstallLineEditAccessible();
+
+// Qt's adaptor on the accessibility bus answers GetRangeExtents by asking
+// for the rectangle of every offset from start to end, end included: for a
+// range of -2^31 to 2^31 - 1 that count never ends, and the game hangs. The
+// guard stands in for the adaptor at its path and hands it every message,
+// with a text range clamped to the text first.
+class TextRangeGuard final : public QDBusVirtualObject {
+public:
+    TextRangeGuard(QDBusVirtualObject* adaptor, QObject* parent);
+    QString introspect(const QString& path) const override;
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+
+private:
+    QDBusVirtualObject* adaptor_;
+};
 
 }  // namespace zt::ui

@@ -17,7 +17,6 @@
 #include <chrono>
 #include <exception>
 
-#include "files/FileNames.h"
 #include "game/Random.h"
 #include "pictures/Errors.h"
 #include "pictures/LibraryReader.h"
@@ -355,11 +354,10 @@ void TfrmMain::LoadSharperTiles() {
     if (tilesSharperRead_ || tilesPath_.empty()) return;
     tilesSharperRead_ = true;
     try {
-        TileImages2x.LoadFromLibraryFile(files::TwiceNamed(tilesPath_));
+        pictures::LoadTwinLibrary(TileImages2x, TileImages, tilesPath_);
     } catch (const std::exception&) {
         TileImages2x.Clear();  // no twin, or a damaged one: nothing to tell the player
     }
-    if (TileImages2x.Count() != TileImages.Count()) TileImages2x.Clear();
 }
 
 void TfrmMain::DXTimerTimer(int /*lagCount*/) {

@@ -154,7 +154,13 @@ TEST(TwiceNamedTest, PutsTheMarkBeforeTheExtensionOfTheFileName) {
         {"dir/.hidden", "dir/.hidden@2x"},
         {"a.b.dxg", "a.b@2x.dxg"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TwiceNamed(c.path), c.twice) << c.path;
+    for (const auto& c : cases) {
+        EXPECT_EQ(TwiceNamed(c.path), c.twice) << c.path;
+        EXPECT_EQ(OnceNamed(c.twice), c.path) << c.twice;
+    }
+    // Names that are no twin's.
+    for (const char* path : {"Zantrope.dxg", "dir/@2x.dxg", "my@2x.photos/set.dxg", "a@3x.dxg"})
+        EXPECT_EQ(OnceNamed(path), std::nullopt) << path;
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "photos/PhotoSet.h"
 #include "pictures/DibImage.h"
 #include "pictures/LibraryFile.h"
+#include "pictures/LibraryReader.h"
+#include "picturewriter/LibraryWriter.h"
 
 namespace zt::photos {
 namespace {
@@ -88,6 +90,34 @@ TEST_F(PhotoSetTest, OnlyWhatTheGameReadsIsRenamedIntoPlace) {
         std::ifstream in(output);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the set before") << c.what;
     }
+}
+
+// A library packed anew takes the twin of the one it replaces away; a twin
+// packed beside it is marked with it, so the game takes it for its twin.
+TEST_F(PhotoSetTest, ALibraryPackedAnewTakesItsOldTwinAway) {
+    auto library = [](int scale, std::uint32_t colour) {
+        std::vector<pictures::LibraryItem> items(2);
+        for (pictures::LibraryItem& item : items) {
+            const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(4 * scale * 3 * scale), colour);
+            item.PictureData = pictures::EncodeDibBlock(4 * scale, 3 * scale, pixels);
+        }
+        return pictures::WriteLibrary(items);
+    };
+    auto commit = [](const std::string& output, const std::vector<std::uint8_t>& bytes) {
+        LibraryOutput file(output);
+        std::string error;
+        ASSERT_TRUE(file.Open(error)) << error;
+        ASSERT_TRUE(file.Commit(bytes, error)) << error;
+    };
+    const std::string set = Path("set.dxg"), twin = Path("set@2x.dxg");
+    commit(set, library(1, 0x112233));
+    commit(twin, library(2, 0x112233));
+    pictures::TPictureCollection list, twice;
+    list.LoadFromLibraryFile(set);
+    EXPECT_TRUE(pictures::LoadTwinLibrary(twice, list, set));
+
+    commit(set, library(1, 0x445566));
+    EXPECT_FALSE(std::filesystem::exists(twin));
 }
 
 // Once stopped, the pictures not yet begun are left out, neither read nor failed.

@@ -2,9 +2,12 @@
 // The game's one-line edits as a screen reader reads them: every text unit
 // answers at once, whatever the offset and the kind of unit.
 #include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QLineEdit>
 #include <QtTest>
 
+#include <climits>
 #include <vector>
 
 #include "ui/EnterName.h"
@@ -33,6 +36,7 @@ private slots:
     void NameFieldReadsItsLabelAndText();
     void AttributeRunsCoverTheWholeText();
     void SizeFieldsAreSpinButtonsWithTheirValues();
+    void RangesAreClampedToTheText();
 };
 
 // Each field, each text, each boundary, each offset from -1 to length + 1
@@ -170,6 +174,74 @@ void LineEditAccessibleTest::SizeFieldsAreSpinButtonsWithTheirValues() {
     // A plain edit has no value to step.
     TfrmName name;
     QVERIFY(QAccessible::queryAccessibleInterface(name.edtName)->valueInterface() == nullptr);
+}
+
+namespace {
+
+// Stands in for Qt's adaptor: keeps what it was handed.
+class RecordingAdaptor final : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override {
+        handed.append(message.member() + QLatin1Char(' ') + QString::number(message.arguments().value(0).toInt()) +
+                      QLatin1Char(' ') + QString::number(message.arguments().value(1).toInt()));
+        return true;
+    }
+    QStringList handed;
+};
+
+}  // namespace
+
+// A screen reader may ask for the rectangle of any range: Qt's adaptor asks
+// for every offset in it, so the guard hands it the range within the text,
+// and a character outside the text has no rectangle.
+void LineEditAccessibleTest::RangesAreClampedToTheText() {
+    TfrmSetup setup;
+    QLineEdit* width = setup.edtWidth->Editor();
+    width->setText(QStringLiteral("4"));
+    QLineEdit name;
+    name.setText(QString(5000, QLatin1Char('w')));
+    RecordingAdaptor adaptor;
+    TextRangeGuard guard(&adaptor, nullptr);
+    const QDBusConnection none(QStringLiteral("none"));
+    const struct {
+        QLineEdit* field;
+        QString member;
+        int start, end;
+        const char* handed;
+    } cases[] = {
+        {width, QStringLiteral("GetRangeExtents"), INT_MIN, INT_MAX, "GetRangeExtents 0 1"},
+        {width, QStringLiteral("GetRangeExtents"), 5, 3, "GetRangeExtents 1 1"},
+        {&name, QStringLiteral("GetRangeExtents"), 0, -1, "GetRangeExtents 0 5000"},
+        {&name, QStringLiteral("GetRangeExtents"), 4990, 2, "GetRangeExtents 4990 4990"},
+        {&name, QStringLiteral("GetText"), INT_MIN, INT_MAX, "GetText -2147483648 2147483647"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c.field);
+        const QString path = QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(iface));
+        QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral(":1.1"), path,
+                                                           QStringLiteral("org.a11y.atspi.Text"), c.member);
+        call.setArguments({c.start, c.end, 0u});
+        adaptor.handed.clear();
+        QVERIFY(guard.handleMessage(call, none));
+        QCOMPARE(adaptor.handed, QStringList{QString::fromLatin1(c.handed)});
+
+        QAccessibleTextInterface* text = iface->textInterface();
+        for (const int offset : {INT_MIN, -1, text->characterCount() + 1, INT_MAX})
+            QVERIFY2(text->characterRect(offset).isNull(), qPrintable(QString::number(offset)));
+    }
+    // Within the text the rectangles lie inside the field, left to right.
+    name.resize(300, 24);
+    name.setCursorPosition(2500);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&name)->textInterface();
+    const QRect field(name.mapToGlobal(QPoint(0, 0)), name.size());
+    int left = INT_MIN;
+    for (int offset = 0; offset <= 5000; ++offset) {
+        const QRect r = text->characterRect(offset);
+        QVERIFY2(field.contains(r.topLeft()) && r.width() >= 1 && r.left() >= left,
+                 qPrintable(QString::number(offset)));
+        left = r.left();
+    }
 }
 
 QTEST_MAIN(LineEditAccessibleTest)

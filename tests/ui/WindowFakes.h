@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +46,10 @@ struct AnsweringOpenDialog : ui::OpenFileDialog {
 inline std::uint32_t TestColour(int i, std::uint32_t base = 0x203040) {
     return 0xFF000000u | (base + static_cast<std::uint32_t>(i) * 0x1F0B07u);
 }
-inline void WriteTestLibrary(const std::string& path, int count, int scale = 1, std::uint32_t base = 0x203040) {
+// With twinOf, the library is written as the twin of the library file at
+// that path, as a pack beside it writes it.
+inline void WriteTestLibrary(const std::string& path, int count, int scale = 1, std::uint32_t base = 0x203040,
+                             const std::string& twinOf = {}) {
     std::vector<pictures::LibraryItem> items;
     for (int i = 0; i < count; ++i) {
         const int width = 16 * scale, height = 12 * scale;
@@ -57,7 +61,12 @@ inline void WriteTestLibrary(const std::string& path, int count, int scale = 1, 
         item.Transparent = false;
         items.push_back(std::move(item));
     }
-    const std::vector<std::uint8_t> bytes = pictures::WriteLibrary(items);
+    std::vector<std::uint8_t> bytes = pictures::WriteLibrary(items);
+    if (!twinOf.empty()) {
+        std::ifstream in(twinOf, std::ios::binary);
+        const std::vector<std::uint8_t> library{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        pictures::MarkAsTwinOf(bytes, library);
+    }
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }

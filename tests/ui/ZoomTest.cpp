@@ -340,15 +340,30 @@ int main(int argc, char** argv) {
 }
 
 // A library's twin NAME@2x.dxg is read only once the board has more device
-// pixels than logical ones, and drawn only when it matches the library.
+// pixels than logical ones, and drawn only when it is the player's or root's,
+// was written with the library (marked with its bytes) and matches it.
 void ZoomTest::TilesOfTwicePixelsAreDrawnOnlyWhenZoomed() {
     const std::uint32_t twinBase = 0x402010;
+    enum class Twin { Marked, NameAlone, OfTheOldLibrary, AnotherUsers };
     const struct {
+        const char* what;
         int twinCount;
+        Twin twin;
         bool drawn;
-    } cases[] = {{40, true}, {39, false}};
+    } cases[] = {
+        {"written with the library", 40, Twin::Marked, true},
+        {"one picture short", 39, Twin::Marked, false},
+        {"the right name alone", 40, Twin::NameAlone, false},
+        {"left from the library packed before", 40, Twin::OfTheOldLibrary, false},
+        {"another user's in a shared folder", 40, Twin::AnotherUsers, false},
+    };
     for (const auto& c : cases) {
-        zt::testing::WriteTestLibrary(Path("tiles@2x.dxg"), c.twinCount, 2, twinBase);
+        qInfo() << c.what;
+        const std::string library = Path("tiles.dxg"), twinPath = Path("tiles@2x.dxg");
+        zt::testing::WriteTestLibrary(twinPath, c.twinCount, 2, twinBase, c.twin == Twin::NameAlone ? "" : library);
+        // The same pictures packed again, in another order: other bytes.
+        if (c.twin == Twin::OfTheOldLibrary) zt::testing::WriteTestLibrary(library, 40, 1, 0x203040 + 0x1F0B07u);
+        if (c.twin == Twin::AnotherUsers) QCOMPARE(::chown(twinPath.c_str(), 4242, 4242), 0);
         TfrmMain& main = Start();
         const pictures::TPictureCollection& twin = *main.Controls().TileImages2x;
         Deal();
@@ -364,10 +379,13 @@ void ZoomTest::TilesOfTwicePixelsAreDrawnOnlyWhenZoomed() {
         const qreal ratio = Surface().Ratio();
         const QRgb shown =
             Surface().BackSurface().pixel(static_cast<int>(centre.X * ratio), static_cast<int>(centre.Y * ratio));
-        QCOMPARE(shown | 0xFF000000u, c.drawn ? zt::testing::TestColour(0, twinBase) : zt::testing::TestColour(0));
+        const std::uint32_t libraryBase = c.twin == Twin::OfTheOldLibrary ? 0x203040 + 0x1F0B07u : 0x203040;
+        QCOMPARE(shown | 0xFF000000u,
+                 c.drawn ? zt::testing::TestColour(0, twinBase) : zt::testing::TestColour(0, libraryBase));
         Close();
         forms_.Destroy();
         std::filesystem::remove(Path("Quorvel.ini"));
+        zt::testing::WriteTestLibrary(library, 40);
     }
 }
 
