@@ -27,9 +27,7 @@ public:
     explicit FrameTimer(QObject* parent = nullptr, TickSource now = {}, ActiveSource active = {});
     ~FrameTimer() override;
 
-    int Interval() const { return interval_; }
     void SetInterval(int milliseconds);
-    bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool ActiveOnly() const { return activeOnly_; }
     void SetActiveOnly(bool activeOnly);
