@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "bytes/ByteWriter.h"
+#include "pictures/BmpInfo.h"
 #include "pictures/DibImage.h"
 #include "pictures/StreamTags.h"
 
@@ -65,7 +66,7 @@ void DibHeader(bytes::ByteWriter& out, int width, int height, int bitCount, std:
     out.I32(height);
     out.U16(1);
     out.U16(static_cast<std::uint16_t>(bitCount));
-    out.U32(0);  // no compression
+    out.U32(BI_RGB);
     out.U32(imageSize);
     out.U32(0);
     out.U32(0);

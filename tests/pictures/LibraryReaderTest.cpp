@@ -413,7 +413,8 @@ TEST(LibraryReader, PictureBlocks) {
     lib.Item().Text("Name", "kept").Binary("Picture.Data", SmallDib()).PictureOfClass("tdib").End();
     lib.Item().Text("Name", "empty").PictureOfClass("TDIB").End();
     lib.Item().Text("Name", "bad");
-    lib.Binary("Picture.Data", testing::DibBlock({.BitCount = 7, .Compression = 5, .ColorsUsed = 128}).Fill(512).bytes);
+    lib.Binary("Picture.Data",
+               testing::DibBlock({.BitCount = 7, .Compression = BI_PNG, .ColorsUsed = 128}).Fill(512).bytes);
     lib.End().End().Finish();
 
     // Held only by the block's owner, as a file buffer is.
