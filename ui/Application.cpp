@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "ui/Accessibility.h"
 #include "ui/Dialogs.h"
 #include "ui/PngResource.h"
 
@@ -74,6 +75,7 @@ void Forms::Destroy() {
 }
 
 Forms CreateForms(records::Session& session, MainOptions options) {
+    InstallAccessibility();
     Forms forms;
     forms.dialogs = std::make_unique<DialogSet>();
     forms.main = std::make_unique<TfrmMain>(session, *forms.dialogs, std::move(options));

@@ -197,12 +197,12 @@ private:
     }
 };
 
-QAccessibleInterface* LineEditFactory(const QString&, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* LineEditAccessibleFactory(const QString&, QObject* object) {
     auto* edit = qobject_cast<QLineEdit*>(object);
     return edit != nullptr ? new LineEditAccessible(edit) : nullptr;
 }
-
-}  // namespace
 
 TextSpan TextUnit(const QString& text, int offset, QAccessible::TextBoundaryType boundary, TextSide side) {
     const int length = static_cast<int>(text.size());
@@ -220,14 +220,6 @@ TextSpan TextUnit(const QString& text, int offset, QAccessible::TextBoundaryType
         }
     }
     return {};
-}
-
-void InstallLineEditAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(LineEditFactory);
-        return true;
-    }();
-    (void)installed;
 }
 
 }  // namespace zt::ui

@@ -25,8 +25,8 @@ enum class TextSide { Before, At, After };
 // their own.
 TextSpan TextUnit(const QString& text, int offset, QAccessible::TextBoundaryType boundary, TextSide side);
 
-// Makes every QLineEdit of the program read through TextUnit; once per
-// program, before the first query.
-void InstallLineEditAccessible();
+// The interface of a QLineEdit, reading through TextUnit; nullptr for any
+// other object (InstallAccessibility installs it).
+QAccessibleInterface* LineEditAccessibleFactory(const QString& className, QObject* object);
 
 }  // namespace zt::ui

@@ -26,7 +26,6 @@
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
 #include "ui/Language.h"
-#include "ui/LineEditAccessible.h"
 #include "ui/PhotoImport.h"
 #include "ui/SpinEdit.h"
 #include "ui/StartTiles.h"
@@ -66,8 +65,6 @@ TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions op
     if (options_.PhotoSetsFolder.empty()) options_.PhotoSetsFolder = records::DataFolder();
 
     setWindowTitle(QString::fromUtf8(kMainCaption));
-    InstallBoardAccessible();
-    InstallLineEditAccessible();
     DXDraw = new DrawSurface(this);
     DXDraw->setFixedSize(game::kSurfaceWidth, game::kSurfaceHeight);
     setCentralWidget(DXDraw);

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "ui/About.h"
+#include "ui/Accessibility.h"
 #include "ui/Best.h"
 #include "ui/EnterName.h"
 #include "ui/Prompts.h"
@@ -60,6 +61,7 @@ void ShowActive(QWidget& window) {
 class DialogsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { InstallAccessibility(); }
     void FormsHaveTheirFramesAndButtons_data();
     void FormsHaveTheirFramesAndButtons();
     void SetupOkRule_data();

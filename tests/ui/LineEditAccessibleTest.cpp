@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "ui/Accessibility.h"
 #include "ui/EnterName.h"
 #include "ui/LineEditAccessible.h"
 #include "ui/Setup.h"
@@ -26,7 +27,7 @@ const QAccessible::TextBoundaryType kBoundaries[] = {
 class LineEditAccessibleTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InstallLineEditAccessible(); }
+    void initTestCase() { InstallAccessibility(); }
     void EveryUnitOfEveryFieldAnswers();
     void UnitsOfAText_data();
     void UnitsOfAText();
