@@ -192,7 +192,7 @@ void TfrmMain::CentreOnScreen() {
     move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 
-void TfrmMain::SetZoom(int percent) {
+void TfrmMain::SetZoomPercent(int percent) {
     if (fullScreen_) return;
     const QScreen* screen = this->screen();
     if (screen == nullptr) return;
@@ -242,9 +242,9 @@ void TfrmMain::SetFullScreen(bool on) {
     }
 }
 
-void TfrmMain::StartView(std::optional<int> zoom, std::optional<bool> fullScreen) {
+void TfrmMain::StartView(std::optional<int> zoomPercent, std::optional<bool> fullScreen) {
     const records::Settings& settings = session_.CurrentSettings();
-    SetZoom(zoom.value_or(settings.Zoom));
+    SetZoomPercent(zoomPercent.value_or(settings.Zoom));
     SetFullScreen(fullScreen.value_or(settings.FullScreen));
 }
 
@@ -282,7 +282,7 @@ bool TfrmMain::WindowKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     }
     // Full screen already shows the board as large as it goes.
     if (fullScreen_) return true;
-    SetZoom(wanted);
+    SetZoomPercent(wanted);
     session_.CurrentSettings().Zoom = zoom_;
     return true;
 }

@@ -126,7 +126,7 @@ void ZoomTest::Deal() {
 
 void ZoomTest::DefaultWindowIsTheDesignWindow() {
     TfrmMain& main = Start();
-    QCOMPARE(main.Zoom(), 100);
+    QCOMPARE(main.ZoomPercent(), 100);
     QVERIFY(!main.FullScreen());
     QCOMPARE(Surface().size(), QSize(640, 480));
     QCOMPARE(main.minimumSize(), main.maximumSize());
@@ -166,7 +166,7 @@ void ZoomTest::KeysStepThroughTheZoomsKeepingTheCentre() {
     for (const Step& step : steps) {
         Key(step.key, step.modifiers);
         const QSize board(640 * step.zoom / 100, 480 * step.zoom / 100);
-        QCOMPARE(main.Zoom(), step.zoom);
+        QCOMPARE(main.ZoomPercent(), step.zoom);
         QCOMPARE(Surface().size(), board);
         QCOMPARE(main.size(), QSize(board.width(), board.height() + menu));
         QCOMPARE(main.minimumSize(), main.maximumSize());
@@ -203,7 +203,7 @@ void ZoomTest::ClicksMapToLogicalPixels() {
     QFETCH(int, col);
     QFETCH(int, row);
     TfrmMain& main = Start(zoom);
-    QCOMPARE(main.Zoom(), zoom);
+    QCOMPARE(main.ZoomPercent(), zoom);
     Deal();
     QTest::mouseClick(&Surface(), Qt::LeftButton, Qt::NoModifier, QPoint(widgetX, widgetY));
     int opened = 0;
@@ -289,7 +289,7 @@ void ZoomTest::SettingsKeysOnlyWhenChosen() {
     QCOMPARE(ReadBytes(Path("Quorvel.ini")), original + "Zoom=125\r\nFullScreen=1\r\n");
 
     TfrmMain& main = Start();
-    QCOMPARE(main.Zoom(), 125);
+    QCOMPARE(main.ZoomPercent(), 125);
     QVERIFY(main.FullScreen());
     Key(Qt::Key_F11, Qt::NoModifier);
     Key(Qt::Key_0);
@@ -309,7 +309,7 @@ void ZoomTest::SettingsAndCommandLineChooseTheStartView() {
     const Case cases[] = {{{}, {}, 150, true}, {125, false, 125, false}, {1000, {}, 200, true}};
     for (const Case& c : cases) {
         TfrmMain& main = Start(c.zoom, c.fullScreen);
-        QCOMPARE(main.Zoom(), c.wantZoom);
+        QCOMPARE(main.ZoomPercent(), c.wantZoom);
         QCOMPARE(main.FullScreen(), c.wantFullScreen);
         // What the command line asked is not kept.
         QCOMPARE(session_->CurrentSettings().Zoom, 150);
@@ -357,7 +357,7 @@ void ZoomTest::TilesOfTwicePixelsAreDrawnOnlyWhenZoomed() {
         Key(Qt::Key_Plus);
         Key(Qt::Key_Plus);  // 150 %
         Frame();
-        QCOMPARE(main.Zoom(), 150);
+        QCOMPARE(main.ZoomPercent(), 150);
         QCOMPARE(twin.Count(), c.drawn ? 40 : 0);
         // Every closed tile shows picture 0, the back.
         const game::Point centre = main.BoardState().Layout().CellCentre(2, 2);
