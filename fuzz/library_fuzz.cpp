@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ByteBlock file{{data, size}, std::shared_ptr<const void>(data, [](const void*) {})};
     TPictureCollection list;
     try {
-        list.ReadLibraryStream(file);
+        list.LoadFromLibraryBytes(file);
     } catch (const ReadError&) {
         // Items read before the failure stay and are used below.
     }

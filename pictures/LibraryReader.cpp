@@ -381,20 +381,17 @@ private:
 
 }  // namespace
 
-void TPictureCollection::ReadLibraryStream(const ByteBlock& stream) {
+void TPictureCollection::LoadFromLibraryBytes(const ByteBlock& file) {
     Clear();
-    const std::optional<std::size_t> start = LibraryStreamOffset(stream.Bytes);
+    const std::optional<std::size_t> start = LibraryStreamOffset(file.Bytes);
     if (!start) throw ReadError(kInvalidStreamFormat);
 
-    LibraryStreamReader reader(*this, stream.Bytes.subspan(*start), stream.Owner);
+    LibraryStreamReader reader(*this, file.Bytes.subspan(*start), file.Owner);
     reader.ReadRoot();
     ++completedReads_;
 }
 
-void TPictureCollection::LoadFromLibraryFile(const std::string& path) {
-    const ByteBlock file = ReadWholeFile(path);
-    ReadLibraryStream(file);
-}
+void TPictureCollection::LoadFromLibraryFile(const std::string& path) { LoadFromLibraryBytes(ReadWholeFile(path)); }
 
 LoadTilesResult LoadTileLibrary(TPictureCollection& list, const std::string& path) {
     try {

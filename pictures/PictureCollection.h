@@ -95,12 +95,13 @@ public:
 
     std::array<std::uint8_t, 1024> ColorTable{};
 
-    // Replace the contents with a picture library. LoadFromLibraryFile throws
-    // FileOpenError when the file cannot be opened (the list is untouched),
+    // Replace the contents with a picture library: the file at path, or a
+    // whole file's bytes (its resource header and the stream). LoadFromLibraryFile
+    // throws FileOpenError when the file cannot be opened (the list is untouched),
     // both throw ReadError when the library is damaged (items read so far stay).
     // Both are the library reader's, in LibraryReader.cpp.
     void LoadFromLibraryFile(const std::string& path);
-    void ReadLibraryStream(const ByteBlock& stream);
+    void LoadFromLibraryBytes(const ByteBlock& file);
 
     // Changes whenever items are removed, so that whatever is kept per item
     // elsewhere (prepared pixels) can tell that an item it knew may be gone.

@@ -178,7 +178,7 @@ void TfrmMain::ReadBuiltInLibrary(const QString& path, pictures::TPictureCollect
     }
     pictures::ByteBlock block{view, bytes};
     try {
-        list.ReadLibraryStream(block);
+        list.LoadFromLibraryBytes(block);
     } catch (const std::exception& e) {
         ShowApplicationError(QString::fromUtf8(e.what()));
     }

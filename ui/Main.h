@@ -43,7 +43,8 @@ struct MainOptions {
     bool TimerEnabled = true;     // tests drive the frames themselves
 };
 
-// The window's controls, for tests that click and look.
+// The window's controls, for what works the window from outside: main()'s
+// first-frame watch, the start's request and tests that click and look.
 struct MainControls {
     DrawSurface* DXDraw;
     QMenuBar* MainMenu1;

@@ -121,7 +121,7 @@ TEST(LibraryBudget, TheRefusalSaysWhy) {
     const auto bytes = LibraryOf(9, 0);
     TPictureCollection list;
     try {
-        list.ReadLibraryStream({bytes, nullptr});
+        list.LoadFromLibraryBytes({bytes, nullptr});
         FAIL() << "nine pictures of 64 MiB were taken";
     } catch (const ReadError& e) {
         EXPECT_STREQ(e.what(), kLibraryTooLarge);

@@ -434,7 +434,7 @@ void ReadLibrary(TPictureCollection& list, int n, bool damaged = false) {
     std::vector<std::uint8_t> bytes = pictures::WriteLibrary(items);
     if (damaged) bytes.resize(bytes.size() - 8);
     try {
-        list.ReadLibraryStream({bytes, nullptr});
+        list.LoadFromLibraryBytes({bytes, nullptr});
     } catch (const pictures::ReadError&) {
         EXPECT_TRUE(damaged);
     }
