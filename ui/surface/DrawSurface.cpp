@@ -41,9 +41,9 @@ std::optional<Placement> Place(std::int64_t width, std::int64_t height, const QR
 
 }  // namespace
 
-DrawSurface::DrawSurface(QWidget* parent)
+DrawSurface::DrawSurface(QWidget* parent, std::shared_ptr<PictureCache> cache)
     : QWidget(parent),
-      cache_(std::make_shared<PictureCache>()),
+      cache_(cache ? std::move(cache) : std::make_shared<PictureCache>()),
       prepared_(*cache_),
       canvas_(std::make_unique<SurfaceCanvas>(*this)) {
     setFixedSize(game::kSurfaceWidth, game::kSurfaceHeight);

@@ -32,7 +32,9 @@ namespace zt::ui {
 class DrawSurface : public QWidget, public game::Surface {
     Q_OBJECT
 public:
-    explicit DrawSurface(QWidget* parent = nullptr);
+    // cache keeps the drawable copies of the pictures drawn (a new one of the
+    // default budget when null); whoever gives it can see what it holds.
+    explicit DrawSurface(QWidget* parent = nullptr, std::shared_ptr<PictureCache> cache = nullptr);
     ~DrawSurface() override;
 
     int Width() const override { return game::kSurfaceWidth; }
@@ -67,8 +69,6 @@ public:
     // EPictureCollectionError "TPictureCollection cannot be initialized" when
     // the surface has no back surface.
     void PreparePictures(const pictures::TPictureCollection& list);
-    // True when item would be drawn: prepared, and still the same picture.
-    bool IsPrepared(const pictures::TPictureCollectionItem& item) { return PreparedFor(item) != nullptr; }
 
     // Where the back surface has more than one pixel per logical pixel, item
     // k of list is drawn from item k of twice, the same picture with twice
@@ -105,8 +105,6 @@ public:
     // sans face (registered when the canvas is first asked for), so the
     // status line looks the same on every machine.
     static QFont CanvasFont();
-    // Bytes of drawable copies kept for the bound lists' pictures.
-    std::size_t PreparedBytes() const { return cache_->Bytes(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
