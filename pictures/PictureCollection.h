@@ -57,7 +57,6 @@ public:
     int CellWidth() const;
     int CellHeight() const;
     int PatternCount() const;
-    Rect PatternRect(int k) const;
     // The cells of the picture as it is now; every cell lies inside it.
     PatternGrid Grid() const;
 

@@ -37,11 +37,6 @@ void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vect
         boxes.ShowError(parent, QCoreApplication::applicationName(), WithFullStop(ShownProblem(problem)));
 }
 
-void InitApplication() {
-    InitApplicationTitle();
-    InitApplicationIcon();
-}
-
 void InitApplicationTitle() { QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle)); }
 
 void InitApplicationIcon() {

@@ -52,7 +52,8 @@ void SaveShown(QWidget& widget, const QDir& dir, const QString& name) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     LoadBundledFonts();
-    InitApplication();
+    InitApplicationTitle();
+    InitApplicationIcon();
     if (argc < 3) {
         qWarning("usage: ui_screenshots OUTDIR LIBRARY [--language=en]");
         return 2;

@@ -84,7 +84,8 @@ void Shoot(const QDir& out, const QString& title, const QString& board, const QS
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    InitApplication();
+    InitApplicationTitle();
+    InitApplicationIcon();
     if (argc < 5) {
         qWarning("usage: ui_zoom_screenshots OUTDIR PREFIX ZOOM|full LIBRARY [PHOTO_LIBRARY]");
         return 2;

@@ -42,7 +42,10 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 class ZoomTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InitApplication(); }
+    void initTestCase() {
+        InitApplicationTitle();
+        InitApplicationIcon();
+    }
     void init();
     void cleanup();
 
