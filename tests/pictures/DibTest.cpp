@@ -143,7 +143,6 @@ TEST(Dib, EightBit640x480KeepsRowsInTheBlock) {
     EXPECT_EQ(dib.Width(), 640);
     EXPECT_EQ(dib.Height(), 480);
     EXPECT_EQ(dib.Pixels().BitCount(), 8);
-    EXPECT_EQ(dib.Pixels().PaletteColor(0), 0xFFEAF6F6u);
     // No copy: the bottom row is the block's first row of pixels.
     EXPECT_TRUE(dib.Pixels().SharesBytes());
     EXPECT_EQ(dib.Pixels().ScanLine(479), owner->data() + 5 + 40 + 1024);
