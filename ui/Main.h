@@ -121,7 +121,6 @@ public:
     int ZoomPercent() const { return zoom_; }
     // Full screen: the board as large as fits, centred, the menu bar on top.
     void SetFullScreen(bool on);
-    bool FullScreen() const { return fullScreen_; }
     // The settings' zoom and full screen, or those of the command line.
     void StartView(std::optional<int> zoomPercent, std::optional<bool> fullScreen);
     // Ctrl+Plus (also Ctrl+= and the keypad's plus), Ctrl+Minus, Ctrl+0,

@@ -130,7 +130,7 @@ void ZoomTest::Deal() {
 void ZoomTest::DefaultWindowIsTheDesignWindow() {
     TfrmMain& main = Start();
     QCOMPARE(main.ZoomPercent(), 100);
-    QVERIFY(!main.FullScreen());
+    QVERIFY(!main.isFullScreen());
     QCOMPARE(Surface().size(), QSize(640, 480));
     QCOMPARE(main.minimumSize(), main.maximumSize());
     QVERIFY(!(main.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -225,7 +225,7 @@ void ZoomTest::FullScreenLetterboxesTheBoard() {
     TfrmMain& main = Start(150);
     const QRect windowed = main.frameGeometry();
     Key(Qt::Key_F11, Qt::NoModifier);
-    QVERIFY(main.FullScreen());
+    QVERIFY(main.isFullScreen());
     QTRY_COMPARE(main.geometry(), main.screen()->geometry());
     QVERIFY(main.Controls().MainMenu1->isVisible());
     // Under the menu bar the board is as large as fits, in whole 160ths, centred.
@@ -266,14 +266,14 @@ void ZoomTest::FullScreenLetterboxesTheBoard() {
     // The zoom keys do nothing here; Escape leaves, back to the window as it was.
     Key(Qt::Key_Minus);
     Key(Qt::Key_Escape, Qt::NoModifier);
-    QVERIFY(!main.FullScreen());
+    QVERIFY(!main.isFullScreen());
     QTRY_COMPARE(main.frameGeometry(), windowed);
     QCOMPARE(Surface().size(), QSize(960, 720));
     QCOMPARE(main.minimumSize(), main.maximumSize());
     QVERIFY(!session_->CurrentSettings().FullScreen);
     // Escape in a window is no key of the window's.
     Key(Qt::Key_Escape, Qt::NoModifier);
-    QVERIFY(!main.FullScreen());
+    QVERIFY(!main.isFullScreen());
     Close();
 }
 
@@ -293,7 +293,7 @@ void ZoomTest::SettingsKeysOnlyWhenChosen() {
 
     TfrmMain& main = Start();
     QCOMPARE(main.ZoomPercent(), 125);
-    QVERIFY(main.FullScreen());
+    QVERIFY(main.isFullScreen());
     Key(Qt::Key_F11, Qt::NoModifier);
     Key(Qt::Key_0);
     Close();
@@ -313,7 +313,7 @@ void ZoomTest::SettingsAndCommandLineChooseTheStartView() {
     for (const Case& c : cases) {
         TfrmMain& main = Start(c.zoom, c.fullScreen);
         QCOMPARE(main.ZoomPercent(), c.wantZoom);
-        QCOMPARE(main.FullScreen(), c.wantFullScreen);
+        QCOMPARE(main.isFullScreen(), c.wantFullScreen);
         // What the command line asked is not kept.
         QCOMPARE(session_->CurrentSettings().Zoom, 150);
         forms_.Destroy();
