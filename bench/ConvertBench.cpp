@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bytes/ByteWriter.h"
+#include "pictures/BmpInfo.h"
 #include "pictures/DibImage.h"
 #include "pictures/GraphicData.h"
 
@@ -41,7 +42,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr std::size_t kPixels = std::size_t{kWidth} * kHeight;
 
-// Header and palette of an 8-bit DIB; compression 0 or 1 (RLE8).
+// Header and palette of an 8-bit DIB, BI_RGB or BI_RLE8.
 std::vector<std::uint8_t> DibHead(std::uint32_t compression, std::uint32_t imageSize) {
     ByteWriter b;
     b.U32(40).I32(kWidth).I32(kHeight).U16(1).U16(8).U32(compression).U32(imageSize).Fill(16);
@@ -129,7 +130,7 @@ struct Picture {
 
 Picture MakePicture(bool rle) {
     std::vector<std::uint8_t> data = rle ? EncodeRle8(ArtIndexes()) : NoiseIndexes();
-    std::vector<std::uint8_t> dib = DibHead(rle ? 1 : 0, static_cast<std::uint32_t>(data.size()));
+    std::vector<std::uint8_t> dib = DibHead(rle ? BI_RLE8 : BI_RGB, static_cast<std::uint32_t>(data.size()));
     const std::size_t headBytes = dib.size();
     dib.insert(dib.end(), data.begin(), data.end());
     Picture p;

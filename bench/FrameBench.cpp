@@ -109,7 +109,8 @@ struct Scene {
 
     TPictureCollection imageList;
     TPictureCollection tileImages;
-    DrawSurface surface;
+    std::shared_ptr<zt::ui::PictureCache> cache = std::make_shared<zt::ui::PictureCache>();
+    DrawSurface surface{nullptr, cache};
 };
 
 // A game of the 8 x 8 board dealt on the scene, with a clock the benchmark sets.
@@ -298,7 +299,7 @@ void BM_PrepareLibrary100(benchmark::State& state) {
             libraryBytes += static_cast<const FakeGraphic&>(*scene.tileImages.Item(i).Picture).Bytes();
         DrawSurface& s = scene.surface;
         s.PreparePictures(scene.tileImages);
-        const std::size_t afterPrepare = s.PreparedBytes();
+        const std::size_t afterPrepare = scene.cache->Bytes();
         s.Draw(0, 0, scene.imageList.FindItem("Game logo"), 0);
         for (int i = 0; i < 9; ++i)
             s.StretchDraw(zt::game::Layout(4, 4).TileRect(1 + i % 4, 1 + i / 4), scene.tileImages.Item(i), 0);
@@ -310,7 +311,7 @@ void BM_PrepareLibrary100(benchmark::State& state) {
         s.DrawAlpha({0, 0, 640, 480}, scene.imageList.FindItem("Game over"), 0, 128);
         state.counters["library_MiB"] = static_cast<double>(libraryBytes) / (1 << 20);
         state.counters["prepared_MiB"] = static_cast<double>(afterPrepare) / (1 << 20);
-        state.counters["after_game_MiB"] = static_cast<double>(s.PreparedBytes()) / (1 << 20);
+        state.counters["after_game_MiB"] = static_cast<double>(scene.cache->Bytes()) / (1 << 20);
         state.counters["whole_32bit_MiB"] = 100.0 * 640 * 480 * 4 / (1 << 20);
     }
 }

@@ -135,7 +135,7 @@ void BM_Renames(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes = RenamingLibrary(state.range(0));
     for (auto _ : state) {
         TPictureCollection list;
-        list.ReadLibraryStream({bytes, nullptr});
+        list.LoadFromLibraryBytes({bytes, nullptr});
         if (list.Find("tile") != list.Count() - 1) state.SkipWithError("the last item is not the one found");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -220,7 +220,7 @@ void BuiltInPicturesRead(benchmark::State& state) {
             owner = bytes;
         }
         zt::pictures::TPictureCollection list;
-        list.ReadLibraryStream(zt::pictures::ByteBlock{data, owner});
+        list.LoadFromLibraryBytes(zt::pictures::ByteBlock{data, owner});
         benchmark::DoNotOptimize(list.Count());
     }
 }

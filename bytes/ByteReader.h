@@ -68,10 +68,6 @@ public:
                (std::uint32_t{b[3]} << 24);
     }
     std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
-    std::uint64_t U64() {
-        const std::uint64_t lo = U32();
-        return lo | (std::uint64_t{U32()} << 32);
-    }
 
 private:
     void Require(std::size_t n) const {

@@ -15,6 +15,7 @@ foreach(file IN LISTS FILES)
   endforeach()
 endforeach()
 if(bad)
-  message(FATAL_ERROR "Includes that leave ${FOLDER}/ by path; include \"<library>/<header>\" of a linked library instead:\n${bad}")
+  message(FATAL_ERROR "Includes that leave ${FOLDER}/ by path; "
+                      "include \"<library>/<header>\" of a linked library instead:\n${bad}")
 endif()
 file(TOUCH ${STAMP})

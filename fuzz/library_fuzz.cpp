@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ByteBlock file{{data, size}, std::shared_ptr<const void>(data, [](const void*) {})};
     TPictureCollection list;
     try {
-        list.ReadLibraryStream(file);
+        list.LoadFromLibraryBytes(file);
     } catch (const ReadError&) {
         // Items read before the failure stay and are used below.
     }
@@ -24,9 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < list.Count(); ++i) {
         const TPictureCollectionItem& item = list.Item(i);
         (void)list.Find(item.Name());
-        const int cells = item.PatternCount();
+        const PatternGrid grid = item.Grid();
+        const int cells = grid.Count();
         if (cells == 0) continue;
-        const Rect cell = item.PatternRect(cells - 1);
+        const auto left = static_cast<int>(grid.Left(cells - 1));
+        const auto top = static_cast<int>(grid.Top(cells - 1));
+        const Rect cell{left, top, left + grid.CellWidth, top + grid.CellHeight};
         if (cell.Empty()) continue;
         // A few bytes of RLE can ask for 64 MiB of pixels: allowed, but slow to fuzz.
         const Graphic& g = *item.Picture;

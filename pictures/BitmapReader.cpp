@@ -34,14 +34,15 @@ std::unique_ptr<TBitmap> ReadBitmap(bytes::ByteReader& reader, const std::shared
     const unsigned bits = header.BitCount;
     if (!BitCountAllowed(bits)) throw ReadError(kBitmapInvalid);
     const std::uint32_t compression = header.Compression;
-    const bool ok = compression == 0 || (compression == 1 && bits == 8) || (compression == 2 && bits == 4) ||
-                    (compression == 3 && (bits == 16 || bits == 32));
+    const bool ok = compression == BI_RGB || (compression == BI_RLE8 && bits == 8) ||
+                    (compression == BI_RLE4 && bits == 4) ||
+                    (compression == BI_BITFIELDS && (bits == 16 || bits == 32));
     if (!ok) throw ReadError(kBitmapInvalid);  // also JPEG and PNG inside a bitmap
     // OS/2's compression 3 is Huffman 1D, not bit fields; it is not decoded.
-    if (header.Os2 && compression == 3) throw ReadError(kBitmapInvalid);
+    if (header.Os2 && compression == BI_BITFIELDS) throw ReadError(kBitmapInvalid);
 
     std::uint32_t masks[4] = {header.RedMask, header.GreenMask, header.BlueMask, header.AlphaMask};
-    if (compression == 3 && !header.HeaderMasks) {
+    if (compression == BI_BITFIELDS && !header.HeaderMasks) {
         masks[0] = file.U32();
         masks[1] = file.U32();
         masks[2] = file.U32();
@@ -55,7 +56,7 @@ std::unique_ptr<TBitmap> ReadBitmap(bytes::ByteReader& reader, const std::shared
     const bool topDown = height < 0;
     if (topDown) height = -height;
     if (header.Width < 0) throw ReadError(kBitmapInvalid);
-    if (topDown && compression != 0 && compression != 3) throw ReadError(kBitmapInvalid);
+    if (topDown && compression != BI_RGB && compression != BI_BITFIELDS) throw ReadError(kBitmapInvalid);
 
     // The image-size field is often wrong for uncompressed bitmaps; the rows
     // are what counts. RLE codes run to it, or to the end of the file.
@@ -64,13 +65,13 @@ std::unique_ptr<TBitmap> ReadBitmap(bytes::ByteReader& reader, const std::shared
                           .BitCount = bits,
                           .TopDown = topDown,
                           .ShortRowsMessage = kBitmapInvalid};
-    if (compression == 1 || compression == 2) {
-        layout.Compression = compression == 1 ? DibCompression::Rle8 : DibCompression::Rle4;
+    if (compression == BI_RLE8 || compression == BI_RLE4) {
+        layout.Compression = compression == BI_RLE8 ? DibCompression::Rle8 : DibCompression::Rle4;
         layout.CodeBytes =
             header.ImageSize != 0 ? std::min<std::size_t>(header.ImageSize, file.Remaining()) : file.Remaining();
     }
     ReadBmpPixels(file, layout, pixels, owner);
-    if (compression == 3) {
+    if (compression == BI_BITFIELDS) {
         pixels.SetFields(CheckedField(masks[0], bits), CheckedField(masks[1], bits), CheckedField(masks[2], bits),
                          CheckedField(masks[3], bits));
     }

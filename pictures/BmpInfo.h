@@ -14,13 +14,21 @@
 
 namespace zt::pictures {
 
+// The info header's compression field, under the BMP format's own names.
+inline constexpr std::uint32_t BI_RGB = 0;
+inline constexpr std::uint32_t BI_RLE8 = 1;
+inline constexpr std::uint32_t BI_RLE4 = 2;
+inline constexpr std::uint32_t BI_BITFIELDS = 3;
+inline constexpr std::uint32_t BI_JPEG = 4;
+inline constexpr std::uint32_t BI_PNG = 5;
+
 struct BmpInfoHeader {
     std::uint32_t Size = 0;
     std::int64_t Width = 0;
     std::int64_t Height = 0;
     std::uint16_t Planes = 1;
     std::uint16_t BitCount = 0;
-    std::uint32_t Compression = 0;
+    std::uint32_t Compression = BI_RGB;
     std::uint32_t ImageSize = 0;
     std::uint32_t ColorsUsed = 0;
     bool Os2 = false;          // an OS/2 2.x form: compression 3 and 4 mean Huffman and RLE24

@@ -345,7 +345,7 @@ std::unique_ptr<TDIBImage> ReadDib(bytes::ByteReader& reader, const std::shared_
     // Only the widths of the masks count; the fields are packed from bit 0.
     unsigned redWidth = 8, greenWidth = 8, blueWidth = 8;
     if (bitCount == 16) redWidth = greenWidth = blueWidth = 5;
-    if (compression == 3) {
+    if (compression == BI_BITFIELDS) {
         redWidth = FieldFromMask(reader.U32()).Width;
         greenWidth = FieldFromMask(reader.U32()).Width;
         blueWidth = FieldFromMask(reader.U32()).Width;
@@ -361,9 +361,10 @@ std::unique_ptr<TDIBImage> ReadDib(bytes::ByteReader& reader, const std::shared_
     const bool is888 = redWidth == 8 && greenWidth == 8 && blueWidth == 8;
     if (bitCount == 16 ? !(is555 || is565) : !is888) throw ReadError(kPixelFormatInvalid);
 
-    if (compression > 3) throw ReadError(kDibInvalid);
+    if (compression > BI_BITFIELDS) throw ReadError(kDibInvalid);
     // The format has RLE8 for 8 bits and RLE4 for 4 bits only.
-    if ((compression == 1 && bitCount != 8) || (compression == 2 && bitCount != 4)) throw ReadError(kDibInvalid);
+    if ((compression == BI_RLE8 && bitCount != 8) || (compression == BI_RLE4 && bitCount != 4))
+        throw ReadError(kDibInvalid);
     if (width < 0) throw ReadError(kDibInvalid);
     const bool topDown = height < 0;
     if (topDown) height = -height;
@@ -371,8 +372,8 @@ std::unique_ptr<TDIBImage> ReadDib(bytes::ByteReader& reader, const std::shared_
     // Run-length data is drawn bottom-up whatever the sign of the height;
     // its codes are as many bytes as the image-size field says.
     BmpPixelLayout layout{.Width = width, .Height = height, .BitCount = bitCount, .TopDown = topDown};
-    if (compression == 1 || compression == 2) {
-        layout.Compression = compression == 1 ? DibCompression::Rle8 : DibCompression::Rle4;
+    if (compression == BI_RLE8 || compression == BI_RLE4) {
+        layout.Compression = compression == BI_RLE8 ? DibCompression::Rle8 : DibCompression::Rle4;
         layout.CodeBytes = header.ImageSize;
     }
     ReadBmpPixels(reader, layout, pixels, owner);

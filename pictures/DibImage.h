@@ -66,12 +66,7 @@ public:
     int BitCount() const { return bitCount_; }
     std::size_t Stride() const { return stride_; }
     DibCompression Compression() const { return compression_; }
-    ChannelField Red() const { return red_; }
-    ChannelField Green() const { return green_; }
-    ChannelField Blue() const { return blue_; }
     ChannelField Alpha() const { return alpha_; }
-    // Palette entry as 0xFFRRGGBB; entries never set are black.
-    std::uint32_t PaletteColor(int index) const { return palette_[static_cast<std::size_t>(index) & 255]; }
     // True while RLE codes wait to be expanded.
     bool Encoded() const { return !rleCodes_.empty() && !expanded_; }
     // True when the rows are a view into the caller's bytes.

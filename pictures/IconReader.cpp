@@ -134,7 +134,7 @@ std::unique_ptr<TIcon> ReadIcon(bytes::ByteReader& reader, const std::shared_ptr
     const BmpInfoHeader header = ReadBmpInfoHeader(image, BmpForms::Any, kIconInvalid);
     const unsigned bits = header.BitCount;
     if (!BitCountAllowed(bits)) throw ReadError(kIconInvalid);
-    if (header.Compression != 0) throw ReadError(kIconInvalid);
+    if (header.Compression != BI_RGB) throw ReadError(kIconInvalid);
     auto pixels = std::make_unique<DibPixels>();
     ReadBmpColorTable(image, header, *pixels, ColorOverflow::Refuse, kIconInvalid);
     const std::int64_t width = header.Width;

@@ -385,19 +385,19 @@ private:
 
 }  // namespace
 
-void TPictureCollection::ReadLibraryStream(const ByteBlock& stream) {
+void TPictureCollection::LoadFromLibraryBytes(const ByteBlock& file) {
     fileBytes_ = 0;
     fileMark_ = {};
-    ReadLibraryStream(stream, kMaxLibraryMemory);
+    LoadFromLibraryBytes(file, kMaxLibraryMemory);
 }
 
-void TPictureCollection::ReadLibraryStream(const ByteBlock& stream, std::uint64_t memoryBudget) {
+void TPictureCollection::LoadFromLibraryBytes(const ByteBlock& file, std::uint64_t memoryBudget) {
     Clear();
     memorySpent_ = 0;
-    const std::optional<std::size_t> start = LibraryStreamOffset(stream.Bytes);
+    const std::optional<std::size_t> start = LibraryStreamOffset(file.Bytes);
     if (!start) throw ReadError(kInvalidStreamFormat);
 
-    LibraryStreamReader reader(*this, stream.Bytes.subspan(*start), stream.Owner, memoryBudget, memorySpent_);
+    LibraryStreamReader reader(*this, file.Bytes.subspan(*start), file.Owner, memoryBudget, memorySpent_);
     reader.ReadRoot();
     ++completedReads_;
 }
@@ -413,7 +413,7 @@ void TPictureCollection::LoadFromLibraryFile(const std::string& path) {
     const ByteBlock bytes = file.Read();
     fileBytes_ = bytes.Bytes.size();
     fileMark_ = MarkOf(bytes.Bytes);
-    ReadLibraryStream(bytes, kMaxLibraryMemory);
+    LoadFromLibraryBytes(bytes, kMaxLibraryMemory);
 }
 
 LoadTilesResult LoadTileLibrary(TPictureCollection& list, const std::string& path) {
@@ -441,7 +441,7 @@ bool LoadTwinLibrary(TPictureCollection& twin, const TPictureCollection& library
         if (file.Size() > fileLeft) return false;
         const ByteBlock bytes = file.Read(static_cast<std::size_t>(fileLeft));
         if (TwinMarkIn(bytes.Bytes) != library.FileMark()) return false;
-        twin.ReadLibraryStream(bytes, kMaxLibraryMemory - std::min(library.MemorySpent(), kMaxLibraryMemory));
+        twin.LoadFromLibraryBytes(bytes, kMaxLibraryMemory - std::min(library.MemorySpent(), kMaxLibraryMemory));
     } catch (const ReadError&) {
         twin.Clear();
         return false;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture library reader: the component stream whose root holds the
-// picture list. TPictureCollection::ReadLibraryStream and
+// picture list. TPictureCollection::LoadFromLibraryBytes and
 // LoadFromLibraryFile (declared in PictureCollection.h) are its entries, and
 // LoadTileLibrary the game's.
 #include <cstddef>

@@ -67,15 +67,6 @@ PatternGrid TPictureCollectionItem::Grid() const {
 
 int TPictureCollectionItem::PatternCount() const { return Grid().Count(); }
 
-Rect TPictureCollectionItem::PatternRect(int k) const {
-    const PatternGrid g = Grid();
-    if (k < 0 || k >= g.Count()) return {};
-    const std::int64_t left = g.Left(k);
-    const std::int64_t top = g.Top(k);
-    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + g.CellWidth),
-            static_cast<int>(top + g.CellHeight)};
-}
-
 TPictureCollection::TPictureCollection() : generation_(nextGeneration++) {}
 TPictureCollection::~TPictureCollection() = default;
 

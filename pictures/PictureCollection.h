@@ -58,7 +58,6 @@ public:
     int CellWidth() const;
     int CellHeight() const;
     int PatternCount() const;
-    Rect PatternRect(int k) const;
     // The cells of the picture as it is now; every cell lies inside it.
     PatternGrid Grid() const;
 
@@ -96,18 +95,19 @@ public:
 
     std::array<std::uint8_t, 1024> ColorTable{};
 
-    // Replace the contents with a picture library. LoadFromLibraryFile throws
-    // FileOpenError when the file cannot be opened (the list is untouched),
+    // Replace the contents with a picture library: the file at path, or a
+    // whole file's bytes (its resource header and the stream). LoadFromLibraryFile
+    // throws FileOpenError when the file cannot be opened (the list is untouched),
     // both throw ReadError when the library is damaged (items read so far stay).
     // Both are the library reader's, in LibraryReader.cpp.
     void LoadFromLibraryFile(const std::string& path);
-    void ReadLibraryStream(const ByteBlock& stream);
+    void LoadFromLibraryBytes(const ByteBlock& file);
     // The same within memoryBudget bytes, for a library's twin, which gets
     // what its library left.
-    void ReadLibraryStream(const ByteBlock& stream, std::uint64_t memoryBudget);
+    void LoadFromLibraryBytes(const ByteBlock& file, std::uint64_t memoryBudget);
 
     // Of the last library read: the bytes of its file that may be held (0
-    // for a stream), the memory counted against its budget, and the mark a
+    // for bytes given), the memory counted against its budget, and the mark a
     // twin of its file would carry.
     std::uint64_t FileBytes() const { return fileBytes_; }
     std::uint64_t MemorySpent() const { return memorySpent_; }

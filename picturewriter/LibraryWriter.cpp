@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "bytes/ByteWriter.h"
+#include "pictures/BmpInfo.h"
 #include "pictures/DibImage.h"
 #include "pictures/LibraryFile.h"
 #include "pictures/StreamTags.h"
@@ -68,12 +69,39 @@ void DibHeader(bytes::ByteWriter& out, int width, int height, int bitCount, std:
     out.I32(height);
     out.U16(1);
     out.U16(static_cast<std::uint16_t>(bitCount));
-    out.U32(0);  // no compression
+    out.U32(BI_RGB);
     out.U32(imageSize);
     out.U32(0);
     out.U32(0);
     out.U32(0);  // colours used: all 2^bitCount entries follow
     out.U32(0);
+}
+
+// A TDIB block: the header, palette as the colour table (8 bits only; short
+// of 256 entries, black), then the rows bottom row first, writeRow(y, dst)
+// filling row y (counted from the top).
+template <class WriteRow>
+std::vector<std::uint8_t> DibBlock(int width, int height, int bitCount, std::span<const std::uint32_t> palette,
+                                   WriteRow writeRow) {
+    const std::uint32_t stride = Stride(width, bitCount);
+    const std::uint32_t imageSize = stride * static_cast<std::uint32_t>(height);
+    const std::size_t tableSize = bitCount == 8 ? 1024 : 0;
+    bytes::ByteWriter out;
+    out.bytes.reserve(5 + 40 + tableSize + imageSize);
+    DibHeader(out, width, height, bitCount, imageSize);
+    for (std::size_t i = 0; i < tableSize / 4; ++i) {
+        const std::uint32_t c = i < palette.size() ? palette[i] : 0;
+        out.U8(static_cast<std::uint8_t>(c));        // blue
+        out.U8(static_cast<std::uint8_t>(c >> 8));   // green
+        out.U8(static_cast<std::uint8_t>(c >> 16));  // red
+        out.U8(0);
+    }
+    std::vector<std::uint8_t>& data = out.bytes;
+    const std::size_t pixelsAt = data.size();
+    data.resize(pixelsAt + imageSize, 0);
+    for (int y = 0; y < height; ++y)
+        writeRow(y, data.data() + pixelsAt + static_cast<std::size_t>(height - 1 - y) * stride);
+    return std::move(out.bytes);
 }
 
 }  // namespace
@@ -118,27 +146,10 @@ std::vector<std::uint8_t> EncodeDib8Block(int width, int height, std::span<const
                                           std::span<const std::uint32_t> palette) {
     CheckSize(width, height, indices.size());
     if (palette.size() > 256) throw std::invalid_argument("more than 256 palette colours");
-    const std::uint32_t stride = Stride(width, 8);
-    const std::uint32_t imageSize = stride * static_cast<std::uint32_t>(height);
-    bytes::ByteWriter out;
-    out.bytes.reserve(5 + 40 + 1024 + imageSize);
-    DibHeader(out, width, height, 8, imageSize);
-    std::vector<std::uint8_t>& data = out.bytes;
-    for (std::size_t i = 0; i < 256; ++i) {
-        const std::uint32_t c = i < palette.size() ? palette[i] : 0;
-        out.U8(static_cast<std::uint8_t>(c));        // blue
-        out.U8(static_cast<std::uint8_t>(c >> 8));   // green
-        out.U8(static_cast<std::uint8_t>(c >> 16));  // red
-        out.U8(0);
-    }
-    const std::size_t pixelsAt = data.size();
-    data.resize(pixelsAt + imageSize, 0);
-    for (int y = 0; y < height; ++y) {
+    return DibBlock(width, height, 8, palette, [&](int y, std::uint8_t* dst) {
         const std::uint8_t* src = indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        std::uint8_t* dst = data.data() + pixelsAt + static_cast<std::size_t>(height - 1 - y) * stride;
         if (width > 0) std::memcpy(dst, src, static_cast<std::size_t>(width));
-    }
-    return std::move(out.bytes);
+    });
 }
 
 std::vector<std::uint8_t> EncodeDibBlock(int width, int height, std::span<const std::uint32_t> pixels) {
@@ -171,24 +182,14 @@ std::vector<std::uint8_t> EncodeDibBlock(int width, int height, std::span<const 
     }
     if (fits) return EncodeDib8Block(width, height, indices, palette);
 
-    const std::uint32_t stride = Stride(width, 24);
-    const std::uint32_t imageSize = stride * static_cast<std::uint32_t>(height);
-    bytes::ByteWriter out;
-    out.bytes.reserve(5 + 40 + imageSize);
-    DibHeader(out, width, height, 24, imageSize);
-    std::vector<std::uint8_t>& data = out.bytes;
-    const std::size_t pixelsAt = data.size();
-    data.resize(pixelsAt + imageSize, 0);
-    for (int y = 0; y < height; ++y) {
+    return DibBlock(width, height, 24, {}, [&](int y, std::uint8_t* dst) {
         const std::uint32_t* src = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        std::uint8_t* dst = data.data() + pixelsAt + static_cast<std::size_t>(height - 1 - y) * stride;
         for (int x = 0; x < width; ++x) {
             dst[3 * x] = static_cast<std::uint8_t>(src[x]);
             dst[3 * x + 1] = static_cast<std::uint8_t>(src[x] >> 8);
             dst[3 * x + 2] = static_cast<std::uint8_t>(src[x] >> 16);
         }
-    }
-    return std::move(out.bytes);
+    });
 }
 
 void MarkAsTwinOf(std::vector<std::uint8_t>& twin, std::span<const std::uint8_t> library) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Writing picture libraries and TDIB picture blocks: what dxgtool pack
-// produces, and what tests and benchmarks build their libraries with. Part
-// of the pictures subsystem, but a library of its own that the game does
-// not link.
+// Writing picture libraries and TDIB picture blocks: what photos/ packs tile
+// sets with (dxgtool pack, the game's photo import), and what tests and
+// benchmarks build their libraries with. Part of the pictures subsystem, but
+// a library of its own: only what writes libraries links it.
 #include <cstdint>
 #include <span>
 #include <string>

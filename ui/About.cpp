@@ -38,12 +38,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(tr("О программе..."
     Image1->setGeometry(Panel1->contentsRect());
     Image1->setAccessibleName(tr("Картинка игры Zantrope"));
 
-    Label1 = new QLabel(tr("Игра 1. Zantrope"), this);
-    Label1->setGeometry(264, 8, 233, 25);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont title = DialogFont(10);
-    title.setBold(true);
-    Label1->setFont(title);
+    Label1 = MakeTitleLabel(this, tr("Игра 1. Zantrope"), 264, 8, 233, 25);
 
     Label3 = MakeLabel(this, tr("Код: Zantrope team"), 256, 64, 95, 13);
     WebLabel2 = MakeWebLabel(this, tr("(связаться с автором)"), QStringLiteral("code@zantrope.example.org"), lnMailto,

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "ui/Accessibility.h"
 #include "ui/Dialogs.h"
 #include "ui/PngResource.h"
 
@@ -34,11 +35,6 @@ void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vect
 void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vector<records::LoadProblem>& problems) {
     for (const records::LoadProblem& problem : problems)
         boxes.ShowError(parent, QCoreApplication::applicationName(), WithFullStop(ShownProblem(problem)));
-}
-
-void InitApplication() {
-    InitApplicationTitle();
-    InitApplicationIcon();
 }
 
 void InitApplicationTitle() { QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle)); }
@@ -74,6 +70,7 @@ void Forms::Destroy() {
 }
 
 Forms CreateForms(records::Session& session, MainOptions options) {
+    InstallAccessibility();
     Forms forms;
     forms.dialogs = std::make_unique<DialogSet>();
     forms.main = std::make_unique<TfrmMain>(session, *forms.dialogs, std::move(options));

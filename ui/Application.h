@@ -33,9 +33,7 @@ QString ShownProblem(const records::LoadProblem& problem);
 void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vector<std::string>& messages);
 void ShowApplicationErrors(MessageBoxes& boxes, QWidget* parent, const std::vector<records::LoadProblem>& problems);
 
-// Application-wide settings made once at program start: title and icon.
-void InitApplication();
-// The same in two steps, as the program takes them: the title at start, the
+// Application-wide settings made once per program: the title at start, the
 // icon once the first frame is on screen (its sizes cost about 2 ms that the
 // first frame need not wait for).
 void InitApplicationTitle();

@@ -7,7 +7,6 @@
 #include <QStyledItemDelegate>
 
 #include "text/Cp1251.h"
-#include "ui/ListAccessible.h"
 
 namespace zt::ui {
 
@@ -52,7 +51,6 @@ TfrmBest::TfrmBest(QWidget* parent) : DialogForm(tr("Лучшие игроки..
     lblNomination = MakeLabel(this, QString(), 160, 8, 160, 13);
     Label2 = MakeLabel(this, tr("Имя"), 8, 32, 22, 13);
     Label3 = MakeLabel(this, tr("Число ходов"), 256, 32, 64, 13);
-    InstallListAccessible();
     lstBest = new QListWidget(this);
     lstBest->setGeometry(8, 48, 313, 193);
     lstBest->setFont(FixedFont(8));

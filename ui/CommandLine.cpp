@@ -85,16 +85,26 @@ std::optional<Language> LanguageOption(std::string_view arg) {
     return std::nullopt;
 }
 
-// One pass for both readers: the outcome that ends the program, or what the
-// start is asked to do.
-std::optional<CommandLineOutcome> Read(const std::vector<std::string>& args, StartRequest& start) {
+// The outcome that ends the program, or nullopt with what the run asks in line.
+std::optional<CommandLineOutcome> Read(const std::vector<std::string>& args, CommandLine& line) {
+    StartRequest& start = line.Start;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") return CommandLineOutcome{0, kHelp, {}};
         if (arg == "--version") return CommandLineOutcome{0, std::string("zantrope ") + ZT_VERSION + "\n", {}};
-        if (arg == "--fullscreen" || ZoomOption(arg)) continue;
+        if (arg == "--fullscreen") {
+            line.Window.FullScreen = true;
+            continue;
+        }
+        if (const std::optional<int> percent = ZoomOption(arg)) {
+            line.Window.ZoomPercent = percent;
+            continue;
+        }
         if (arg.starts_with("--zoom")) return UsageError("'" + arg + "': the zoom is --zoom=PERCENT, 100 to 1000");
-        if (LanguageOption(arg)) continue;
+        if (const std::optional<Language> language = LanguageOption(arg)) {
+            line.ForcedLanguage = language;
+            continue;
+        }
         if (arg.starts_with("--language"))
             return UsageError("'" + arg + "': the language is --language=ru or --language=en");
         if (const auto preset = std::find(kPresets.begin(), kPresets.end(), arg); preset != kPresets.end()) {
@@ -127,49 +137,26 @@ std::optional<CommandLineOutcome> Read(const std::vector<std::string>& args, Sta
 
 }  // namespace
 
-std::optional<CommandLineOutcome> ReadCommandLine(const std::vector<std::string>& args) {
-    StartRequest start;
-    return Read(args, start);
-}
+Language CommandLine::StartLanguage() const { return ForcedLanguage.value_or(DesktopLanguage()); }
 
-StartRequest ReadStartRequest(const std::vector<std::string>& args) {
-    StartRequest start;
-    if (Read(args, start)) return {};
-    return start;
-}
-
-std::optional<int> HandleCommandLine(int argc, char** argv) {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    const std::optional<CommandLineOutcome> outcome = ReadCommandLine(args);
-    if (!outcome) return std::nullopt;
-    std::fputs(outcome->Out.c_str(), stdout);
-    std::fputs(outcome->Err.c_str(), stderr);
-    return outcome->ExitCode;
-}
-
-WindowChoice ReadWindowChoice(const std::vector<std::string>& args) {
-    WindowChoice choice;
-    for (const std::string& arg : args) {
-        if (arg == "--fullscreen") choice.FullScreen = true;
-        if (const std::optional<int> zoom = ZoomOption(arg)) choice.Zoom = zoom;
+CommandLine ReadCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    if (std::optional<CommandLineOutcome> exit = Read(args, line)) {
+        CommandLine ends;
+        ends.Exit = std::move(exit);
+        return ends;
     }
-    return choice;
+    return line;
 }
 
-std::optional<Language> ReadLanguageChoice(const std::vector<std::string>& args) {
-    std::optional<Language> choice;
-    for (const std::string& arg : args)
-        if (const std::optional<Language> language = LanguageOption(arg)) choice = language;
-    return choice;
+CommandLine ReadCommandLine(int argc, char** argv) {
+    return ReadCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
 }
 
-Language StartLanguage(const std::vector<std::string>& args) {
-    return ReadLanguageChoice(args).value_or(DesktopLanguage());
-}
-
-WindowChoice ReadWindowChoice(int argc, char** argv) {
-    return ReadWindowChoice(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+int PrintOutcome(const CommandLineOutcome& outcome) {
+    std::fputs(outcome.Out.c_str(), stdout);
+    std::fputs(outcome.Err.c_str(), stderr);
+    return outcome.ExitCode;
 }
 
 }  // namespace zt::ui

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's own command line, looked at before the application object
+// The game's own command line, read once before the application object
 // exists, so that --help and --version need no display. Qt's own options
 // (-platform, -style, ...) pass through untouched for Qt to read.
 #include <optional>
@@ -11,19 +11,13 @@
 
 namespace zt::ui {
 
+// Texts to print and the code to exit with: 0 for --help and --version, 2
+// for anything the game and Qt do not take.
 struct CommandLineOutcome {
     int ExitCode = 0;
     std::string Out;  // for standard output
     std::string Err;  // for standard error
 };
-
-// nullopt: start the game. Otherwise print the texts and exit with the code:
-// 0 for --help and --version, 2 for anything the game and Qt do not take.
-std::optional<CommandLineOutcome> ReadCommandLine(const std::vector<std::string>& args);
-
-// The same over main's arguments; prints and returns the exit code, or
-// nullopt to go on.
-std::optional<int> HandleCommandLine(int argc, char** argv);
 
 // What a command line that starts the game asks of the start: a preset board
 // (--small, --medium, --large, as the desktop entry's actions give them) and
@@ -32,21 +26,32 @@ struct StartRequest {
     int Preset = -1;  // 0 small, 1 medium, 2 large; -1 none
     std::string Library;
 };
-StartRequest ReadStartRequest(const std::vector<std::string>& args);
 
 // The window's size for this run (--zoom=PERCENT, --fullscreen); nullopt
-// leaves it to the settings. For arguments ReadCommandLine let through.
+// leaves it to the settings.
 struct WindowChoice {
-    std::optional<int> Zoom;
+    std::optional<int> ZoomPercent;
     std::optional<bool> FullScreen;
 };
-WindowChoice ReadWindowChoice(const std::vector<std::string>& args);
-WindowChoice ReadWindowChoice(int argc, char** argv);
 
-// The language forced for this run (--language=ru|en; the last one counts),
-// nullopt to follow the desktop. For arguments ReadCommandLine let through.
-std::optional<Language> ReadLanguageChoice(const std::vector<std::string>& args);
-// The language of this run: the one forced, else the desktop's.
-Language StartLanguage(const std::vector<std::string>& args);
+// One run's command line. Of repeated options the last one counts.
+struct CommandLine {
+    // Set: the game does not start (print, exit) and the rest stays empty.
+    std::optional<CommandLineOutcome> Exit;
+    StartRequest Start;
+    WindowChoice Window;
+    // --language=ru|en; nullopt follows the desktop.
+    std::optional<Language> ForcedLanguage;
+
+    // The language of this run: the one forced, else the desktop's.
+    Language StartLanguage() const;
+};
+
+CommandLine ReadCommandLine(const std::vector<std::string>& args);
+// The same over main's arguments.
+CommandLine ReadCommandLine(int argc, char** argv);
+
+// Prints the outcome's texts; returns its exit code.
+int PrintOutcome(const CommandLineOutcome& outcome);
 
 }  // namespace zt::ui

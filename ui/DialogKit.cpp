@@ -60,6 +60,16 @@ QLabel* DialogForm::MakeLabel(QWidget* parent, const QString& text, int x, int y
     return label;
 }
 
+QLabel* DialogForm::MakeTitleLabel(QWidget* parent, const QString& text, int x, int y, int width, int height) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(x, y, width, height);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont title = DialogFont(10);
+    title.setBold(true);
+    label->setFont(title);
+    return label;
+}
+
 QPushButton* DialogForm::MakeOkButton(QWidget* parent, int x, int y) {
     auto* button = new QPushButton(QStringLiteral("OK"), parent);
     glyphs_.emplace_back(button, QStyle::SP_DialogOkButton);

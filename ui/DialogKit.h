@@ -41,6 +41,8 @@ public:
 
     // Text label at x,y, as the forms place them; it grows to its text.
     QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height);
+    // A dialog's heading: bold 10 points, centred in its fixed rectangle.
+    QLabel* MakeTitleLabel(QWidget* parent, const QString& text, int x, int y, int width, int height);
 
 protected:
     // label grows to its text (never below width) at every showing, as its

@@ -34,7 +34,6 @@ public:
     DialogSet();
     ~DialogSet();
     Dialogs& Get();
-    bool Made() const { return dialogs_ != nullptr; }
 
 private:
     std::unique_ptr<Dialogs> dialogs_;

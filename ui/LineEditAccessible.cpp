@@ -214,12 +214,12 @@ private:
     }
 };
 
-QAccessibleInterface* LineEditFactory(const QString&, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* LineEditAccessibleFactory(const QString&, QObject* object) {
     auto* edit = qobject_cast<QLineEdit*>(object);
     return edit != nullptr ? new LineEditAccessible(edit) : nullptr;
 }
-
-}  // namespace
 
 TextSpan TextUnit(const QString& text, int offset, QAccessible::TextBoundaryType boundary, TextSide side) {
     const int length = static_cast<int>(text.size());
@@ -306,9 +306,8 @@ bool TextRangeGuard::handleMessage(const QDBusMessage& message, const QDBusConne
     return adaptor_->handleMessage(message, connection);
 }
 
-void InstallLineEditAccessible() {
+void InstallTextRangeGuard() {
     static const bool installed = [] {
-        QAccessible::installFactory(LineEditFactory);
         static GuardWhenActive observer;
         QAccessible::installActivationObserver(&observer);
         if (QAccessible::isActive()) observer.accessibilityActiveChanged(true);

@@ -26,10 +26,12 @@ enum class TextSide { Before, At, After };
 // their own.
 TextSpan TextUnit(const QString& text, int offset, QAccessible::TextBoundaryType boundary, TextSide side);
 
-// Makes every QLineEdit of the program read through TextUnit, and puts a
-// TextRangeGuard before Qt's accessibility bus adaptor once a screen reader
-// turns accessibility on; once per program, before the first query.
-void InstallLineEditAccessible();
+// The interface of a QLineEdit, reading through TextUnit; nullptr for any
+// other object (InstallAccessibility installs it).
+QAccessibleInterface* LineEditAccessibleFactory(const QString& className, QObject* object);
+// Puts a TextRangeGuard before Qt's accessibility bus adaptor once a screen
+// reader turns accessibility on (InstallAccessibility calls it once).
+void InstallTextRangeGuard();
 
 // Qt's adaptor on the accessibility bus answers GetRangeExtents by asking
 // for the rectangle of every offset from start to end, end included: for a

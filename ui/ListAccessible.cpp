@@ -121,23 +121,15 @@ public:
     }
 };
 
-QAccessibleInterface* ListFactory(const QString&, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* ListAccessibleFactory(const QString&, QObject* object) {
     auto* list = qobject_cast<QListWidget*>(object);
     if (list == nullptr) return nullptr;
     // Asked for only by assistive technology: nothing changes without it.
     static FocusedRowTeller teller;
     list->installEventFilter(&teller);
     return new ListAccessible(list);
-}
-
-}  // namespace
-
-void InstallListAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(ListFactory);
-        return true;
-    }();
-    (void)installed;
 }
 
 }  // namespace zt::ui

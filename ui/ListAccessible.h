@@ -4,10 +4,13 @@
 // so a list never pointed back to the label that names it. This one is a
 // widget's interface, with the buddy label's relation Qt gives every widget,
 // and one row object per line.
+#include <QAccessibleInterface>
+#include <QString>
+
 namespace zt::ui {
 
-// Makes every QListWidget of the program read through it; once per program,
-// before the first query.
-void InstallListAccessible();
+// The interface of a QListWidget, nullptr for any other object
+// (InstallAccessibility installs it).
+QAccessibleInterface* ListAccessibleFactory(const QString& className, QObject* object);
 
 }  // namespace zt::ui

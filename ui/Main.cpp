@@ -25,7 +25,6 @@
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
 #include "ui/Language.h"
-#include "ui/LineEditAccessible.h"
 #include "ui/PhotoImport.h"
 #include "ui/SpinEdit.h"
 #include "ui/StartTiles.h"
@@ -65,8 +64,6 @@ TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions op
     if (options_.PhotoSetsFolder.empty()) options_.PhotoSetsFolder = records::DataFolder();
 
     setWindowTitle(QString::fromUtf8(kMainCaption));
-    InstallBoardAccessible();
-    InstallLineEditAccessible();
     DXDraw = new DrawSurface(this);
     DXDraw->setFixedSize(game::kSurfaceWidth, game::kSurfaceHeight);
     setCentralWidget(DXDraw);
@@ -180,7 +177,7 @@ void TfrmMain::ReadBuiltInLibrary(const QString& path, pictures::TPictureCollect
     }
     pictures::ByteBlock block{view, bytes};
     try {
-        list.ReadLibraryStream(block);
+        list.LoadFromLibraryBytes(block);
     } catch (const std::exception& e) {
         ShowApplicationError(QString::fromUtf8(e.what()));
     }
@@ -194,7 +191,7 @@ void TfrmMain::CentreOnScreen() {
     move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 
-void TfrmMain::SetZoom(int percent) {
+void TfrmMain::SetZoomPercent(int percent) {
     if (fullScreen_) return;
     const QScreen* screen = this->screen();
     if (screen == nullptr) return;
@@ -244,9 +241,9 @@ void TfrmMain::SetFullScreen(bool on) {
     }
 }
 
-void TfrmMain::StartView(std::optional<int> zoom, std::optional<bool> fullScreen) {
+void TfrmMain::StartView(std::optional<int> zoomPercent, std::optional<bool> fullScreen) {
     const records::Settings& settings = session_.CurrentSettings();
-    SetZoom(zoom.value_or(settings.Zoom));
+    SetZoomPercent(zoomPercent.value_or(settings.Zoom));
     SetFullScreen(fullScreen.value_or(settings.FullScreen));
 }
 
@@ -284,7 +281,7 @@ bool TfrmMain::WindowKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     }
     // Full screen already shows the board as large as it goes.
     if (fullScreen_) return true;
-    SetZoom(wanted);
+    SetZoomPercent(wanted);
     session_.CurrentSettings().Zoom = zoom_;
     return true;
 }

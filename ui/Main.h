@@ -43,7 +43,8 @@ struct MainOptions {
     bool TimerEnabled = true;     // tests drive the frames themselves
 };
 
-// The window's controls, for tests that click and look.
+// The window's controls, for what works the window from outside: main()'s
+// first-frame watch, the start's request and tests that click and look.
 struct MainControls {
     DrawSurface* DXDraw;
     QMenuBar* MainMenu1;
@@ -115,14 +116,13 @@ public:
     // The window's size: the board at percent of 640 x 480, the largest step
     // up to it that the screen's free area takes; the window keeps its centre
     // and stays on screen. Nothing changes in full screen.
-    void SetZoom(int percent);
+    void SetZoomPercent(int percent);
     // The zoom of the window (that it will have again after full screen).
-    int Zoom() const { return zoom_; }
+    int ZoomPercent() const { return zoom_; }
     // Full screen: the board as large as fits, centred, the menu bar on top.
     void SetFullScreen(bool on);
-    bool FullScreen() const { return fullScreen_; }
     // The settings' zoom and full screen, or those of the command line.
-    void StartView(std::optional<int> zoom, std::optional<bool> fullScreen);
+    void StartView(std::optional<int> zoomPercent, std::optional<bool> fullScreen);
     // Ctrl+Plus (also Ctrl+= and the keypad's plus), Ctrl+Minus, Ctrl+0,
     // F11, and Escape in full screen; the choice goes to the settings.
     // False for any other key.

@@ -51,12 +51,7 @@ QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int x, int y, int
 }  // namespace
 
 TfrmRules::TfrmRules(QWidget* parent) : DialogForm(tr("Правила игры"), 396, 198, parent) {
-    Label1 = new QLabel(tr("Правила игры :"), this);
-    Label1->setGeometry(8, 8, 369, 25);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont title = DialogFont(10);
-    title.setBold(true);
-    Label1->setFont(title);
+    Label1 = MakeTitleLabel(this, tr("Правила игры :"), 8, 8, 369, 25);
 
     // One text split in the middle of a sentence; Label2 ends in a blank.
     Label2 = MakeWrappedLabel(this,

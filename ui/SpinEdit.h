@@ -32,8 +32,6 @@ public:
 
     QString Text() const;
     QLineEdit* Editor() const { return edit_; }
-    QToolButton* UpButton() const { return up_; }
-    QToolButton* DownButton() const { return down_; }
 
 signals:
     // Every change of the text: typed, set, stepped or corrected.

@@ -51,19 +51,11 @@ public:
     }
 };
 
-QAccessibleInterface* WebLabelFactory(const QString&, QObject* object) {
-    auto* label = qobject_cast<TWebLabel*>(object);
-    return label != nullptr ? new WebLabelAccessible(label) : nullptr;
-}
-
 }  // namespace
 
-void TWebLabel::InstallAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(WebLabelFactory);
-        return true;
-    }();
-    (void)installed;
+QAccessibleInterface* WebLabelAccessibleFactory(const QString&, QObject* object) {
+    auto* label = qobject_cast<TWebLabel*>(object);
+    return label != nullptr ? new WebLabelAccessible(label) : nullptr;
 }
 
 TWebLabel::TWebLabel(QWidget* parent) : TWebLabel(QString(), parent) {}
@@ -78,7 +70,6 @@ TWebLabel::TWebLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     SetUnderline(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    InstallAccessible();
 }
 
 void TWebLabel::SetUnderline(bool underline) {

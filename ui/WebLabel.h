@@ -3,6 +3,7 @@
 // TWebLabel: a label that opens its address with the desktop when clicked.
 // The keyboard reaches it with Tab (a click does not focus it) and opens it
 // with Space or Enter; screen readers see a link with a press action.
+#include <QAccessibleInterface>
 #include <QLabel>
 
 #include <cstdint>
@@ -50,9 +51,6 @@ public:
     void SetOpener(Opener opener) { opener_ = std::move(opener); }
     static void OpenWithDesktop(const QString& address);
 
-    // Once per program: links read as links by screen readers.
-    static void InstallAccessible();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -70,5 +68,9 @@ private:
     bool pressed_ = false;
     Opener opener_;
 };
+
+// The interface of a TWebLabel, read as a link; nullptr for any other object
+// (InstallAccessibility installs it).
+QAccessibleInterface* WebLabelAccessibleFactory(const QString& className, QObject* object);
 
 }  // namespace zt::ui

@@ -18,10 +18,10 @@
 #include "ui/surface/DrawSurface.h"
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> exitCode = zt::ui::HandleCommandLine(argc, argv)) return *exitCode;
+    const zt::ui::CommandLine commandLine = zt::ui::ReadCommandLine(argc, argv);
+    if (commandLine.Exit) return zt::ui::PrintOutcome(*commandLine.Exit);
     QApplication app(argc, argv);
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    zt::ui::UseLanguage(zt::ui::StartLanguage(args));
+    zt::ui::UseLanguage(commandLine.StartLanguage());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zt::ui::kApplicationId));
     zt::ui::InitApplicationTitle();
     zt::ui::QuitOnSessionEnd();
@@ -31,10 +31,9 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         zt::ui::Forms forms = zt::ui::CreateForms(session);
-        zt::ui::ApplyStartRequest(*forms.main, zt::ui::ReadStartRequest(args));
+        zt::ui::ApplyStartRequest(*forms.main, commandLine.Start);
         forms.main->CentreOnScreen();
-        const zt::ui::WindowChoice view = zt::ui::ReadWindowChoice(argc, argv);
-        forms.main->StartView(view.Zoom, view.FullScreen);
+        forms.main->StartView(commandLine.Window.ZoomPercent, commandLine.Window.FullScreen);
         zt::ui::DrawSurface* surface = forms.main->Controls().DXDraw;
         const auto drawn = [surface] { return !surface->BackSurface().isNull(); };
         // The icon's watch goes first, so it runs after the exit of a measurement.

@@ -272,7 +272,7 @@ TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         auto bytes = std::make_shared<QByteArray>(file.readAll());
         zt::pictures::TPictureCollection list;
-        list.ReadLibraryStream(
+        list.LoadFromLibraryBytes(
             {{reinterpret_cast<const std::uint8_t*>(bytes->constData()), size_t(bytes->size())}, bytes});
         ASSERT_EQ(list.Count(), 2);
         for (const char* picture : {"Game logo", "Game over"}) {

@@ -36,7 +36,6 @@ struct ShortRead {
     const char* what;
     std::size_t available;  // bytes left when the read is tried
     std::function<void(ByteReader&)> read;
-    std::size_t consumed = 0;  // bytes the failed read still took
 };
 
 void PrintTo(const ShortRead& c, std::ostream* os) { *os << c.what; }
@@ -52,8 +51,8 @@ TEST_P(ReadsPastTheEnd, FailAsTruncated) {
     ByteReader reader(data);
     reader.Skip(3);
     EXPECT_EQ(Failure([&] { c.read(reader); }), kTruncated);
-    EXPECT_EQ(reader.Position(), 3u + c.consumed);
-    EXPECT_EQ(reader.Remaining(), c.available - c.consumed);
+    EXPECT_EQ(reader.Position(), 3u);
+    EXPECT_EQ(reader.Remaining(), c.available);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, ReadsPastTheEnd,
@@ -63,8 +62,6 @@ INSTANTIATE_TEST_SUITE_P(Bytes, ReadsPastTheEnd,
                                            ShortRead{"I16", 1, [](ByteReader& r) { r.I16(); }},
                                            ShortRead{"U32", 3, [](ByteReader& r) { r.U32(); }},
                                            ShortRead{"I32", 3, [](ByteReader& r) { r.I32(); }},
-                                           // Two halves: the low one is read before the high one fails.
-                                           ShortRead{"U64", 7, [](ByteReader& r) { r.U64(); }, 4},
                                            ShortRead{"Bytes", 5, [](ByteReader& r) { r.Bytes(6); }},
                                            ShortRead{"Skip", 5, [](ByteReader& r) { r.Skip(6); }},
                                            // Counts whose sum with the position wraps round to
@@ -126,7 +123,6 @@ TEST(ByteWriter, RoundTripsThroughTheReader) {
         .U32(0xFFFFFFFFu)
         .I32(std::numeric_limits<std::int32_t>::min())
         .I32(std::numeric_limits<std::int32_t>::max());
-    w.U32(0x89ABCDEFu).U32(0x01234567u);  // one U64
     const std::size_t lengthAt = w.Size();
     w.U32(0);
     w.ShortString("").ShortString(std::string(255, 'x')).Raw("TPF0").Raw({7, 8}).Fill(3, 0x5A);
@@ -145,7 +141,6 @@ TEST(ByteWriter, RoundTripsThroughTheReader) {
     EXPECT_EQ(r.U32(), 0xFFFFFFFFu);
     EXPECT_EQ(r.I32(), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(r.I32(), std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(r.U64(), 0x0123456789ABCDEFu);
     EXPECT_EQ(r.U32(), 0xCAFEF00Du);
     EXPECT_EQ(r.U8(), 0);
     EXPECT_EQ(r.U8(), 255);

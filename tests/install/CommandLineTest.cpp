@@ -62,7 +62,7 @@ TEST(CommandLineTest, Outcomes) {
         std::string shown;
         for (const std::string& a : c.args) shown += a + " ";
         SCOPED_TRACE(shown);
-        const auto outcome = ReadCommandLine(c.args);
+        const auto outcome = ReadCommandLine(c.args).Exit;
         if (c.exitCode < 0) {
             EXPECT_FALSE(outcome.has_value());
             continue;
@@ -96,7 +96,7 @@ TEST(CommandLineTest, StartRequests) {
         {{"--help", "--large"}, -1, ""},  // the program does not start
     };
     for (const Request& c : cases) {
-        const StartRequest start = ReadStartRequest(c.args);
+        const StartRequest start = ReadCommandLine(c.args).Start;
         EXPECT_EQ(start.Preset, c.preset);
         EXPECT_EQ(start.Library, c.library);
     }
@@ -112,10 +112,12 @@ TEST(CommandLineTest, WindowChoice) {
         {{"-platform", "offscreen"}, std::nullopt, std::nullopt},
         {{"--zoom=250"}, 250, std::nullopt},
         {{"--fullscreen", "--zoom=125", "--zoom=150"}, 150, true},
+        {{"-style", "--zoom=200", "-title", "--fullscreen"}, std::nullopt, std::nullopt},  // values of Qt's
+        {{"--zoom=200", "--help"}, std::nullopt, std::nullopt},                            // no start
     };
     for (const auto& c : cases) {
-        const WindowChoice choice = ReadWindowChoice(c.args);
-        EXPECT_EQ(choice.Zoom, c.zoom);
+        const WindowChoice choice = ReadCommandLine(c.args).Window;
+        EXPECT_EQ(choice.ZoomPercent, c.zoom);
         EXPECT_EQ(choice.FullScreen, c.fullScreen);
     }
 }
@@ -131,7 +133,7 @@ TEST(CommandLineTest, LanguageChoice) {
         {{"--language=ru", "game.dxg"}, Language::Russian},
         {{"--language=ru", "--language=en"}, Language::English},  // the last one counts
     };
-    for (const auto& c : cases) EXPECT_EQ(ReadLanguageChoice(c.args), c.language);
+    for (const auto& c : cases) EXPECT_EQ(ReadCommandLine(c.args).ForcedLanguage, c.language);
 }
 
 }  // namespace

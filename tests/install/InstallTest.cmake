@@ -200,5 +200,6 @@ if(MODE STREQUAL "installed" AND uid STREQUAL "0")
                          "${root_home}/.local/share" "${root_home}/.local/share/zantrope")
 endif()
 
-file(CHMOD "${game_dir}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+file(CHMOD "${game_dir}"
+     PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 file(REMOVE_RECURSE "${work}")

@@ -31,7 +31,8 @@ foreach(pattern IN ITEMS "Package: zantrope\n" "Version: ${version}" "Section: g
 endforeach()
 
 execute_process(COMMAND dpkg-deb --contents "${debs}" OUTPUT_VARIABLE contents)
-foreach(file IN ITEMS ./usr/bin/zantrope ./usr/bin/dxgtool ./usr/share/zantrope/Zantrope.dxg ./usr/share/zantrope/Zantrope@2x.dxg
+foreach(file IN ITEMS ./usr/bin/zantrope ./usr/bin/dxgtool
+                      ./usr/share/zantrope/Zantrope.dxg ./usr/share/zantrope/Zantrope@2x.dxg
                       ./usr/share/applications/${APP_ID}.desktop ./usr/share/metainfo/${APP_ID}.metainfo.xml
                       ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
                       ./usr/share/icons/hicolor/48x48/apps/${APP_ID}.png

@@ -46,7 +46,8 @@ int Fail(const char* what) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    InitApplication();
+    InitApplicationTitle();
+    InitApplicationIcon();
     QuitOnSessionEnd();
     const QString afterWin = app.arguments().value(1).section(u'=', 1);
     std::printf("mode: %s\nsettings: %s\nrecords: %s\nlibrary: %s\n",

@@ -83,7 +83,7 @@ private slots:
         zt::testing::WriteTestLibrary(Path("elsewhere/stray.dxg").toStdString(), 30);
         TfrmMain& main = Start(Path("game/Quorvel.ini").toStdString(), Path("game/Quorvel.cnf").toStdString());
         QCOMPARE(main.Controls().TileImages->Count(), 20);
-        ApplyStartRequest(main, ReadStartRequest({"--medium", "stray.dxg"}));
+        ApplyStartRequest(main, ReadCommandLine({"--medium", "stray.dxg"}).Start);
         QCOMPARE(messages_->boxes, QStringList{});
         QCOMPARE(main.Controls().TileImages->Count(), 30);
         QCOMPARE(session_->CurrentSettings().LibName, Path("elsewhere/stray.dxg").toStdString());
@@ -93,7 +93,7 @@ private slots:
         // A library that is not there is reported as from the menu; no game starts.
         forms_.Destroy();
         TfrmMain& again = Start(Path("game/Quorvel.ini").toStdString(), Path("game/Quorvel.cnf").toStdString());
-        ApplyStartRequest(again, ReadStartRequest({"--large", "missing.dxg"}));
+        ApplyStartRequest(again, ReadCommandLine({"--large", "missing.dxg"}).Start);
         QCOMPARE(messages_->boxes, QStringList{"Ощибка загрузки картинок|Файл с картинками не найден !"});
         QCOMPARE(again.BoardState().SizeMode(), game::smLarge);
         QCOMPARE(again.BoardState().GameMode(), game::gmTitle);

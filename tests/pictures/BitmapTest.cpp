@@ -63,11 +63,12 @@ TEST(Bitmap, MalformedFilesFailWithTheirMessage) {
         {"planes 2", BitmapBlock(Palette(Info({.BitCount = 8, .ColorsUsed = 1, .Planes = 2}), {0}).Fill(4)),
          "Bitmap image is not valid"},
         {"bit count 2", BitmapBlock(Info({.BitCount = 2}).Fill(16 + 4)), "Bitmap image is not valid"},
-        {"JPEG inside", BitmapBlock(Info({.BitCount = 0, .Compression = 4}).Fill(16)), "Bitmap image is not valid"},
-        {"PNG inside", BitmapBlock(Info({.BitCount = 0, .Compression = 5}).Fill(16)), "Bitmap image is not valid"},
-        {"RLE8 with 4 bits", BitmapBlock(Info({.BitCount = 4, .Compression = 1}).Fill(64 + 2)),
+        {"JPEG inside", BitmapBlock(Info({.BitCount = 0, .Compression = BI_JPEG}).Fill(16)),
          "Bitmap image is not valid"},
-        {"bit fields with 24 bits", BitmapBlock(Info({.BitCount = 24, .Compression = 3}).Fill(12 + 4)),
+        {"PNG inside", BitmapBlock(Info({.BitCount = 0, .Compression = BI_PNG}).Fill(16)), "Bitmap image is not valid"},
+        {"RLE8 with 4 bits", BitmapBlock(Info({.BitCount = 4, .Compression = BI_RLE8}).Fill(64 + 2)),
+         "Bitmap image is not valid"},
+        {"bit fields with 24 bits", BitmapBlock(Info({.BitCount = 24, .Compression = BI_BITFIELDS}).Fill(12 + 4)),
          "Bitmap image is not valid"},
         {"257 colours", BitmapBlock(Info({.BitCount = 8, .ColorsUsed = 257}).Fill(257 * 4 + 4)),
          "Bitmap image is not valid"},
@@ -75,14 +76,14 @@ TEST(Bitmap, MalformedFilesFailWithTheirMessage) {
         {"rows cut", BitmapBlock(Info({.Width = 2, .Height = 2, .BitCount = 24}).Fill(15)),
          "Bitmap image is not valid"},
         {"mask outside 16 bits",
-         BitmapBlock(Info({.BitCount = 16, .Compression = 3}).U32(0x1F0000).U32(0x3E0).U32(0x1F).Fill(4)),
+         BitmapBlock(Info({.BitCount = 16, .Compression = BI_BITFIELDS}).U32(0x1F0000).U32(0x3E0).U32(0x1F).Fill(4)),
          "Bitmap image is not valid"},
         {"mask with a hole",
-         BitmapBlock(Info({.BitCount = 16, .Compression = 3}).U32(0xF400).U32(0x3E0).U32(0x1F).Fill(4)),
+         BitmapBlock(Info({.BitCount = 16, .Compression = BI_BITFIELDS}).U32(0xF400).U32(0x3E0).U32(0x1F).Fill(4)),
          "Bitmap image is not valid"},
         {"top-down RLE",
-         BitmapBlock(
-             Palette(Info({.Height = -1, .BitCount = 8, .Compression = 1, .ColorsUsed = 1}), {0}).Raw({1, 0, 0, 1})),
+         BitmapBlock(Palette(Info({.Height = -1, .BitCount = 8, .Compression = BI_RLE8, .ColorsUsed = 1}), {0})
+                         .Raw({1, 0, 0, 1})),
          "Bitmap image is not valid"},
         {"negative width", BitmapBlock(Info({.Width = -2, .BitCount = 24}).Fill(8)), "Bitmap image is not valid"},
         {"too wide", BitmapBlock(Info({.Width = 20000, .BitCount = 24})), "Picture is too large (20000 x 1)"},
@@ -103,15 +104,15 @@ TEST(Bitmap, PaletteAndTopDownRows) {
 TEST(Bitmap, BitFieldsKeepTheirPositions) {
     // Unlike TDIB data, a BMP file's masks say where each channel is: red in
     // the low bits here.
-    ByteWriter body = Info({.Width = 2, .BitCount = 16, .Compression = 3});
+    ByteWriter body = Info({.Width = 2, .BitCount = 16, .Compression = BI_BITFIELDS});
     body.U32(0x001F).U32(0x07E0).U32(0xF800).U16(0x001F).U16(0xF800);
     EXPECT_EQ(testing::Argb(*Decode(BitmapBlock(body))), (Pixels{0xFFFF0000, 0xFF0000FF}));
 }
 
 TEST(Bitmap, LargerHeadersAndAlpha) {
     // A 108-byte header with an alpha mask: alpha is real.
-    ByteWriter v4 =
-        InfoV4({.Width = 2, .BitCount = 32, .Compression = 3}, 108, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000});
+    ByteWriter v4 = InfoV4({.Width = 2, .BitCount = 32, .Compression = BI_BITFIELDS}, 108,
+                           {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000});
     v4.Raw({1, 2, 3, 0x40, 4, 5, 6, 0xFF});
     EXPECT_EQ(testing::Argb(*Decode(BitmapBlock(v4))), (Pixels{0x40030201, 0xFF060504}));
     // 124 bytes, plain 32 bits: the fourth byte is not alpha.
@@ -119,7 +120,7 @@ TEST(Bitmap, LargerHeadersAndAlpha) {
     v5.Raw({1, 2, 3, 0x00});
     EXPECT_EQ(testing::Argb(*Decode(BitmapBlock(v5))), Pixels{0xFF030201});
     // 52 bytes: masks in the header, no alpha.
-    ByteWriter v2 = Info({.Width = 1, .BitCount = 16, .Compression = 3});
+    ByteWriter v2 = Info({.Width = 1, .BitCount = 16, .Compression = BI_BITFIELDS});
     v2.bytes[0] = 52;
     v2.U32(0xF800).U32(0x07E0).U32(0x001F).U16(0x07E0).U16(0);
     EXPECT_EQ(testing::Argb(*Decode(BitmapBlock(v2))), Pixels{0xFF00FF00});
@@ -157,8 +158,8 @@ TEST(Bitmap, HeaderFormsBySize) {
         {0, rgb, "Bitmap image is not valid"},
         {11, rgb, "Bitmap image is not valid"},
         {15, rgb, "Bitmap image is not valid"},
-        {64, {.BitCount = 16, .Compression = 3}, "Bitmap image is not valid"},  // OS/2 Huffman 1D
-        {1000, rgb, "Stream read error", 40},                                   // more than the data holds
+        {64, {.BitCount = 16, .Compression = BI_BITFIELDS}, "Bitmap image is not valid"},  // OS/2 Huffman 1D
+        {1000, rgb, "Stream read error", 40},                                              // more than the data holds
     };
     for (const Case& c : cases) {
         ByteWriter body = SizedInfo(c.size, c.header);
@@ -181,7 +182,7 @@ TEST(Bitmap, CoreHeaderAndRle) {
     EXPECT_EQ(testing::Argb(*Decode(BitmapBlock(core))), Pixels{0xFF030201});
 
     // Image size 0: the codes are the rest of the file.
-    ByteWriter rle = Palette(Info({.Width = 3, .Height = 1, .BitCount = 4, .Compression = 2, .ColorsUsed = 2}),
+    ByteWriter rle = Palette(Info({.Width = 3, .Height = 1, .BitCount = 4, .Compression = BI_RLE4, .ColorsUsed = 2}),
                              {0x000000, 0xFFFFFF});
     rle.Raw({0x03, 0x10, 0x00, 0x01});
     EXPECT_EQ(testing::Argb(*Decode(BitmapBlock(rle))), (Pixels{0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF}));

@@ -64,44 +64,50 @@ std::vector<BadDib> BadDibs() {
     // The checks run in order: the colour table is read, then the bit count
     // is checked, then the compression.
     cases.push_back({"bit count 7 before compression 5",
-                     DibBlock({.BitCount = 7, .Compression = 5}).Fill(128 * 4).Fill(4).bytes,
+                     DibBlock({.BitCount = 7, .Compression = BI_PNG}).Fill(128 * 4).Fill(4).bytes,
                      "Bitcount in invalid (7)"});
-    cases.push_back({"bit count 7 with its table cut", DibBlock({.BitCount = 7, .Compression = 5}).Fill(127 * 4).bytes,
-                     "Stream read error"});
+    cases.push_back({"bit count 7 with its table cut",
+                     DibBlock({.BitCount = 7, .Compression = BI_PNG}).Fill(127 * 4).bytes, "Stream read error"});
     cases.push_back({"bit count 0", DibBlock({.BitCount = 0}).Fill(4).bytes, "Bitcount in invalid (0)"});
     cases.push_back({"bit count 2 core header",
                      ByteWriter().ShortString("TDIB").U32(12).U16(1).U16(1).U16(1).U16(2).Fill(4 * 3 + 4).bytes,
                      "Bitcount in invalid (2)"});
+    cases.push_back({"32 bits, masks 10-10-10",
+                     Masks(DibBlock({.BitCount = 32, .Compression = BI_BITFIELDS}), 0x3FF00000, 0x000FFC00, 0x000003FF)
+                         .Fill(4)
+                         .bytes,
+                     "PixelFormat in invalid"});
     cases.push_back(
-        {"32 bits, masks 10-10-10",
-         Masks(DibBlock({.BitCount = 32, .Compression = 3}), 0x3FF00000, 0x000FFC00, 0x000003FF).Fill(4).bytes,
+        {"16 bits, masks 8-8-8",
+         Masks(DibBlock({.BitCount = 16, .Compression = BI_BITFIELDS}), 0xFF0000, 0xFF00, 0xFF).Fill(4).bytes,
          "PixelFormat in invalid"});
-    cases.push_back({"16 bits, masks 8-8-8",
-                     Masks(DibBlock({.BitCount = 16, .Compression = 3}), 0xFF0000, 0xFF00, 0xFF).Fill(4).bytes,
-                     "PixelFormat in invalid"});
-    cases.push_back({"16 bits, masks 6-5-5",
-                     Masks(DibBlock({.BitCount = 16, .Compression = 3}), 0xFC00, 0x03E0, 0x001F).Fill(4).bytes,
-                     "PixelFormat in invalid"});
-    cases.push_back({"24 bits, masks 5-6-5",
-                     Masks(DibBlock({.BitCount = 24, .Compression = 3}), 0xF800, 0x07E0, 0x001F).Fill(4).bytes,
-                     "PixelFormat in invalid"});
     cases.push_back(
-        {"masks cut", DibBlock({.BitCount = 16, .Compression = 3}).U32(0xF800).U32(0x07E0).bytes, "Stream read error"});
+        {"16 bits, masks 6-5-5",
+         Masks(DibBlock({.BitCount = 16, .Compression = BI_BITFIELDS}), 0xFC00, 0x03E0, 0x001F).Fill(4).bytes,
+         "PixelFormat in invalid"});
     cases.push_back(
-        {"compression 4", DibBlock({.BitCount = 8, .Compression = 4}).Fill(1024 + 4).bytes, "DIB is invalid"});
+        {"24 bits, masks 5-6-5",
+         Masks(DibBlock({.BitCount = 24, .Compression = BI_BITFIELDS}), 0xF800, 0x07E0, 0x001F).Fill(4).bytes,
+         "PixelFormat in invalid"});
+    cases.push_back({"masks cut", DibBlock({.BitCount = 16, .Compression = BI_BITFIELDS}).U32(0xF800).U32(0x07E0).bytes,
+                     "Stream read error"});
+    cases.push_back(
+        {"compression 4", DibBlock({.BitCount = 8, .Compression = BI_JPEG}).Fill(1024 + 4).bytes, "DIB is invalid"});
     cases.push_back({"RLE4 codes with 8 bits",
-                     DibBlock({.BitCount = 8, .Compression = 2, .ImageSize = 2}).Fill(1024 + 2).bytes,
+                     DibBlock({.BitCount = 8, .Compression = BI_RLE4, .ImageSize = 2}).Fill(1024 + 2).bytes,
                      "DIB is invalid"});
     cases.push_back({"RLE8 codes with 4 bits",
-                     DibBlock({.BitCount = 4, .Compression = 1, .ImageSize = 2}).Fill(64 + 2).bytes, "DIB is invalid"});
+                     DibBlock({.BitCount = 4, .Compression = BI_RLE8, .ImageSize = 2}).Fill(64 + 2).bytes,
+                     "DIB is invalid"});
     cases.push_back(
         {"rows cut", DibBlock({.Width = 4, .Height = 2, .BitCount = 24}).Fill(23).bytes, "Stream read error"});
     cases.push_back({"RLE codes cut",
-                     DibBlock({.BitCount = 8, .Compression = 1, .ImageSize = 100}).Fill(1024).Fill(99).bytes,
+                     DibBlock({.BitCount = 8, .Compression = BI_RLE8, .ImageSize = 100}).Fill(1024).Fill(99).bytes,
                      "Stream read error"});
-    cases.push_back({"RLE image size near 4 GiB",
-                     DibBlock({.BitCount = 8, .Compression = 1, .ImageSize = 0xFFFFFFFF}).Fill(1024).Fill(8).bytes,
-                     "Stream read error"});
+    cases.push_back(
+        {"RLE image size near 4 GiB",
+         DibBlock({.BitCount = 8, .Compression = BI_RLE8, .ImageSize = 0xFFFFFFFF}).Fill(1024).Fill(8).bytes,
+         "Stream read error"});
     cases.push_back({"negative width", DibBlock({.Width = -1, .BitCount = 24}).Fill(4).bytes, "DIB is invalid"});
     cases.push_back(
         {"wider than 16384", DibBlock({.Width = 16385, .BitCount = 24}).bytes, "Picture is too large (16385 x 1)"});
@@ -112,7 +118,7 @@ std::vector<BadDib> BadDibs() {
     cases.push_back({"256 MiB of pixels", DibBlock({.Width = 16384, .Height = 16384, .BitCount = 8}).Fill(1024).bytes,
                      "Picture is too large (16384 x 16384)"});
     cases.push_back({"256 MiB of RLE pixels",
-                     DibBlock({.Width = 16384, .Height = 16384, .BitCount = 8, .Compression = 1, .ImageSize = 2})
+                     DibBlock({.Width = 16384, .Height = 16384, .BitCount = 8, .Compression = BI_RLE8, .ImageSize = 2})
                          .Fill(1024)
                          .Raw({0, 1})
                          .bytes,
@@ -137,7 +143,6 @@ TEST(Dib, EightBit640x480KeepsRowsInTheBlock) {
     EXPECT_EQ(dib.Width(), 640);
     EXPECT_EQ(dib.Height(), 480);
     EXPECT_EQ(dib.Pixels().BitCount(), 8);
-    EXPECT_EQ(dib.Pixels().PaletteColor(0), 0xFFEAF6F6u);
     // No copy: the bottom row is the block's first row of pixels.
     EXPECT_TRUE(dib.Pixels().SharesBytes());
     EXPECT_EQ(dib.Pixels().ScanLine(479), owner->data() + 5 + 40 + 1024);
@@ -267,7 +272,8 @@ TEST(Dib, SixteenBitLayouts) {
     // 5-6-5 with the usual masks, and with the masks' positions swapped: only
     // the widths count and red stays in the high bits.
     for (auto masks : {std::array<std::uint32_t, 3>{0xF800, 0x07E0, 0x001F}, {0x001F, 0x07E0, 0xF800}}) {
-        EXPECT_EQ(decode(Masks(DibBlock({.Width = 4, .BitCount = 16, .Compression = 3}), masks[0], masks[1], masks[2]),
+        EXPECT_EQ(decode(Masks(DibBlock({.Width = 4, .BitCount = 16, .Compression = BI_BITFIELDS}), masks[0], masks[1],
+                               masks[2]),
                          {0xF800, 0x07E0, 0x001F, 32 << 5}),
                   (Pixels{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF008200}));
     }
@@ -278,7 +284,7 @@ TEST(Dib, ThirtyTwoBitsIgnoreTheFourthByte) {
     w.Raw({1, 2, 3, 0x00}).Raw({4, 5, 6, 0x7F});
     EXPECT_EQ(testing::Argb(*Decode(w.bytes)), (Pixels{0xFF030201, 0xFF060504}));
     // Masks of width 8 anywhere: still 8-8-8 packed from bit 0.
-    ByteWriter m = Masks(DibBlock({.Width = 1, .BitCount = 32, .Compression = 3}), 0xFF, 0xFF00, 0xFF000000);
+    ByteWriter m = Masks(DibBlock({.Width = 1, .BitCount = 32, .Compression = BI_BITFIELDS}), 0xFF, 0xFF00, 0xFF000000);
     m.Raw({1, 2, 3, 4});
     EXPECT_EQ(testing::Argb(*Decode(m.bytes)), Pixels{0xFF030201});
 }
@@ -303,7 +309,7 @@ std::vector<int> RleIndexes(int width, int height, int bits, std::initializer_li
     ByteWriter w = DibBlock({.Width = width,
                              .Height = height,
                              .BitCount = static_cast<std::uint16_t>(bits),
-                             .Compression = static_cast<std::uint32_t>(bits == 8 ? 1 : 2),
+                             .Compression = bits == 8 ? BI_RLE8 : BI_RLE4,
                              .ImageSize = static_cast<std::uint32_t>(codes.size())});
     const int colors = 1 << bits;
     for (int i = 0; i < colors; ++i) Palette(w, {static_cast<std::uint32_t>(i)});
@@ -361,7 +367,7 @@ TEST(DibRle, CodesOutsideThePictureAreDropped) {
 
 TEST(DibRle, NoCodesGiveIndexZero) {
     ByteWriter w =
-        DibBlock({.Width = 2, .Height = 1, .BitCount = 8, .Compression = 1, .ImageSize = 0, .ColorsUsed = 1});
+        DibBlock({.Width = 2, .Height = 1, .BitCount = 8, .Compression = BI_RLE8, .ImageSize = 0, .ColorsUsed = 1});
     Palette(w, {0x010203});
     EXPECT_EQ(testing::Argb(*Decode(w.bytes)), (Pixels{0xFF010203, 0xFF010203}));
 }

@@ -150,7 +150,7 @@ TEST(Icon, MalformedFailsWithItsMessage) {
         {"PNG too large", IconBlock({widePng}), "Picture is too large (20000 x 1)"},
         {"compressed BMP image", IconBlock({[] {
              ByteWriter w;
-             WriteInfoHeader(w, {.Width = 1, .Height = 2, .BitCount = 8, .Compression = 1, .ColorsUsed = 1});
+             WriteInfoHeader(w, {.Width = 1, .Height = 2, .BitCount = 8, .Compression = BI_RLE8, .ColorsUsed = 1});
              return w.Fill(4 + 8).bytes;
          }()}),
          "Icon image is not valid"},

@@ -40,7 +40,7 @@ using zt::testing::LibraryBytes;
 // 16384 x 4096 at 8 bits, RLE codes that say only "end of picture": 64 MiB
 // once expanded, from about a kilobyte.
 std::vector<std::uint8_t> EmptyRle8Block() {
-    auto w = DibBlock({.Width = 16384, .Height = 4096, .BitCount = 8, .Compression = 1, .ImageSize = 2});
+    auto w = DibBlock({.Width = 16384, .Height = 4096, .BitCount = 8, .Compression = BI_RLE8, .ImageSize = 2});
     w.Fill(256 * 4);
     w.U8(0).U8(1);
     return w.bytes;
@@ -142,7 +142,7 @@ TEST(LibraryBudget, TheRefusalSaysWhy) {
     const auto bytes = LibraryOf(9, 0);
     TPictureCollection list;
     try {
-        list.ReadLibraryStream({bytes, nullptr});
+        list.LoadFromLibraryBytes({bytes, nullptr});
         FAIL() << "nine pictures of 64 MiB were taken";
     } catch (const ReadError& e) {
         EXPECT_STREQ(e.what(), kLibraryTooLarge);

@@ -29,7 +29,7 @@ ByteBlock Block(const std::vector<std::uint8_t>& bytes) { return ByteBlock{bytes
 // Reads the bytes and gives the failure's message, or "" on success.
 std::string ReadMessage(TPictureCollection& list, const std::vector<std::uint8_t>& bytes) {
     try {
-        list.ReadLibraryStream(Block(bytes));
+        list.LoadFromLibraryBytes(Block(bytes));
     } catch (const ReadError& e) {
         return e.what();
     }
@@ -52,7 +52,7 @@ TEST(LibraryReader, ReadsTheItemEncodingOfTheBuiltInPictures) {
     lib.End().Finish();
 
     TPictureCollection list;
-    list.ReadLibraryStream(Block(lib.w.bytes));
+    list.LoadFromLibraryBytes(Block(lib.w.bytes));
     ASSERT_EQ(list.Count(), 2);
     const auto& logo = list.Item(0);
     EXPECT_EQ(logo.Name(), "Game logo");
@@ -78,7 +78,7 @@ TEST(LibraryReader, ValueTagsAndIdentifiers) {
     lib.End().Finish();
 
     TPictureCollection list;
-    list.ReadLibraryStream(Block(lib.w.bytes));
+    list.LoadFromLibraryBytes(Block(lib.w.bytes));
     ASSERT_EQ(list.Count(), 3);
     const auto& a = list.Item(0);
     EXPECT_EQ(a.PatternHeight, -1) << "tag 2 is sign-extended";
@@ -144,7 +144,7 @@ TEST(LibraryReader, EveryColourIdentifier) {
     for (const auto& [ident, value] : cases) lib.Item().Ident("TransparentColor", ident).End();
     lib.End().Finish();
     TPictureCollection list;
-    list.ReadLibraryStream(Block(lib.w.bytes));
+    list.LoadFromLibraryBytes(Block(lib.w.bytes));
     ASSERT_EQ(list.Count(), 42);
     for (int i = 0; i < 42; ++i)
         EXPECT_EQ(static_cast<std::uint32_t>(list.Item(i).TransparentColor), cases[i].second) << cases[i].first;
@@ -229,7 +229,7 @@ TEST(LibraryReader, ColorTableTakesTheFirst1024Bytes) {
     LibraryBytes lib;
     lib.Binary("List.ColorTable", table).Finish();
     TPictureCollection list;
-    list.ReadLibraryStream(Block(lib.w.bytes));
+    list.LoadFromLibraryBytes(Block(lib.w.bytes));
     EXPECT_TRUE(std::equal(list.ColorTable.begin(), list.ColorTable.end(), table.begin()));
 }
 
@@ -413,14 +413,15 @@ TEST(LibraryReader, PictureBlocks) {
     lib.Item().Text("Name", "kept").Binary("Picture.Data", SmallDib()).PictureOfClass("tdib").End();
     lib.Item().Text("Name", "empty").PictureOfClass("TDIB").End();
     lib.Item().Text("Name", "bad");
-    lib.Binary("Picture.Data", testing::DibBlock({.BitCount = 7, .Compression = 5, .ColorsUsed = 128}).Fill(512).bytes);
+    lib.Binary("Picture.Data",
+               testing::DibBlock({.BitCount = 7, .Compression = BI_PNG, .ColorsUsed = 128}).Fill(512).bytes);
     lib.End().End().Finish();
 
     // Held only by the block's owner, as a file buffer is.
     auto file = std::make_shared<std::vector<std::uint8_t>>(lib.w.bytes);
     TPictureCollection list;
     try {
-        list.ReadLibraryStream(ByteBlock{*file, file});
+        list.LoadFromLibraryBytes(ByteBlock{*file, file});
         FAIL();
     } catch (const ReadError& e) {
         EXPECT_STREQ(e.what(),
@@ -460,7 +461,7 @@ TEST(LibraryReader, GenerationsAndCompletedReads) {
     TPictureCollection list, other;
     EXPECT_NE(list.Generation(), other.Generation());
     const auto before = list.Generation();
-    list.ReadLibraryStream(Block(OneItem("a").Finish().w.bytes));
+    list.LoadFromLibraryBytes(Block(OneItem("a").Finish().w.bytes));
     EXPECT_EQ(list.CompletedReads(), 1u);
     const auto afterRead = list.Generation();
     EXPECT_NE(afterRead, before);
@@ -572,7 +573,7 @@ TEST(LibraryWriter, WrittenLibraryReadsBackField_by_field) {
     const auto bytes = WriteLibrary(items);
 
     TPictureCollection list;
-    list.ReadLibraryStream(Block(bytes));
+    list.LoadFromLibraryBytes(Block(bytes));
     ASSERT_EQ(list.Count(), 3);
     for (int i = 0; i < 3; ++i) {
         const auto& item = list.Item(i);

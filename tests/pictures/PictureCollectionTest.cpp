@@ -81,6 +81,14 @@ struct CellCase {
 
 class PatternCells : public ::testing::TestWithParam<CellCase> {};
 
+// Cell k of the item's grid, 0 <= k < its count.
+Rect CellRect(const TPictureCollectionItem& item, int k) {
+    const PatternGrid g = item.Grid();
+    const auto left = static_cast<int>(g.Left(k));
+    const auto top = static_cast<int>(g.Top(k));
+    return {left, top, left + g.CellWidth, top + g.CellHeight};
+}
+
 TEST_P(PatternCells, CutsThePicture) {
     const CellCase& c = GetParam();
     TPictureCollection list;
@@ -92,13 +100,12 @@ TEST_P(PatternCells, CutsThePicture) {
     item.SkipHeight = c.skipH;
     EXPECT_EQ(item.PatternCount(), c.count);
     if (c.count > 0) {
-        EXPECT_EQ(item.PatternRect(0).Width(), item.CellWidth());
-        EXPECT_EQ(item.PatternRect(0).Left, 0);
+        EXPECT_EQ(CellRect(item, 0).Width(), item.CellWidth());
+        EXPECT_EQ(CellRect(item, 0).Left, 0);
     }
     if (c.count > 1) {
-        EXPECT_EQ(item.PatternRect(1), c.cell1);
+        EXPECT_EQ(CellRect(item, 1), c.cell1);
     }
-    EXPECT_EQ(item.PatternRect(c.count), Rect{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PatternCells,

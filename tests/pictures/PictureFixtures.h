@@ -8,6 +8,7 @@
 
 #include "bytes/ByteReader.h"
 #include "bytes/ByteWriter.h"
+#include "pictures/BmpInfo.h"
 #include "pictures/Errors.h"
 #include "pictures/Graphic.h"
 #include "pictures/GraphicData.h"
@@ -20,7 +21,7 @@ struct InfoHeader {
     std::int32_t Width = 1;
     std::int32_t Height = 1;
     std::uint16_t BitCount = 8;
-    std::uint32_t Compression = 0;
+    std::uint32_t Compression = pictures::BI_RGB;
     std::uint32_t ImageSize = 0;
     std::uint32_t ColorsUsed = 0;
     std::uint16_t Planes = 1;

@@ -14,6 +14,7 @@
 #include "pictures/Errors.h"
 #include "picturewriter/LibraryWriter.h"
 #include "tests/pictures/FakeGraphic.h"
+#include "tests/surface/SurfaceProbe.h"
 
 namespace zt::ui {
 namespace {
@@ -22,6 +23,7 @@ using game::SurfaceState;
 using pictures::Rect;
 using pictures::TPictureCollection;
 using pictures::TPictureCollectionItem;
+using zt::testing::Draws;
 using zt::testing::FakeGraphic;
 
 constexpr Pixel kBack = 0xFF028242;  // BackColor as a surface pixel
@@ -65,7 +67,8 @@ protected:
     }
 
     TPictureCollection list;
-    DrawSurface surface;
+    std::shared_ptr<PictureCache> cache = std::make_shared<PictureCache>();
+    DrawSurface surface{nullptr, cache};
 };
 
 TEST_F(DrawSurfaceTest, StretchDrawCoversTileAndTurnRectanglesOfTheSmallBoard) {
@@ -262,8 +265,6 @@ TEST_F(DrawSurfaceTest, UnpreparedItemsAndCellsOutOfRangeDrawNothing) {
     Prepare();
     TPictureCollectionItem& added = Add(std::make_unique<FakeGraphic>(4, 4, 0xFFFF0000u));  // after preparing
     replaced.Picture = std::make_unique<FakeGraphic>(4, 4, 0xFF00FF00u);
-    EXPECT_FALSE(surface.IsPrepared(noPicture));
-    EXPECT_FALSE(surface.IsPrepared(emptyPicture));
 
     const Rect r{0, 0, 50, 50};
     for (TPictureCollectionItem* item : {&noPicture, &replaced, &emptyPicture, &added}) {
@@ -279,6 +280,9 @@ TEST_F(DrawSurfaceTest, UnpreparedItemsAndCellsOutOfRangeDrawNothing) {
     ExpectRect({0, 0, 640, 480}, kBack, kBack);
     surface.StretchDraw(r, good, 0);
     ExpectRect(r, kRed, kBack);
+    EXPECT_FALSE(Draws(surface, noPicture));
+    EXPECT_FALSE(Draws(surface, emptyPicture));
+    EXPECT_TRUE(Draws(surface, good));
 }
 
 TEST_F(DrawSurfaceTest, DrawsTheChosenPatternCell) {
@@ -349,21 +353,21 @@ TEST_F(DrawSurfaceTest, LargeLibraryKeepsOnlyWhatIsDrawnAtItsDrawnSize) {
     std::int64_t converted = 0;
     for (const FakeGraphic* g : pictures) converted += g->Converted();
     EXPECT_EQ(converted, 0) << "preparing converts nothing";
-    EXPECT_EQ(surface.PreparedBytes(), 0u);
+    EXPECT_EQ(cache->Bytes(), 0u);
 
     for (int i = 0; i < 9; ++i) {
         const Rect r{20 + 152 * (i % 3), 10 + 113 * (i / 3), 162 + 152 * (i % 3), 113 + 113 * (i / 3)};
         surface.StretchDraw(r, list.Item(i), 0);
         surface.StretchDraw(r, list.Item(i), 0);
     }
-    EXPECT_EQ(surface.PreparedBytes(), 9u * 142 * 103 * 4);
+    EXPECT_EQ(cache->Bytes(), 9u * 142 * 103 * 4);
     for (int i = 0; i < 9; ++i) EXPECT_LE(pictures[static_cast<std::size_t>(i)]->Converted(), 640 * 103);
     EXPECT_EQ(At(20, 10), 0xFF000000u);
     EXPECT_EQ(At(20 + 152, 10), 0xFF000001u);
 
     // Drawing every picture whole stays within the cache's budget.
     for (int i = 0; i < 100; ++i) surface.Draw(0, 0, list.Item(i), 0);
-    EXPECT_LE(surface.PreparedBytes(), PictureCache::kDefaultBudget);
+    EXPECT_LE(cache->Bytes(), PictureCache::kDefaultBudget);
     EXPECT_EQ(At(639, 479), 0xFF000063u);
 }
 
@@ -406,17 +410,17 @@ TEST(DrawSurfaceReadyTest, ReadyOnlyWhileShownAndRestoredAfterTheBackSurfaceWasR
         },
         pictures::EPictureCollectionError);
     surface.Present();  // not ready: nothing happens
-    EXPECT_FALSE(surface.IsPrepared(list.Item(0)));
+    EXPECT_FALSE(Draws(surface, list.Item(0)));
 
     surface.show();
     EXPECT_EQ(surface.CheckReady(), SurfaceState::Ready);
-    EXPECT_TRUE(surface.IsPrepared(list.Item(0))) << "becoming ready prepares the bound lists";
+    EXPECT_TRUE(Draws(surface, list.Item(0))) << "becoming ready prepares the bound lists";
     EXPECT_EQ(surface.CheckReady(), SurfaceState::Ready);
 
     surface.ReleaseBackSurface();
-    EXPECT_FALSE(surface.IsPrepared(list.Item(0)));
+    EXPECT_FALSE(Draws(surface, list.Item(0)));
     EXPECT_EQ(surface.CheckReady(), SurfaceState::Restored);
-    EXPECT_TRUE(surface.IsPrepared(list.Item(0)));
+    EXPECT_TRUE(Draws(surface, list.Item(0)));
     EXPECT_EQ(surface.CheckReady(), SurfaceState::Ready);
 
     surface.hide();
@@ -434,7 +438,7 @@ void ReadLibrary(TPictureCollection& list, int n, bool damaged = false) {
     std::vector<std::uint8_t> bytes = pictures::WriteLibrary(items);
     if (damaged) bytes.resize(bytes.size() - 8);
     try {
-        list.ReadLibraryStream({bytes, nullptr});
+        list.LoadFromLibraryBytes({bytes, nullptr});
     } catch (const pictures::ReadError&) {
         EXPECT_TRUE(damaged);
     }
@@ -446,31 +450,31 @@ TEST(DrawSurfaceReadyTest, BoundListsArePreparedAfterEachCompletedRead) {
         DrawSurface surface;
         surface.BindPictureList(list);
         ReadLibrary(list, 1);  // a read before the surface is ready
-        EXPECT_FALSE(surface.IsPrepared(list.Item(0)));
+        EXPECT_FALSE(Draws(surface, list.Item(0)));
         surface.show();
         ASSERT_EQ(surface.CheckReady(), SurfaceState::Ready);
-        EXPECT_TRUE(surface.IsPrepared(list.Item(0)));
+        EXPECT_TRUE(Draws(surface, list.Item(0)));
 
         ReadLibrary(list, 2);
-        EXPECT_TRUE(surface.IsPrepared(list.Item(1))) << "a read while ready is drawable at once";
+        EXPECT_TRUE(Draws(surface, list.Item(1))) << "a read while ready is drawable at once";
         list.Add().Picture = std::make_unique<FakeGraphic>(4, 4);
-        EXPECT_FALSE(surface.IsPrepared(list.Item(2))) << "an item added by hand waits for a preparation";
-        EXPECT_TRUE(surface.IsPrepared(list.Item(0)));
+        EXPECT_FALSE(Draws(surface, list.Item(2))) << "an item added by hand waits for a preparation";
+        EXPECT_TRUE(Draws(surface, list.Item(0)));
 
         ReadLibrary(list, 3, true);
         ASSERT_GE(list.Count(), 1);
-        EXPECT_FALSE(surface.IsPrepared(list.Item(0))) << "a failed read leaves its items unprepared";
+        EXPECT_FALSE(Draws(surface, list.Item(0))) << "a failed read leaves its items unprepared";
         surface.ReleaseBackSurface();
         ASSERT_EQ(surface.CheckReady(), SurfaceState::Restored);
-        EXPECT_TRUE(surface.IsPrepared(list.Item(0))) << "until the surface is remade";
+        EXPECT_TRUE(Draws(surface, list.Item(0))) << "until the surface is remade";
 
         TPictureCollection unbound;
         ReadLibrary(unbound, 1);
-        EXPECT_FALSE(surface.IsPrepared(unbound.Item(0)));
+        EXPECT_FALSE(Draws(surface, unbound.Item(0)));
         surface.PreparePictures(unbound);
-        EXPECT_TRUE(surface.IsPrepared(unbound.Item(0)));
+        EXPECT_TRUE(Draws(surface, unbound.Item(0)));
         ReadLibrary(unbound, 1);
-        EXPECT_FALSE(surface.IsPrepared(unbound.Item(0))) << "only bound lists follow their reads";
+        EXPECT_FALSE(Draws(surface, unbound.Item(0))) << "only bound lists follow their reads";
     }
     ReadLibrary(list, 2);  // the surface is gone: nothing to tell
 }

@@ -87,13 +87,19 @@ TEST(FrameTimerTest, FramesRunInsideADialogOpenedByAFrame) {
     FrameTimer timer(nullptr, {}, [] { return true; });
     int frames = 0;
     int nested = 0;
+    int depth = 0;  // frames running now, one inside the other
     int maxDepth = 0;
     int dialogResult = -1;
     QDialog* open = nullptr;
     timer.OnTimer = [&](int) {
         ++frames;
-        maxDepth = std::max(maxDepth, timer.Depth());
-        if (timer.Depth() > 1) {
+        ++depth;
+        const struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{depth};
+        maxDepth = std::max(maxDepth, depth);
+        if (depth > 1) {
             if (++nested == 5 && open != nullptr) open->close();
             return;
         }
@@ -110,7 +116,6 @@ TEST(FrameTimerTest, FramesRunInsideADialogOpenedByAFrame) {
     EXPECT_EQ(nested, 5);
     EXPECT_EQ(maxDepth, 2);
     EXPECT_EQ(dialogResult, QDialog::Rejected);
-    EXPECT_EQ(timer.Depth(), 0);
 }
 
 // A dialog opened by a menu command, outside any frame: frames run in it too.

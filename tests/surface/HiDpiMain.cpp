@@ -19,8 +19,10 @@ int main(int argc, char** argv) {
         out << R"({"screens": [
   {"name": "r1", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
   {"name": "r2", "x": 1024, "y": 0, "width": 2048, "height": 1536, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
-  {"name": "r1.5", "x": 3072, "y": 0, "width": 1536, "height": 1152, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.5},
-  {"name": "r1.25", "x": 4608, "y": 0, "width": 1280, "height": 960, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.25}
+  {"name": "r1.5", "x": 3072, "y": 0, "width": 1536, "height": 1152, "logicalDpi": 96, "logicalBaseDpi": 96,
+   "dpr": 1.5},
+  {"name": "r1.25", "x": 4608, "y": 0, "width": 1280, "height": 960, "logicalDpi": 96, "logicalBaseDpi": 96,
+   "dpr": 1.25}
 ]})";
     }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str());

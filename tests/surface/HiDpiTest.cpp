@@ -15,6 +15,7 @@
 #include "game/Board.h"
 #include "game/FrameLoop.h"
 #include "tests/pictures/FakeGraphic.h"
+#include "tests/surface/SurfaceProbe.h"
 #include "ui/surface/DrawSurface.h"
 
 namespace zt::ui {
@@ -484,13 +485,13 @@ TEST(HiDpiGame, MovingToAScreenOfAnotherRatioRedrawsEverythingThere) {
         g.tick += 33;
         g.Frame();
         EXPECT_EQ(surface.BackSurface().size(), step.size) << step.ratio;
-        EXPECT_TRUE(surface.IsPrepared(g.scaled.list.Item(0))) << step.ratio;
         EXPECT_EQ(g.Differences(), 0) << "every tile drawn again at " << step.ratio;
         int white = 0;
         const QImage& back = surface.BackSurface();
         for (int y = back.height() * 456 / 480; y < back.height(); ++y)
             for (int x = 0; x < back.width() / 2; ++x) white += back.pixel(x, y) == kWhite;
         EXPECT_GT(white, 100) << "the status line at " << step.ratio;
+        EXPECT_TRUE(zt::testing::Draws(surface, g.scaled.list.Item(0))) << step.ratio;
     }
     EXPECT_EQ(surface.CheckReady(), SurfaceState::Ready);
 }

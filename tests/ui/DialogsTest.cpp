@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "ui/About.h"
+#include "ui/Accessibility.h"
 #include "ui/Best.h"
 #include "ui/EnterName.h"
 #include "ui/Prompts.h"
@@ -49,6 +50,13 @@ void TypeText(QWidget* widget, const QString& text) {
     }
 }
 
+// The edit's arrow button that shows arrow.
+QToolButton* ArrowButton(const SpinEdit& edit, Qt::ArrowType arrow) {
+    for (QToolButton* button : edit.findChildren<QToolButton*>())
+        if (button->arrowType() == arrow) return button;
+    return nullptr;
+}
+
 void ShowActive(QWidget& window) {
     window.show();
     window.activateWindow();
@@ -60,6 +68,7 @@ void ShowActive(QWidget& window) {
 class DialogsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { InstallAccessibility(); }
     void FormsHaveTheirFramesAndButtons_data();
     void FormsHaveTheirFramesAndButtons();
     void SetupOkRule_data();
@@ -249,13 +258,13 @@ void DialogsTest::ArrowsStepAndStopAtBounds() {
     setup.edtWidth->SetValue(7);
     setup.edtHeight->SetValue(3);
     QVERIFY(!setup.btnOk->isEnabled());
-    QTest::mouseClick(setup.edtWidth->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(ArrowButton(*setup.edtWidth, Qt::UpArrow), Qt::LeftButton);
     QCOMPARE(setup.edtWidth->Text(), QStringLiteral("8"));
     QVERIFY(setup.btnOk->isEnabled());
-    QTest::mouseClick(setup.edtWidth->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(ArrowButton(*setup.edtWidth, Qt::UpArrow), Qt::LeftButton);
     QCOMPARE(setup.edtWidth->Text(), QStringLiteral("8"));
     setup.edtHeight->SetValue(2);
-    QTest::mouseClick(setup.edtHeight->DownButton(), Qt::LeftButton);
+    QTest::mouseClick(ArrowButton(*setup.edtHeight, Qt::DownArrow), Qt::LeftButton);
     QCOMPARE(setup.edtHeight->Text(), QStringLiteral("2"));
     QTest::keyClick(setup.edtHeight->Editor(), Qt::Key_Up);
     QCOMPARE(setup.edtHeight->Text(), QStringLiteral("3"));

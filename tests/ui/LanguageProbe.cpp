@@ -59,8 +59,7 @@ void PrintDialog(const QWidget& dialog) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    ui::UseLanguage(ui::StartLanguage(args));
+    ui::UseLanguage(ui::ReadCommandLine(argc, argv).StartLanguage());
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
     const auto path = [&dir](const char* name) { return dir.filePath(QString::fromLatin1(name)).toStdString(); };

@@ -10,6 +10,7 @@
 #include <climits>
 #include <vector>
 
+#include "ui/Accessibility.h"
 #include "ui/EnterName.h"
 #include "ui/LineEditAccessible.h"
 #include "ui/Setup.h"
@@ -29,7 +30,7 @@ const QAccessible::TextBoundaryType kBoundaries[] = {
 class LineEditAccessibleTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InstallLineEditAccessible(); }
+    void initTestCase() { InstallAccessibility(); }
     void EveryUnitOfEveryFieldAnswers();
     void UnitsOfAText_data();
     void UnitsOfAText();

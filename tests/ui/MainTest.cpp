@@ -79,7 +79,10 @@ struct MenuState {
 class MainTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InitApplication(); }
+    void initTestCase() {
+        InitApplicationTitle();
+        InitApplicationIcon();
+    }
     void init();
     void cleanup();
 

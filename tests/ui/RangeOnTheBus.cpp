@@ -17,7 +17,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "ui/LineEditAccessible.h"
+#include "ui/Accessibility.h"
 #include "ui/Setup.h"
 #include "ui/SpinEdit.h"
 
@@ -63,7 +63,7 @@ void AskAll(const QString& service, const std::vector<Ask>& asks) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    zt::ui::InstallLineEditAccessible();
+    zt::ui::InstallAccessibility();
     zt::ui::TfrmSetup setup;
     setup.edtWidth->Editor()->setText(QStringLiteral("4"));
     setup.show();

@@ -52,12 +52,13 @@ void SaveShown(QWidget& widget, const QDir& dir, const QString& name) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     LoadBundledFonts();
-    InitApplication();
+    InitApplicationTitle();
+    InitApplicationIcon();
     if (argc < 3) {
         qWarning("usage: ui_screenshots OUTDIR LIBRARY [--language=en]");
         return 2;
     }
-    const Language language = ReadLanguageChoice({argv + 3, argv + argc}).value_or(Language::Russian);
+    const Language language = ReadCommandLine({argv + 3, argv + argc}).ForcedLanguage.value_or(Language::Russian);
     UseLanguage(language);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());

@@ -33,7 +33,10 @@ const QString kNotFound = QStringLiteral("Ощибка загрузки карт
 class UnopenableFilesTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InitApplication(); }
+    void initTestCase() {
+        InitApplicationTitle();
+        InitApplicationIcon();
+    }
     void init();
     void cleanup();
 

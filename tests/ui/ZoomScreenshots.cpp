@@ -51,7 +51,7 @@ void Shoot(const QDir& out, const QString& title, const QString& board, const QS
     frame(33);
     // The whole screen; in full screen the window is the screen.
     QScreen* screen = main.screen();
-    const auto grab = [&] { return main.FullScreen() ? main.grab() : screen->grabWindow(0); };
+    const auto grab = [&] { return main.isFullScreen() ? main.grab() : screen->grabWindow(0); };
     if (!title.isEmpty()) grab().save(out.filePath(title));
 
     main.mnuNewClick();
@@ -84,7 +84,8 @@ void Shoot(const QDir& out, const QString& title, const QString& board, const QS
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    InitApplication();
+    InitApplicationTitle();
+    InitApplicationIcon();
     if (argc < 5) {
         qWarning("usage: ui_zoom_screenshots OUTDIR PREFIX ZOOM|full LIBRARY [PHOTO_LIBRARY]");
         return 2;

@@ -42,7 +42,10 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 class ZoomTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InitApplication(); }
+    void initTestCase() {
+        InitApplicationTitle();
+        InitApplicationIcon();
+    }
     void init();
     void cleanup();
 
@@ -126,8 +129,8 @@ void ZoomTest::Deal() {
 
 void ZoomTest::DefaultWindowIsTheDesignWindow() {
     TfrmMain& main = Start();
-    QCOMPARE(main.Zoom(), 100);
-    QVERIFY(!main.FullScreen());
+    QCOMPARE(main.ZoomPercent(), 100);
+    QVERIFY(!main.isFullScreen());
     QCOMPARE(Surface().size(), QSize(640, 480));
     QCOMPARE(main.minimumSize(), main.maximumSize());
     QVERIFY(!(main.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -166,7 +169,7 @@ void ZoomTest::KeysStepThroughTheZoomsKeepingTheCentre() {
     for (const Step& step : steps) {
         Key(step.key, step.modifiers);
         const QSize board(640 * step.zoom / 100, 480 * step.zoom / 100);
-        QCOMPARE(main.Zoom(), step.zoom);
+        QCOMPARE(main.ZoomPercent(), step.zoom);
         QCOMPARE(Surface().size(), board);
         QCOMPARE(main.size(), QSize(board.width(), board.height() + menu));
         QCOMPARE(main.minimumSize(), main.maximumSize());
@@ -203,7 +206,7 @@ void ZoomTest::ClicksMapToLogicalPixels() {
     QFETCH(int, col);
     QFETCH(int, row);
     TfrmMain& main = Start(zoom);
-    QCOMPARE(main.Zoom(), zoom);
+    QCOMPARE(main.ZoomPercent(), zoom);
     Deal();
     QTest::mouseClick(&Surface(), Qt::LeftButton, Qt::NoModifier, QPoint(widgetX, widgetY));
     int opened = 0;
@@ -222,7 +225,7 @@ void ZoomTest::FullScreenLetterboxesTheBoard() {
     TfrmMain& main = Start(150);
     const QRect windowed = main.frameGeometry();
     Key(Qt::Key_F11, Qt::NoModifier);
-    QVERIFY(main.FullScreen());
+    QVERIFY(main.isFullScreen());
     QTRY_COMPARE(main.geometry(), main.screen()->geometry());
     QVERIFY(main.Controls().MainMenu1->isVisible());
     // Under the menu bar the board is as large as fits, in whole 160ths, centred.
@@ -263,14 +266,14 @@ void ZoomTest::FullScreenLetterboxesTheBoard() {
     // The zoom keys do nothing here; Escape leaves, back to the window as it was.
     Key(Qt::Key_Minus);
     Key(Qt::Key_Escape, Qt::NoModifier);
-    QVERIFY(!main.FullScreen());
+    QVERIFY(!main.isFullScreen());
     QTRY_COMPARE(main.frameGeometry(), windowed);
     QCOMPARE(Surface().size(), QSize(960, 720));
     QCOMPARE(main.minimumSize(), main.maximumSize());
     QVERIFY(!session_->CurrentSettings().FullScreen);
     // Escape in a window is no key of the window's.
     Key(Qt::Key_Escape, Qt::NoModifier);
-    QVERIFY(!main.FullScreen());
+    QVERIFY(!main.isFullScreen());
     Close();
 }
 
@@ -289,8 +292,8 @@ void ZoomTest::SettingsKeysOnlyWhenChosen() {
     QCOMPARE(ReadBytes(Path("Quorvel.ini")), original + "Zoom=125\r\nFullScreen=1\r\n");
 
     TfrmMain& main = Start();
-    QCOMPARE(main.Zoom(), 125);
-    QVERIFY(main.FullScreen());
+    QCOMPARE(main.ZoomPercent(), 125);
+    QVERIFY(main.isFullScreen());
     Key(Qt::Key_F11, Qt::NoModifier);
     Key(Qt::Key_0);
     Close();
@@ -309,8 +312,8 @@ void ZoomTest::SettingsAndCommandLineChooseTheStartView() {
     const Case cases[] = {{{}, {}, 150, true}, {125, false, 125, false}, {1000, {}, 200, true}};
     for (const Case& c : cases) {
         TfrmMain& main = Start(c.zoom, c.fullScreen);
-        QCOMPARE(main.Zoom(), c.wantZoom);
-        QCOMPARE(main.FullScreen(), c.wantFullScreen);
+        QCOMPARE(main.ZoomPercent(), c.wantZoom);
+        QCOMPARE(main.isFullScreen(), c.wantFullScreen);
         // What the command line asked is not kept.
         QCOMPARE(session_->CurrentSettings().Zoom, 150);
         forms_.Destroy();
@@ -372,7 +375,7 @@ void ZoomTest::TilesOfTwicePixelsAreDrawnOnlyWhenZoomed() {
         Key(Qt::Key_Plus);
         Key(Qt::Key_Plus);  // 150 %
         Frame();
-        QCOMPARE(main.Zoom(), 150);
+        QCOMPARE(main.ZoomPercent(), 150);
         QCOMPARE(twin.Count(), c.drawn ? 40 : 0);
         // Every closed tile shows picture 0, the back.
         const game::Point centre = main.BoardState().Layout().CellCentre(2, 2);

@@ -97,6 +97,27 @@ void PaintHint(QPainter& p, double cy, const QString& before, const QString& key
     p.restore();
 }
 
+// A screen of width x height at scale, felt lit from light under it, and a
+// smoothed painter on it in the screen's own pixels.
+class Screen {
+public:
+    Screen(int width, int height, int scale, QPointF light, double lightRadius)
+        : image_(width * scale, height * scale, QImage::Format_RGB32), painter_(&image_) {
+        if (scale != 1) painter_.scale(scale, scale);
+        painter_.setRenderHint(QPainter::Antialiasing);
+        PaintFelt(painter_, QRectF(0, 0, width, height), light, lightRadius);
+    }
+    QPainter& Painter() { return painter_; }
+    QImage Finish() {
+        painter_.end();
+        return image_;
+    }
+
+private:
+    QImage image_;
+    QPainter painter_;
+};
+
 void PaintSubtitle(QPainter& p, const QString& text, double size, double baseline) {
     LetterStyle style;
     style.top = QColor(255, 253, 240);
@@ -112,11 +133,8 @@ void PaintSubtitle(QPainter& p, const QString& text, double size, double baselin
 
 QImage RenderTitle(int scale, Words words) {
     const ScreenWords& say = WordsIn(words);
-    QImage image(kScreenWidth * scale, kScreenHeight * scale, QImage::Format_RGB32);
-    QPainter p(&image);
-    if (scale != 1) p.scale(scale, scale);
-    p.setRenderHint(QPainter::Antialiasing);
-    PaintFelt(p, QRectF(0, 0, image.width() / scale, image.height() / scale), QPointF(320, 200), 460);
+    Screen screen(kScreenWidth, kScreenHeight, scale, QPointF(320, 200), 460);
+    QPainter& p = screen.Painter();
 
     // A spread of tiles along the lower half: a game about to begin.
     struct Lying {
@@ -138,16 +156,13 @@ QImage RenderTitle(int scale, Words words) {
 
     PaintHint(p, 447, QString::fromUtf8(say.titleHintBefore), QStringLiteral("F2"),
               QString::fromUtf8(say.titleHintAfter), 19);
-    return image;
+    return screen.Finish();
 }
 
 QImage RenderGameOver(int scale, Words words) {
     const ScreenWords& say = WordsIn(words);
-    QImage image(kScreenWidth * scale, kScreenHeight * scale, QImage::Format_RGB32);
-    QPainter p(&image);
-    if (scale != 1) p.scale(scale, scale);
-    p.setRenderHint(QPainter::Antialiasing);
-    PaintFelt(p, QRectF(0, 0, image.width() / scale, image.height() / scale), QPointF(320, 230), 420);
+    Screen screen(kScreenWidth, kScreenHeight, scale, QPointF(320, 230), 420);
+    QPainter& p = screen.Painter();
 
     // Rays behind the cup.
     const QPointF cup(320, 236);
@@ -233,15 +248,12 @@ QImage RenderGameOver(int scale, Words words) {
     PaintSubtitle(p, QString::fromUtf8(say.overSubtitle), 28, 390);
     PaintHint(p, 447, QString::fromUtf8(say.overHintBefore), QStringLiteral("F2"), QString::fromUtf8(say.overHintAfter),
               19);
-    return image;
+    return screen.Finish();
 }
 
 QImage RenderAbout(int scale) {
-    QImage image(kAboutWidth * scale, kAboutHeight * scale, QImage::Format_RGB32);
-    QPainter p(&image);
-    if (scale != 1) p.scale(scale, scale);
-    p.setRenderHint(QPainter::Antialiasing);
-    PaintFelt(p, QRectF(0, 0, image.width() / scale, image.height() / scale), QPointF(235, 110), 330);
+    Screen screen(kAboutWidth, kAboutHeight, scale, QPointF(235, 110), 330);
+    QPainter& p = screen.Painter();
 
     PaintLyingTile(p, QPointF(92, 172), 0.9, -10, -1);
     PaintLyingTile(p, QPointF(236, 182), 0.9, 2, FaceByName("сердце"));
@@ -250,7 +262,7 @@ QImage RenderAbout(int scale) {
     LetterStyle style;
     style.rimWidth = 7;
     PaintLettering(p, CentredText(kName, MakeFont(LoadFonts().serifBold, 84, true), 235.5, 90), style);
-    return image;
+    return screen.Finish();
 }
 
 }  // namespace zt::artgen

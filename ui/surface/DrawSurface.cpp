@@ -41,9 +41,9 @@ std::optional<Placement> Place(std::int64_t width, std::int64_t height, const QR
 
 }  // namespace
 
-DrawSurface::DrawSurface(QWidget* parent)
+DrawSurface::DrawSurface(QWidget* parent, std::shared_ptr<PictureCache> cache)
     : QWidget(parent),
-      cache_(std::make_shared<PictureCache>()),
+      cache_(cache ? std::move(cache) : std::make_shared<PictureCache>()),
       prepared_(*cache_),
       canvas_(std::make_unique<SurfaceCanvas>(*this)) {
     setFixedSize(game::kSurfaceWidth, game::kSurfaceHeight);
@@ -72,7 +72,7 @@ game::SurfaceState DrawSurface::CheckReady() {
 qreal DrawSurface::WantedRatio() const {
     // Below 1 the surface stays at its full size and the window shrinks it;
     // above kMaxRatio the window enlarges it.
-    const qreal r = devicePixelRatio() * zoom_;
+    const qreal r = devicePixelRatio() * scale_;
     if (!(r > 1.0)) return 1.0;
     return std::min(r, kMaxRatio);
 }
@@ -155,9 +155,9 @@ void DrawSurface::Present() {
     if (back_.isNull() || !isVisible()) return;
     if (dirty_.isEmpty()) return;
     QRect changed = dirty_;
-    if (!Unzoomed()) {
+    if (!Unscaled()) {
         // The widget pixels that cover the changed device pixels.
-        const qreal perWidget = ratio_ / zoom_;
+        const qreal perWidget = ratio_ / scale_;
         const int left = static_cast<int>(std::floor(origin_.x() + dirty_.left() / perWidget));
         const int top = static_cast<int>(std::floor(origin_.y() + dirty_.top() / perWidget));
         const int right = static_cast<int>(std::ceil(origin_.x() + (dirty_.right() + 1) / perWidget));
@@ -308,7 +308,7 @@ void DrawSurface::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Qt::black);
         return;
     }
-    if (!Unzoomed()) {
+    if (!Unscaled()) {
         // Beside the board the screen shows the board's colour; the board
         // itself goes device pixel onto device pixel unless the ratio is capped.
         const QRectF board = BoardRect();
@@ -330,18 +330,18 @@ void DrawSurface::focusInEvent(QFocusEvent* event) { event->accept(); }
 void DrawSurface::focusOutEvent(QFocusEvent* event) { event->accept(); }
 
 void DrawSurface::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = Unzoomed() ? event->position().toPoint() : ToLogical(event->position());
+    const QPoint at = Unscaled() ? event->position().toPoint() : ToLogical(event->position());
     if (OnMouseDown) OnMouseDown(event->button(), at.x(), at.y());
 }
 
 QPoint DrawSurface::ToLogical(QPointF widgetPosition) const {
-    const QPointF p = (widgetPosition - origin_) / zoom_;
+    const QPointF p = (widgetPosition - origin_) / scale_;
     const auto clamp = [](double v) { return static_cast<int>(std::clamp(std::floor(v), -1e9, 1e9)); };
     return {clamp(p.x()), clamp(p.y())};
 }
 
 QRectF DrawSurface::BoardRect() const {
-    return {origin_, QSizeF(game::kSurfaceWidth * zoom_, game::kSurfaceHeight * zoom_)};
+    return {origin_, QSizeF(game::kSurfaceWidth * scale_, game::kSurfaceHeight * scale_)};
 }
 
 void DrawSurface::FitBoard() {
@@ -349,9 +349,9 @@ void DrawSurface::FitBoard() {
     constexpr int kUnits = game::kSurfaceWidth / 4;
     const int units = std::min(width() * kUnits / game::kSurfaceWidth, height() * kUnits / game::kSurfaceHeight);
     // Never below 1: a widget smaller than the board shows its top left part.
-    zoom_ = std::max(units, kUnits) / qreal(kUnits);
-    origin_ = QPointF(std::max<qreal>(std::floor((width() - game::kSurfaceWidth * zoom_) / 2), 0),
-                      std::max<qreal>(std::floor((height() - game::kSurfaceHeight * zoom_) / 2), 0));
+    scale_ = std::max(units, kUnits) / qreal(kUnits);
+    origin_ = QPointF(std::max<qreal>(std::floor((width() - game::kSurfaceWidth * scale_) / 2), 0),
+                      std::max<qreal>(std::floor((height() - game::kSurfaceHeight * scale_) / 2), 0));
 }
 
 void DrawSurface::resizeEvent(QResizeEvent* event) {

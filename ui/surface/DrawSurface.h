@@ -32,7 +32,9 @@ namespace zt::ui {
 class DrawSurface : public QWidget, public game::Surface {
     Q_OBJECT
 public:
-    explicit DrawSurface(QWidget* parent = nullptr);
+    // cache keeps the drawable copies of the pictures drawn (a new one of the
+    // default budget when null); whoever gives it can see what it holds.
+    explicit DrawSurface(QWidget* parent = nullptr, std::shared_ptr<PictureCache> cache = nullptr);
     ~DrawSurface() override;
 
     int Width() const override { return game::kSurfaceWidth; }
@@ -67,8 +69,6 @@ public:
     // EPictureCollectionError "TPictureCollection cannot be initialized" when
     // the surface has no back surface.
     void PreparePictures(const pictures::TPictureCollection& list);
-    // True when item would be drawn: prepared, and still the same picture.
-    bool IsPrepared(const pictures::TPictureCollectionItem& item) { return PreparedFor(item) != nullptr; }
 
     // Where the back surface has more than one pixel per logical pixel, item
     // k of list is drawn from item k of twice, the same picture with twice
@@ -84,11 +84,11 @@ public:
     // dropped; the next ready check remakes it and answers Restored.
     void ReleaseBackSurface();
 
-    // A widget position in the board's logical pixels: floor((p - origin) / zoom).
-    // Positions beside the board come out below 0 or past 640 x 480.
+    // A widget position in the board's logical pixels: floor((p - origin) / scale),
+    // the scale being widget pixels per logical pixel. Positions beside the
+    // board come out below 0 or past 640 x 480.
     QPoint ToLogical(QPointF widgetPosition) const;
-    // Widget pixels per logical pixel, and where the board lies in the widget.
-    qreal Zoom() const { return zoom_; }
+    // Where the board lies in the widget.
     QRectF BoardRect() const;
 
     // A press of any mouse button, in surface pixels (DXDrawMouseDown).
@@ -97,7 +97,7 @@ public:
     // round(r x 640) by round(r x 480) pixels, its device pixel ratio r.
     const QImage& BackSurface() const { return back_; }
     // The ratio of the back surface: the widget's device pixel ratio times
-    // the zoom, from 1 up to kMaxRatio (a back surface of at most 3840 x 2880,
+    // the board's scale in the widget, from 1 up to kMaxRatio (a back surface of at most 3840 x 2880,
     // 44 MB).
     qreal Ratio() const { return ratio_; }
     static constexpr qreal kMaxRatio = 6.0;
@@ -105,8 +105,6 @@ public:
     // sans face (registered when the canvas is first asked for), so the
     // status line looks the same on every machine.
     static QFont CanvasFont();
-    // Bytes of drawable copies kept for the bound lists' pictures.
-    std::size_t PreparedBytes() const { return cache_->Bytes(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -136,14 +134,14 @@ private:
     // rect in device pixels.
     void MarkDirty(const QRect& rect) { dirty_ |= rect; }
 
-    // The board fits the widget: zoom_ from its size, origin_ centres it.
+    // The board fits the widget: scale_ from its size, origin_ centres it.
     void FitBoard();
     // True when the board fills the widget at 1:1, as the window was made.
-    bool Unzoomed() const { return zoom_ == 1.0 && origin_.isNull(); }
+    bool Unscaled() const { return scale_ == 1.0 && origin_.isNull(); }
 
     QImage back_;
     qreal ratio_ = 1.0;
-    qreal zoom_ = 1.0;
+    qreal scale_ = 1.0;  // widget pixels per logical pixel
     QPointF origin_;
     bool hadBackSurface_ = false;
     bool presented_ = false;

@@ -4,15 +4,12 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <algorithm>
+#include <memory>
 
 namespace zt::ui {
 
 FrameTimer::FrameTimer(QObject* parent, TickSource now, ActiveSource active)
-    : QObject(parent),
-      now_(std::move(now)),
-      active_(std::move(active)),
-      timer_(new QTimer(this)),
-      alive_(std::make_shared<bool>(true)) {
+    : QObject(parent), now_(std::move(now)), active_(std::move(active)), timer_(new QTimer(this)) {
     if (!now_) {
         auto clock = std::make_shared<QElapsedTimer>();
         clock->start();
@@ -30,7 +27,7 @@ FrameTimer::FrameTimer(QObject* parent, TickSource now, ActiveSource active)
     Arm(0);
 }
 
-FrameTimer::~FrameTimer() { *alive_ = false; }
+FrameTimer::~FrameTimer() = default;
 
 void FrameTimer::SetInterval(int milliseconds) { interval_ = std::max(0, milliseconds); }
 
@@ -73,17 +70,8 @@ void FrameTimer::Fire() {
     // Armed before the frame runs: a dialog shown inside OnTimer runs its own
     // event loop, and this fresh timer runs the frames inside it.
     Arm(interval_);
-    if (!OnTimer) return;
-    const std::shared_ptr<bool> alive = alive_;
-    ++depth_;
-    struct Leave {
-        const std::shared_ptr<bool>& alive;
-        int& depth;
-        ~Leave() {
-            if (*alive) --depth;
-        }
-    } leave{alive, depth_};
-    OnTimer(lagCount);
+    // Last: the frame may delete the timer.
+    if (OnTimer) OnTimer(lagCount);
 }
 
 }  // namespace zt::ui

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 namespace zt::ui {
 
@@ -27,18 +26,12 @@ public:
     explicit FrameTimer(QObject* parent = nullptr, TickSource now = {}, ActiveSource active = {});
     ~FrameTimer() override;
 
-    int Interval() const { return interval_; }
     void SetInterval(int milliseconds);
-    bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool ActiveOnly() const { return activeOnly_; }
     void SetActiveOnly(bool activeOnly);
 
     // One frame; lagCount is the number of whole intervals since the previous one.
     std::function<void(int lagCount)> OnTimer;
-
-    // How deep frames are nested right now (0 outside any frame).
-    int Depth() const { return depth_; }
 
     // The application became active again (wired to the application's state
     // by default; tests with their own ActiveSource call it).
@@ -57,10 +50,6 @@ private:
     bool activeOnly_ = true;
     bool started_ = false;
     std::uint32_t lastFrame_ = 0;
-    int depth_ = 0;
-    // Cleared on destruction so a frame whose callback deleted the timer does
-    // not touch it on the way out.
-    std::shared_ptr<bool> alive_;
 };
 
 }  // namespace zt::ui

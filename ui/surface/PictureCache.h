@@ -86,7 +86,6 @@ public:
         if (on != smooth_) Clear();
         smooth_ = on;
     }
-    bool SmoothEnlarging() const { return smooth_; }
 
     // A description of item's cells with key, the colour key as a surface
     // pixel; nullptr when the item has no cells.
@@ -110,7 +109,6 @@ public:
 
     void Clear();
     std::size_t Bytes() const { return bytes_; }
-    std::size_t EntryCount() const { return entries_.size(); }
 
 private:
     friend class SurfacePicture;

@@ -6,8 +6,10 @@
 set -euo pipefail
 work=$1
 mkdir -p "$work"
-skies=(skyblue-white steelblue-lightcyan orange-gold darkorange-pink navy-orchid lightskyblue-azure coral-khaki slateblue-peachpuff)
-grounds=(green-darkgreen olivedrab-darkolivegreen khaki-sienna seagreen-teal tan-peru forestgreen-yellowgreen royalblue-navy lightgray-gray)
+skies=(skyblue-white steelblue-lightcyan orange-gold darkorange-pink
+       navy-orchid lightskyblue-azure coral-khaki slateblue-peachpuff)
+grounds=(green-darkgreen olivedrab-darkolivegreen khaki-sienna seagreen-teal
+         tan-peru forestgreen-yellowgreen royalblue-navy lightgray-gray)
 for i in $(seq 1 34); do
   s=${skies[$((i % 8))]}; g=${grounds[$(((i * 3) % 8))]}
   h=$((250 + (i * 37) % 200)); sx=$((100 + (i * 97) % 600)); sy=$((60 + (i * 53) % 150)); r=$((25 + (i * 13) % 50))
