@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include <jpeglib.h>
@@ -87,21 +88,31 @@ int ExifOrientation(const QByteArray& exif) {
     return 1;
 }
 
-JpegResult DecodeJpeg(const QByteArray& bytes, const JpegNeed& need) {
-    JpegResult r;
+namespace {
+
+// Everything of a decode that has a destructor lives here, in the caller's
+// frame: a jump back from libjpeg then skips none of them.
+struct Decoding {
     jpeg_decompress_struct cinfo{};
     ErrorManager errors{};
-    cinfo.err = jpeg_std_error(&errors.pub);
-    errors.pub.error_exit = OnJpegError;
-    errors.pub.emit_message = OnJpegMessage;
-    // Before the jump point, so that a jump back skips no destructor.
+    JOCTET* icc = nullptr;
+    unsigned int iccLength = 0;
+    int orientation = 1;
     QImage image;
     std::optional<DecodeShare> share;
     QImage cmykLine;
-    if (setjmp(errors.jump) != 0) {
-        jpeg_destroy_decompress(&cinfo);
-        r.error = QStringLiteral("damaged picture: %1").arg(QString::fromLocal8Bit(errors.message));
-        return r;
+    QString error;
+    bool failed = false;
+};
+
+// The libjpeg calls, between setjmp and the end of the decode: only plain
+// locals here. False when libjpeg gave up (errors.message says why) or the
+// caller refused the picture (error says why).
+bool RunDecode(Decoding& d, const QByteArray& bytes, const JpegNeed& need) {
+    jpeg_decompress_struct& cinfo = d.cinfo;
+    if (setjmp(d.errors.jump) != 0) {
+        d.failed = true;
+        return false;
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
@@ -110,66 +121,77 @@ JpegResult DecodeJpeg(const QByteArray& bytes, const JpegNeed& need) {
     jpeg_save_markers(&cinfo, JPEG_APP0 + 2, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
 
-    int orientation = 1;
     for (jpeg_saved_marker_ptr m = cinfo.marker_list; m != nullptr; m = m->next)
-        if (m->marker == JPEG_APP0 + 1) {
-            const QByteArray exif(reinterpret_cast<const char*>(m->data), static_cast<qsizetype>(m->data_length));
-            if (exif.startsWith(QByteArray("Exif\0\0", 6))) {
-                orientation = ExifOrientation(exif);
-                break;
-            }
+        if (m->marker == JPEG_APP0 + 1 && m->data_length >= 6 && std::memcmp(m->data, "Exif\0\0", 6) == 0) {
+            d.orientation = ExifOrientation(
+                QByteArray(reinterpret_cast<const char*>(m->data), static_cast<qsizetype>(m->data_length)));
+            break;
         }
-    QColorSpace colorSpace;
-    JOCTET* icc = nullptr;
-    unsigned int iccLength = 0;
-    if (jpeg_read_icc_profile(&cinfo, &icc, &iccLength)) {
-        colorSpace = QColorSpace::fromIccProfile(QByteArray(reinterpret_cast<const char*>(icc), iccLength));
-        std::free(icc);
-    }
+    if (!jpeg_read_icc_profile(&cinfo, &d.icc, &d.iccLength)) d.icc = nullptr;
 
     const QSize stored(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
-    const QSize upright = Turned(orientation) ? stored.transposed() : stored;
-    QSize needed = need(upright, r.error);
-    if (!r.error.isEmpty()) {
-        jpeg_destroy_decompress(&cinfo);
-        return r;
-    }
-    if (Turned(orientation)) needed.transpose();
+    const QSize upright = Turned(d.orientation) ? stored.transposed() : stored;
+    QSize needed = need(upright, d.error);
+    if (!d.error.isEmpty()) return false;
+    if (Turned(d.orientation)) needed.transpose();
     cinfo.scale_num = 1;
     cinfo.scale_denom = 1;
     if (needed.isValid())
-        for (unsigned d = 8; d >= 2; d /= 2)
-            if ((stored.width() + d - 1) / d >= static_cast<unsigned>(needed.width()) &&
-                (stored.height() + d - 1) / d >= static_cast<unsigned>(needed.height())) {
-                cinfo.scale_denom = d;
+        for (unsigned den = 8; den >= 2; den /= 2)
+            if ((stored.width() + den - 1) / den >= static_cast<unsigned>(needed.width()) &&
+                (stored.height() + den - 1) / den >= static_cast<unsigned>(needed.height())) {
+                cinfo.scale_denom = den;
                 break;
             }
     cinfo.dct_method = JDCT_ISLOW;
     // A progressive file keeps the coefficients of the whole picture while
     // its scans come in: about 3 bytes a pixel (4:2:0), counted in the budget.
-    if (jpeg_has_multiple_scans(&cinfo)) share.emplace(static_cast<std::int64_t>(stored.width()) * stored.height() * 3);
+    if (jpeg_has_multiple_scans(&cinfo))
+        d.share.emplace(static_cast<std::int64_t>(stored.width()) * stored.height() * 3);
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB);
     jpeg_start_decompress(&cinfo);
     const int w = static_cast<int>(cinfo.output_width), h = static_cast<int>(cinfo.output_height);
-    image = QImage(w, h, QImage::Format_RGB32);
-    if (cmyk) cmykLine = QImage(w, 1, QImage::Format_RGB32);  // four bytes a pixel, as the inks need
-    if (image.isNull() || (cmyk && cmykLine.isNull())) {
-        jpeg_destroy_decompress(&cinfo);
-        r.error = QStringLiteral("not enough memory for the picture");
-        return r;
+    d.image = QImage(w, h, QImage::Format_RGB32);
+    if (cmyk) d.cmykLine = QImage(w, 1, QImage::Format_RGB32);  // four bytes a pixel, as the inks need
+    if (d.image.isNull() || (cmyk && d.cmykLine.isNull())) {
+        d.error = QStringLiteral("not enough memory for the picture");
+        return false;
     }
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = static_cast<int>(cinfo.output_scanline);
-        JSAMPROW row = cmyk ? cmykLine.bits() : image.scanLine(y);
+        JSAMPROW row = cmyk ? d.cmykLine.bits() : d.image.scanLine(y);
         jpeg_read_scanlines(&cinfo, &row, 1);
-        if (cmyk) CmykToRgb(row, reinterpret_cast<QRgb*>(image.scanLine(y)), w);
+        if (cmyk) CmykToRgb(row, reinterpret_cast<QRgb*>(d.image.scanLine(y)), w);
     }
     // Read on to the end marker: a file cut short there is damaged too.
     jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    if (colorSpace.isValid()) image.setColorSpace(colorSpace);
-    r.image = Upright(image, orientation);
+    return true;
+}
+
+}  // namespace
+
+JpegResult DecodeJpeg(const QByteArray& bytes, const JpegNeed& need) {
+    Decoding d;
+    d.cinfo.err = jpeg_std_error(&d.errors.pub);
+    d.errors.pub.error_exit = OnJpegError;
+    d.errors.pub.emit_message = OnJpegMessage;
+    const bool decoded = RunDecode(d, bytes, need);
+    jpeg_destroy_decompress(&d.cinfo);
+    QColorSpace colorSpace;
+    if (d.icc != nullptr) {
+        if (decoded)
+            colorSpace = QColorSpace::fromIccProfile(QByteArray(reinterpret_cast<const char*>(d.icc), d.iccLength));
+        std::free(d.icc);
+    }
+    JpegResult r;
+    if (!decoded) {
+        r.error =
+            d.failed ? QStringLiteral("damaged picture: %1").arg(QString::fromLocal8Bit(d.errors.message)) : d.error;
+        return r;
+    }
+    if (colorSpace.isValid()) d.image.setColorSpace(colorSpace);
+    r.image = Upright(d.image, d.orientation);
     return r;
 }
 

@@ -56,11 +56,18 @@ bool AboutMetadataOnly(const QString& message) {
 void KeepDecoderLine(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (tReading) {
         if (type != QtDebugMsg && !AboutMetadataOnly(message)) tDecoderLines.append(message);
-    } else if (gPreviousHandler != nullptr) {
-        gPreviousHandler(type, context, message);
-    } else {
-        qt_message_output(type, context, message);
+        return;
     }
+    // Under the lock: a worker may be putting the handlers back just now.
+    QtMessageHandler previous = nullptr;
+    {
+        const std::lock_guard lock(gHandlerMutex);
+        previous = gPreviousHandler;
+    }
+    if (previous != nullptr)
+        previous(type, context, message);
+    else
+        qt_message_output(type, context, message);
 }
 
 #ifdef ZT_HAVE_TIFF

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QColorSpace>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <atomic>
@@ -147,6 +149,63 @@ TEST_F(PhotoSetTest, StopLeavesTheRestUnread) {
     EXPECT_GE(read, 1u);
     EXPECT_GE(leftOut, inputs.size() - 4) << "each worker finishes at most the picture it holds";
     EXPECT_EQ(last.load(), read);
+}
+
+// A JPEG cut anywhere after its colour profile fails as damaged; what the
+// decoder had made by then is given back (valgrind and ASan see any leak).
+TEST_F(PhotoSetTest, CutJpegsWithAColourProfileFailAsDamaged) {
+    QImage image(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    image.setColorSpace(QColorSpace(QColorSpace::SRgb));
+    const QString whole = QString::fromStdString(Path("whole.jpg"));
+    ASSERT_TRUE(image.save(whole, "jpeg", 90));
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const qsizetype profile = bytes.indexOf("ICC_PROFILE");
+    ASSERT_GT(profile, 0);
+    for (const qsizetype length : {profile + 700, bytes.size() / 3, bytes.size() / 2, bytes.size() - 2}) {
+        const std::string cut = Path("cut.jpg");
+        std::ofstream(cut, std::ios::binary).write(bytes.constData(), length);
+        const std::vector<PackedPhoto> got = ReadPhotos({PictureFile(cut)}, {});
+        EXPECT_TRUE(got[0].error.starts_with("damaged picture: ")) << length << ": " << got[0].error;
+        EXPECT_TRUE(got[0].block.empty()) << length;
+    }
+}
+
+// Messages of other threads go on to the handler that was there before,
+// while workers read and when they put the handlers back (ThreadSanitizer
+// watches the handler being read and swapped).
+TEST_F(PhotoSetTest, OtherThreadsLogWhileWorkersRead) {
+    std::vector<PhotoInput> inputs;
+    for (int i = 0; i < 8; ++i) {
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(qRgb(i * 30, 80, 160));
+        ASSERT_TRUE(image.save(QString::fromStdString(Path(std::to_string(i) + ".png"))));
+        inputs.push_back(PictureFile(Path(std::to_string(i) + ".png")));
+    }
+    static std::atomic<int> heard{0};
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        if (m == u"from the main thread") ++heard;
+    });
+    heard = 0;
+    int said = 0;
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<bool> finished{false};
+        std::thread worker([&] {
+            const std::vector<PackedPhoto> got = ReadPhotos(inputs, {});
+            for (const PackedPhoto& p : got) EXPECT_EQ(p.error, "");
+            finished = true;
+        });
+        do {
+            qWarning("from the main thread");
+            ++said;
+        } while (!finished);
+        worker.join();
+    }
+    qInstallMessageHandler(before);
+    EXPECT_EQ(heard.load(), said);
 }
 
 // Two wallpapers decoded whole do not fit in the budget together: the
