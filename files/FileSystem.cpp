@@ -31,6 +31,9 @@ int FileSystem::OpenLockFile(const std::string& path) {
 int FileSystem::OpenFolder(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 
 long FileSystem::Read(int fd, void* data, std::size_t size) { return ::read(fd, data, size); }
+long FileSystem::ReadAt(int fd, void* data, std::size_t size, std::uint64_t offset) {
+    return ::pread(fd, data, size, static_cast<off_t>(offset));
+}
 
 long FileSystem::Write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
 

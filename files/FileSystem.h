@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -33,6 +34,7 @@ public:
     virtual int OpenFolder(const std::string& path);
 
     virtual long Read(int fd, void* data, std::size_t size);
+    virtual long ReadAt(int fd, void* data, std::size_t size, std::uint64_t offset);  // pread
     virtual long Write(int fd, const void* data, std::size_t size);
     virtual int Truncate(int fd, std::size_t size);  // ftruncate
     virtual int Sync(int fd);                        // fsync

@@ -41,6 +41,14 @@ long RegularFile::Read(void* data, std::size_t size) {
     }
 }
 
+long RegularFile::ReadAt(void* data, std::size_t size, std::uint64_t offset) {
+    for (;;) {
+        const long got = fs_.ReadAt(fd_, data, size, offset);
+        if (got < 0 && errno == EINTR) continue;
+        return got;
+    }
+}
+
 FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes, FileSystem& fs) {
     FileRead result;
     RegularFile file(path, fs);

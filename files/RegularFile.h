@@ -31,6 +31,9 @@ public:
     // Up to `size` bytes: the count read, 0 at the end, -1 with errno set.
     // An interrupted read is tried again.
     long Read(void* data, std::size_t size);
+    // As Read, from offset, leaving the position where it was: the parts of
+    // a file a reader needs, without reading what lies between.
+    long ReadAt(void* data, std::size_t size, std::uint64_t offset);
 
 private:
     FileSystem& fs_;

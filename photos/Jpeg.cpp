@@ -99,7 +99,7 @@ struct Decoding {
     unsigned int iccLength = 0;
     int orientation = 1;
     QImage image;
-    std::optional<DecodeShare> share;
+    std::optional<DecodeBudget::Share> share;
     QImage cmykLine;
     QString error;
     bool failed = false;
@@ -147,7 +147,7 @@ bool RunDecode(Decoding& d, const QByteArray& bytes, const JpegNeed& need) {
     // A progressive file keeps the coefficients of the whole picture while
     // its scans come in: about 3 bytes a pixel (4:2:0), counted in the budget.
     if (jpeg_has_multiple_scans(&cinfo))
-        d.share.emplace(static_cast<std::int64_t>(stored.width()) * stored.height() * 3);
+        d.share.emplace(DecodeBudget::Pixels(), static_cast<std::int64_t>(stored.width()) * stored.height() * 3);
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB);
     jpeg_start_decompress(&cinfo);

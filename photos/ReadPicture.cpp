@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QXmlStreamReader>
+#include <QtEndian>
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -56,8 +57,16 @@ bool LooksLikeHeif(const QByteArray& head) {
 }
 
 QImage ToSrgb(QImage image) {
-    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
-        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    // Converted in place where Qt can (16-bit RGBA narrows into its own
+    // buffer; a 100-megapixel one is 800 MB, its copy 400 MB more). The fit
+    // reads premultiplied pixels as they are.
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32 &&
+        image.format() != QImage::Format_ARGB32_Premultiplied) {
+        if (image.depth() == 64)
+            image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        else
+            image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    }
     const QColorSpace cs = image.colorSpace();
     if (cs.isValid() && cs != QColorSpace(QColorSpace::SRgb)) image.convertToColorSpace(QColorSpace::SRgb);
     return image;
@@ -99,6 +108,8 @@ ReadResult ReadHeif(const QByteArray& bytes, const FitOptions& fit, bool keyed) 
         if (heif_image_handle_get_raw_color_profile(handle.get(), icc.data()).code == heif_error_Ok)
             colorSpace = QColorSpace::fromIccProfile(icc);
     }
+    // Decoded whole: 4 bytes a pixel, and as many for the converted copy.
+    const DecodeBudget::Share share(DecodeBudget::Pixels(), static_cast<std::int64_t>(w) * h * 8);
     heif_image* rawImage = nullptr;
     // The decoder applies the file's rotation and mirroring itself.
     e = heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr);
@@ -183,10 +194,77 @@ QString CheckSvg(const QByteArray& bytes) {
     return {};
 }
 
-// The whole file, opened without blocking: a FIFO or a device named as a
-// picture is refused, not waited on. The path is taken byte for byte, so a
-// name that is not UTF-8 opens as it is. ":/" names a picture built in.
-std::optional<QByteArray> ReadInput(const std::string& path, QString& error) {
+// A PNG's chunks a decoder needs: the critical ones and those of colour
+// and transparency. Text, thumbnails and private data are passed over
+// unread, however long they say they are.
+bool KeepPngChunk(const char* type, std::uint64_t length) {
+    if (type[0] >= 'A' && type[0] <= 'Z') return true;
+    constexpr std::uint64_t kLargestKept = std::uint64_t{16} << 20;
+    for (const char* kept : {"tRNS", "gAMA", "cHRM", "sRGB", "iCCP", "sBIT", "eXIf"})
+        if (std::memcmp(type, kept, 4) == 0) return length <= kLargestKept;
+    return false;
+}
+
+// Reads a file in windows of 64 KB: the headers of many small chunks come
+// from memory, a long chunk passed over is never read.
+class Window {
+public:
+    explicit Window(files::RegularFile& file) : file_(file) {}
+    // length bytes from at, appended to out; false at a read error.
+    bool Append(std::uint64_t at, std::uint64_t length, QByteArray* out) {
+        while (length > 0) {
+            if (at < start_ || at >= start_ + filled_) {
+                const long n = file_.ReadAt(buffer_, sizeof buffer_, at);
+                if (n <= 0) return n == 0;
+                start_ = at;
+                filled_ = static_cast<std::uint64_t>(n);
+            }
+            const std::uint64_t take = std::min(length, start_ + filled_ - at);
+            if (out != nullptr) out->append(buffer_ + (at - start_), static_cast<qsizetype>(take));
+            at += take;
+            length -= take;
+        }
+        return true;
+    }
+    std::uint32_t U32(std::uint64_t at) {
+        QByteArray four;
+        if (!Append(at, 4, &four) || four.size() < 4) return 0;
+        return qFromBigEndian<quint32>(four.constData());
+    }
+
+private:
+    files::RegularFile& file_;
+    char buffer_[65536];
+    std::uint64_t start_ = 0, filled_ = 0;
+};
+
+// Goes through a PNG's chunks up to IEND, calling keep(at, length) with the
+// part of the file each chunk kept takes. A chunk the file cuts short keeps
+// its header only, so that the copy is found cut short too.
+template <typename Keep>
+bool WalkPng(Window& window, std::uint64_t size, Keep keep) {
+    std::uint64_t at = 8;
+    while (at + 8 <= size) {
+        QByteArray header;
+        if (!window.Append(at, 8, &header)) return false;
+        const std::uint64_t length = qFromBigEndian<quint32>(header.constData());
+        const std::uint64_t end = at + 12 + length;
+        if (length > 0x7FFFFFFFu || end > size) return keep(at, std::min<std::uint64_t>(size - at, 8));
+        if (KeepPngChunk(header.constData() + 4, length) && !keep(at, end - at)) return false;
+        if (header.mid(4) == "IEND") return true;
+        at = end;
+    }
+    return keep(at, size - at);
+}
+
+QString ReadError() { return QStringLiteral("cannot read: %1").arg(QString::fromLocal8Bit(std::strerror(errno))); }
+
+// What a decoder needs of the file, opened without blocking (a FIFO or a
+// device named as a picture is refused, not waited on), its bytes counted in
+// the files' budget for as long as `held` lives. The path is taken byte for
+// byte, so a name that is not UTF-8 opens as it is. ":/" names a picture
+// built in.
+std::optional<QByteArray> ReadInput(const std::string& path, std::optional<DecodeBudget::Share>& held, QString& error) {
     if (path.starts_with(":/")) {
         QFile resource(QString::fromUtf8(path));
         if (!resource.open(QIODevice::ReadOnly)) {
@@ -207,19 +285,47 @@ std::optional<QByteArray> ReadInput(const std::string& path, QString& error) {
         }
         return std::nullopt;
     }
-    if (file.Size() > kMaxInputFileBytes) {
+    const auto tooLarge = [&](std::uint64_t bytes) {
+        if (bytes <= kMaxInputFileBytes) return false;
         error = QStringLiteral("file is too large: %1 MB, the limit is %2 MB")
-                    .arg((file.Size() + (1 << 20) - 1) >> 20)
+                    .arg((bytes + (1 << 20) - 1) >> 20)
                     .arg(kMaxInputFileBytes >> 20);
+        return true;
+    };
+    const auto window = std::make_unique<Window>(file);
+    QByteArray bytes;
+    if (!window->Append(0, std::min<std::uint64_t>(file.Size(), 8), &bytes)) {
+        error = ReadError();
         return std::nullopt;
     }
-    QByteArray bytes;
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+        std::int64_t kept = 8;
+        if (!WalkPng(*window, file.Size(), [&](std::uint64_t, std::uint64_t length) {
+                kept += static_cast<std::int64_t>(length);
+                return true;
+            })) {
+            error = ReadError();
+            return std::nullopt;
+        }
+        if (tooLarge(static_cast<std::uint64_t>(kept))) return std::nullopt;
+        held.emplace(DecodeBudget::Files(), kept);
+        bytes.reserve(static_cast<qsizetype>(kept));
+        if (!WalkPng(*window, file.Size(),
+                     [&](std::uint64_t at, std::uint64_t length) { return window->Append(at, length, &bytes); })) {
+            error = ReadError();
+            return std::nullopt;
+        }
+        return bytes;
+    }
+    if (tooLarge(file.Size())) return std::nullopt;
+    held.emplace(DecodeBudget::Files(), static_cast<std::int64_t>(file.Size()));
+    bytes.clear();
     bytes.resize(static_cast<qsizetype>(file.Size()));
     qsizetype got = 0;
     while (got < bytes.size()) {
         const long n = file.Read(bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
         if (n < 0) {
-            error = QStringLiteral("cannot read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            error = ReadError();
             return std::nullopt;
         }
         if (n == 0) break;
@@ -264,7 +370,8 @@ bool CanReadHeif() {
 
 ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, bool keyed) {
     ReadResult r;
-    std::optional<QByteArray> bytes = ReadInput(path, r.error);
+    std::optional<DecodeBudget::Share> fileShare;
+    std::optional<QByteArray> bytes = ReadInput(path, fileShare, r.error);
     if (!bytes) return r;
     if (bytes->isEmpty()) {
         r.error = QStringLiteral("empty file");
@@ -340,9 +447,13 @@ ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, boo
         return r;
     }
     // Pictures decoded whole (PNG, WebP, TIFF) take their memory from the
-    // budget the workers share: twice their pixels, as the conversion to
-    // sRGB and the fitting hold a second copy for a while.
-    const DecodeShare share(stored.isValid() ? static_cast<std::int64_t>(stored.width()) * stored.height() * 8 : 0);
+    // budget the workers share: their pixels as decoded (8 bytes each at
+    // 16 bits a channel) and the 4 bytes each of the copy the conversion to
+    // sRGB or the fitting hold for a while.
+    const int decodedBytes = std::max(4, QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() / 8);
+    const DecodeBudget::Share share(
+        DecodeBudget::Pixels(),
+        stored.isValid() ? static_cast<std::int64_t>(stored.width()) * stored.height() * (decodedBytes + 4) : 0);
     QImage image = reader.read();
     if (image.isNull()) {
         r.error = reader.error() == QImageReader::UnsupportedFormatError

@@ -16,7 +16,8 @@ namespace zt::photos {
 
 // Larger inputs are refused before they are decoded.
 inline constexpr std::int64_t kMaxInputPixels = 100'000'000;
-// Files are read whole before they are decoded.
+// What is read of a file for its decoder: the whole file, or of a PNG the
+// chunks a decoder uses.
 inline constexpr std::uint64_t kMaxInputFileBytes = std::uint64_t{1} << 30;
 // An SVG's text, unpacked.
 inline constexpr qsizetype kMaxSvgTextBytes = qsizetype{64} << 20;

@@ -2,18 +2,23 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QtEndian>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <zlib.h>
 
 #include "photos/DecodeBudget.h"
 #include "photos/PhotoSet.h"
+#include "photos/ReadPicture.h"
 #include "pictures/DibImage.h"
 #include "pictures/LibraryFile.h"
 #include "pictures/LibraryReader.h"
@@ -208,25 +213,88 @@ TEST_F(PhotoSetTest, OtherThreadsLogWhileWorkersRead) {
     EXPECT_EQ(heard.load(), said);
 }
 
+// A PNG's chunk as its format lays it out, with its checksum.
+std::string PngChunk(const char* type, const std::string& data) {
+    std::string chunk(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(data.size()), chunk.data());
+    chunk += std::string(type, 4) + data;
+    const std::string crcOf = chunk.substr(4);
+    std::string crc(4, '\0');
+    qToBigEndian<quint32>(
+        static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(crcOf.data()), static_cast<uInt>(crcOf.size()))),
+        crc.data());
+    return chunk + crc;
+}
+
+// What a decoder does not need of a PNG is passed over unread: private
+// chunks of gigabytes (holes, 8 KB on disk) beside a small picture, past
+// the limit on what is read; one cut short still shows the file cut short.
+TEST_F(PhotoSetTest, PngChunksNoDecoderNeedsAreNotRead) {
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(qRgb(200, 40, 40));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "png"));
+    const std::string bytes = png.toStdString();
+    const std::size_t afterHeader = 8 + 25;
+    const auto write = [&](const std::string& name, int holes, bool cut) {
+        std::ofstream out(Path(name), std::ios::binary);
+        out << bytes.substr(0, afterHeader) << PngChunk("tEXt", std::string("Comment\0a photo", 15));
+        for (int i = 0; i < holes; ++i) {
+            constexpr std::uint32_t kHole = 0x7FFFFFF0u;
+            char header[8];
+            qToBigEndian<quint32>(kHole, header);
+            std::memcpy(header + 4, "prVt", 4);
+            out.write(header, 8);
+            out.seekp(kHole + 4, std::ios::cur);  // the data and a checksum no one reads
+        }
+        if (!cut) out << bytes.substr(afterHeader);
+    };
+    write("holes.png", 2, false);
+    write("cut.png", 1, true);
+    ASSERT_GT(std::filesystem::file_size(Path("holes.png")), kMaxInputFileBytes);
+    const std::vector<PackedPhoto> got = ReadPhotos({PictureFile(Path("holes.png")), PictureFile(Path("cut.png"))}, {});
+    EXPECT_EQ(got[0].error, "");
+    ASSERT_FALSE(got[0].look.isNull());
+    EXPECT_EQ(got[0].look.pixel(10, 10), qRgb(200, 40, 40));
+    EXPECT_EQ(got[1].error, "damaged picture: the file is cut short");
+}
+
+// 16 bits a channel narrow into their own pixels, clear parts over the
+// background as at 8 bits.
+TEST_F(PhotoSetTest, SixteenBitPngsReadAsEightBitOnes) {
+    QImage wide(300, 200, QImage::Format_RGBA64);
+    wide.fill(QColor::fromRgba64(QRgba64::fromRgba64(0xFFFF, 0x8000, 0x0000, 0xFFFF)));
+    for (int y = 0; y < 200; ++y)
+        for (int x = 150; x < 300; ++x) wide.setPixelColor(x, y, QColor::fromRgba64(0, 0, 0xFFFF, 0));
+    ASSERT_TRUE(wide.save(QString::fromStdString(Path("wide.png"))));
+    const std::vector<PackedPhoto> got = ReadPhotos({PictureFile(Path("wide.png"))}, {});
+    ASSERT_EQ(got[0].error, "");
+    EXPECT_EQ(got[0].look.pixel(5, 20), qRgb(255, 128, 0));
+    EXPECT_EQ(got[0].look.pixel(60, 20), qRgb(255, 255, 255));
+}
+
 // Two wallpapers decoded whole do not fit in the budget together: the
 // second waits for the first; one larger than all of it goes alone.
 TEST(DecodeBudget, LargePicturesTakeTurns) {
     const std::int64_t wallpaper = std::int64_t{5120} * 2880 * 4;
     std::atomic<bool> second{false};
     std::thread other;
+    DecodeBudget budget(kDecodeBudgetBytes);
     {
-        const DecodeShare first(wallpaper);
+        const DecodeBudget::Share first(budget, wallpaper);
         other = std::thread([&] {
-            const DecodeShare next(wallpaper);
+            const DecodeBudget::Share next(budget, wallpaper);
             second = true;
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_FALSE(second.load()) << "both held at once";
-        const DecodeShare small(640 * 480 * 4);  // a small one still fits beside it
+        const DecodeBudget::Share small(budget, 640 * 480 * 4);  // a small one still fits beside it
     }
     other.join();
     EXPECT_TRUE(second.load());
-    const DecodeShare huge(kDecodeBudgetBytes * 4);  // alone, it does not wait for ever
+    const DecodeBudget::Share huge(budget, kDecodeBudgetBytes * 4);  // alone, it does not wait for ever
 }
 
 }  // namespace
