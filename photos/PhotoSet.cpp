@@ -9,11 +9,13 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string_view>
 #include <thread>
 
 #include "files/FileNames.h"
 #include "files/FileSystem.h"
+#include "files/RegularFile.h"
 #include "photos/ReadPicture.h"
 #include "pictures/DibImage.h"
 #include "pictures/Errors.h"
@@ -189,7 +191,8 @@ FolderPictures ListFolder(const std::string& folder) {
     std::vector<fs::path> pictures;
     fs::directory_iterator it(folder, ec);
     if (ec) {
-        r.error = folder + ": cannot list the folder: " + ec.message();
+        r.problem = FolderProblem::CannotList;
+        r.systemError = ec.message();
         return r;
     }
     for (; it != fs::directory_iterator(); it.increment(ec)) {
@@ -210,7 +213,8 @@ FolderPictures ListFolder(const std::string& folder) {
     }
     if (ec) {
         r = {};
-        r.error = folder + ": cannot list the folder: " + ec.message();
+        r.problem = FolderProblem::CannotList;
+        r.systemError = ec.message();
         return r;
     }
     std::sort(pictures.begin(), pictures.end(), [](const fs::path& a, const fs::path& b) {
@@ -219,9 +223,18 @@ FolderPictures ListFolder(const std::string& folder) {
     });
     std::sort(r.others.begin(), r.others.end());
     std::sort(r.special.begin(), r.special.end());
-    if (pictures.empty()) r.error = folder + ": no pictures in this folder";
+    if (pictures.empty()) r.problem = FolderProblem::NoPictures;
     for (const fs::path& p : pictures) r.pictures.push_back({p.string(), p.string(), p.stem().string()});
     return r;
+}
+
+std::string FolderProblemText(const FolderPictures& folder) {
+    switch (folder.problem) {
+        case FolderProblem::None: return {};
+        case FolderProblem::CannotList: return "cannot list the folder: " + folder.systemError;
+        case FolderProblem::NoPictures: return "no pictures in this folder";
+    }
+    return {};
 }
 
 bool NaturalLess(const QString& a, const QString& b) {
@@ -366,15 +379,102 @@ QSize WithinPictureLimits(QSize size) {
     return {1, 1};
 }
 
+bool IsNotALibrary(const std::string& path) {
+    files::RegularFile file(path);     // a FIFO must not hold the pack up
+    if (!file.IsOpen()) return false;  // the loader reports why it cannot be opened
+    std::uint8_t head[96] = {};
+    std::size_t got = 0;
+    for (long n; got < sizeof head && (n = file.Read(head + got, sizeof head - got)) > 0;)
+        got += static_cast<std::size_t>(n);
+    const std::span<const std::uint8_t> bytes(head, got);
+    const std::optional<std::size_t> start = pictures::LibraryStreamOffset(bytes);
+    return !start || got - *start < 4 || std::memcmp(head + *start, "TPF0", 4) != 0;
+}
+
+PackResult PackPhotos(const PackJob& job) {
+    PackResult r;
+    const auto stopped = [&] { return job.stop != nullptr && job.stop->load(); };
+    const std::string& output = job.output;
+    std::error_code ec;
+    if (fs::is_directory(output, ec)) {
+        r.end = PackEnd::OutputRefused;
+        r.refused = OutputRefusal::IsAFolder;
+        return r;
+    }
+    // A photo named first by mistake (pack *.jpg) is no place for a library.
+    if (fs::is_regular_file(output, ec) && fs::file_size(output, ec) > 0 && IsNotALibrary(output)) {
+        r.end = PackEnd::OutputRefused;
+        r.refused = OutputRefusal::NotALibrary;
+        return r;
+    }
+    for (const PhotoInput& input : job.inputs)
+        if (fs::equivalent(output, input.path, ec)) {
+            r.end = PackEnd::OutputRefused;
+            r.refused = OutputRefusal::IsAnInput;
+            return r;
+        }
+
+    // What a pack killed before its end left behind.
+    files::RemoveStaleTemporaries(files::LinkTarget(output));
+    LibraryOutput file(output);
+    if (!file.Open(r.writeError)) {
+        r.end = PackEnd::CannotWrite;
+        return r;
+    }
+    if (job.opened) job.opened(file.TempPath());
+
+    std::vector<PackedPhoto> read = ReadPhotos(job.inputs, job.options, job.progress, job.stop);
+    if (stopped()) {
+        r.end = PackEnd::Stopped;
+        return r;
+    }
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < job.inputs.size(); ++i)
+        if (read[i].error.empty())
+            kept.push_back(i);
+        else
+            r.failed.emplace_back(i, read[i].error);
+    r.faces = kept.empty() || kept.front() != 0 ? 0 : kept.size() - 1;
+    const bool backFailed = !read.empty() && !read[0].error.empty();
+    if (backFailed || (job.unreadable == UnreadablePictures::FailThePack && (!r.failed.empty() || job.failedBefore))) {
+        r.end = PackEnd::Unreadable;
+        return r;
+    }
+    if (r.faces < job.leastFaces) {
+        r.end = PackEnd::TooFewFaces;
+        return r;
+    }
+
+    std::vector<PhotoInput> inputs;
+    std::vector<PackedPhoto> photos;
+    for (const std::size_t i : kept) {
+        if (!read[i].note.empty()) r.notes.emplace_back(i, read[i].note);
+        inputs.push_back(job.inputs[i]);
+        photos.push_back(std::move(read[i]));
+    }
+    if (job.compareFaces) {
+        for (const auto& [later, earlier] : SamePictures(photos)) r.same.emplace_back(kept[later], kept[earlier]);
+        for (const Alike& a : AlikePictures(photos)) r.alike.push_back({kept[a.later], kept[a.earlier], a.difference});
+    }
+    const QSize first(photos.front().width, photos.front().height);
+    if (std::all_of(photos.begin(), photos.end(),
+                    [&](const PackedPhoto& p) { return QSize(p.width, p.height) == first; }))
+        r.commonSize = first;
+    if (stopped()) {
+        r.end = PackEnd::Stopped;
+        return r;
+    }
+    if (!file.Commit(SetLibrary(inputs, std::move(photos), job.options), r.writeError)) {
+        r.end = PackEnd::CannotWrite;
+        return r;
+    }
+    r.end = PackEnd::Written;
+    return r;
+}
+
 LibraryOutput::LibraryOutput(std::string output) : output_(std::move(output)), file_(output_) {}
 
 bool LibraryOutput::Open(std::string& error) {
-    std::error_code ec;
-    if (fs::is_directory(output_, ec)) {
-        error = "cannot write " + output_ + ": it is a folder; give the library a file name, such as " +
-                (fs::path(output_) / "tiles.dxg").string();
-        return false;
-    }
     return Try([&] { file_.Open(); }, error);
 }
 

@@ -33,15 +33,22 @@ struct PhotoInput {
 // The tile back of the game's own set, built in: item 0 unless one is given.
 PhotoInput BuiltInBack();
 
+// Why a folder gives no pictures.
+enum class FolderProblem { None, CannotList, NoPictures };
+
 // What a folder holds, pictures in natural name order. Hidden files and
 // subfolders are passed over.
 struct FolderPictures {
     std::vector<PhotoInput> pictures;
     std::vector<std::string> others;   // files that are not pictures, sorted
     std::vector<std::string> special;  // FIFOs, devices, sockets: never opened
-    std::string error;                 // the folder could not be listed, or has no pictures
+    FolderProblem problem = FolderProblem::None;
+    std::string systemError;  // CannotList: what the system said
 };
 FolderPictures ListFolder(const std::string& folder);
+// "no pictures in this folder", "cannot list the folder: ..."; empty when
+// there is no problem. Without the folder's name: the caller names it.
+std::string FolderProblemText(const FolderPictures& folder);
 
 // A picture given by name: its file name without the extension names the item.
 PhotoInput PictureFile(const std::string& path);
@@ -100,6 +107,63 @@ std::vector<std::uint8_t> SetLibrary(const std::vector<PhotoInput>& inputs, std:
 // side, 64 MB stored) for a picture of size, keeping its shape; size itself
 // when it is within them.
 QSize WithinPictureLimits(QSize size);
+
+// True when path can be opened but does not start like a picture library:
+// a resource header, then the component stream's signature.
+bool IsNotALibrary(const std::string& path);
+
+// What a pack does with pictures it cannot read.
+enum class UnreadablePictures {
+    FailThePack,  // nothing is written; every one is named
+    LeaveOut,     // the set is made of the others
+};
+
+// A pack from start to end, as dxgtool pack and the game's import both
+// make one; where they differ, the difference is a field here.
+struct PackJob {
+    std::string output;
+    std::vector<PhotoInput> inputs;  // the tile back first
+    SetOptions options;
+    UnreadablePictures unreadable = UnreadablePictures::FailThePack;
+    bool failedBefore = false;   // an input failed before the pack (a folder without pictures)
+    std::size_t leastFaces = 1;  // with fewer faces read, nothing is written
+    bool compareFaces = false;   // find faces that are the same or look alike
+    // From the workers' threads: pictures read so far.
+    std::function<void(std::size_t done)> progress;
+    // Once set, nothing more is read and nothing written.
+    const std::atomic<bool>* stop = nullptr;
+    // The temporary library exists, under this name, until the pack ends.
+    std::function<void(const std::string& temporary)> opened;
+};
+
+enum class PackEnd {
+    Written,
+    Stopped,
+    OutputRefused,  // the output is no place for a library: see PackResult::refused
+    CannotWrite,    // the output could not be opened or written: writeError
+    Unreadable,     // pictures that could not be read fail the pack (or the back could not be)
+    TooFewFaces,
+};
+
+// Why the output is no place for a library.
+enum class OutputRefusal { None, IsAFolder, NotALibrary, IsAnInput };
+
+struct PackResult {
+    PackEnd end = PackEnd::Written;
+    OutputRefusal refused = OutputRefusal::None;
+    std::string writeError;                                   // "cannot write OUTPUT: why"
+    std::vector<std::pair<std::size_t, std::string>> failed;  // inputs not read, and why
+    std::vector<std::pair<std::size_t, std::string>> notes;   // what was done to a picture beyond the fit
+    std::vector<std::pair<std::size_t, std::size_t>> same;    // (later, earlier) inputs, when compared
+    std::vector<Alike> alike;                                 // as inputs, when compared
+    std::size_t faces = 0;                                    // faces read (and written, when Written)
+    QSize commonSize;                                         // every picture's size when they share one
+};
+
+// Checks the output, opens it (before a picture is read: a name that cannot
+// be written fails at once), reads the pictures on all cores, then writes
+// the library of those read. Inputs are named by their index in job.inputs.
+PackResult PackPhotos(const PackJob& job);
 
 // The library is written through a temporary file beside its name, read
 // back with the game's own reader, flushed and renamed into place, so a

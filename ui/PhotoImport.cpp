@@ -6,11 +6,13 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <thread>
 #include <vector>
 
+#include "files/FileNames.h"
 #include "photos/PhotoSet.h"
 #include "records/Paths.h"
 #include "ui/Prompts.h"
@@ -30,51 +32,50 @@ struct Outcome {
 Outcome MakeSet(const QStringList& chosen, const std::string& output, int facesNeeded, std::atomic<std::size_t>& done,
                 std::atomic<std::size_t>& total, const std::atomic<bool>& stop) {
     Outcome o;
-    std::vector<photos::PhotoInput> inputs{photos::BuiltInBack()};
+    photos::PackJob job;
+    job.output = output;
+    job.inputs.push_back(photos::BuiltInBack());
     if (chosen.size() == 1 && QFileInfo(chosen.front()).isDir()) {
-        const std::string path = chosen.front().toStdString();
-        photos::FolderPictures folder = photos::ListFolder(path);
-        // The box names the folder once: its reason without the path in front.
-        if (!folder.error.empty())
-            o.failed.emplace_back(
-                QFileInfo(chosen.front()).fileName(),
-                QString::fromStdString(folder.error.starts_with(path + ": ") ? folder.error.substr(path.size() + 2)
-                                                                             : folder.error));
-        inputs.insert(inputs.end(), folder.pictures.begin(), folder.pictures.end());
+        const photos::FolderPictures folder = photos::ListFolder(chosen.front().toStdString());
+        if (folder.problem != photos::FolderProblem::None)
+            o.failed.emplace_back(QFileInfo(chosen.front()).fileName(),
+                                  QString::fromStdString(photos::FolderProblemText(folder)));
+        job.inputs.insert(job.inputs.end(), folder.pictures.begin(), folder.pictures.end());
     } else {
-        for (const QString& file : chosen) inputs.push_back(photos::PictureFile(file.toStdString()));
+        for (const QString& file : chosen) job.inputs.push_back(photos::PictureFile(file.toStdString()));
     }
-    total = inputs.size();
-    std::vector<photos::PackedPhoto> read = photos::ReadPhotos(
-        inputs, {}, [&](std::size_t count) { done = count; }, &stop);
-    if (stop) {
-        o.stopped = true;
-        return o;
-    }
-    std::vector<photos::PhotoInput> good;
-    std::vector<photos::PackedPhoto> goodPhotos;
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        if (!read[i].error.empty()) {
-            o.failed.emplace_back(QFileInfo(QString::fromStdString(inputs[i].shown)).fileName(),
-                                  QString::fromStdString(read[i].error));
-            continue;
-        }
-        good.push_back(inputs[i]);
-        goodPhotos.push_back(std::move(read[i]));
-    }
-    o.faces = static_cast<int>(good.size()) - 1;
-    if (good.empty() || good.front().path != photos::BuiltInBack().path || o.faces < facesNeeded) return o;
-    if (stop) {
-        o.stopped = true;
-        return o;
-    }
+    total = job.inputs.size();
+    job.unreadable = photos::UnreadablePictures::LeaveOut;
+    job.leastFaces = static_cast<std::size_t>(std::max(facesNeeded, 0));
+    job.progress = [&](std::size_t count) { done = count; };
+    job.stop = &stop;
     records::CreateParentFolders(output);
-    photos::LibraryOutput file(output);
-    std::string error;
-    if (file.Open(error) && file.Commit(photos::SetLibrary(good, std::move(goodPhotos), {}), error))
-        o.written = output;
-    else
-        o.writeError = QString::fromStdString(error);
+    const photos::PackResult r = photos::PackPhotos(job);
+    for (const auto& [i, why] : r.failed)
+        o.failed.emplace_back(QFileInfo(QString::fromStdString(job.inputs[i].shown)).fileName(),
+                              QString::fromStdString(why));
+    o.faces = static_cast<int>(r.faces);
+    switch (r.end) {
+        case photos::PackEnd::Written: o.written = output; break;
+        case photos::PackEnd::Stopped: o.stopped = true; break;
+        case photos::PackEnd::CannotWrite: o.writeError = QString::fromStdString(r.writeError); break;
+        case photos::PackEnd::OutputRefused:
+            // Something of the set's name in the data folder that is not a set:
+            // the player can only move it away or make the set under another name.
+            o.writeError =
+                (r.refused == photos::OutputRefusal::IsAFolder
+                     ? QCoreApplication::translate("zt::ui::PhotoImport",
+                                                   "Набор не сохранить: %1 — это папка. Переместите или "
+                                                   "переименуйте её либо выберите фотографии с другим именем.")
+                     : QCoreApplication::translate("zt::ui::PhotoImport",
+                                                   "Набор не сохранить: %1 — не библиотека картинок, файл оставлен "
+                                                   "как есть. Переместите или переименуйте его либо выберите "
+                                                   "фотографии с другим именем."))
+                    .arg(QString::fromStdString(output));
+            break;
+        case photos::PackEnd::Unreadable:
+        case photos::PackEnd::TooFewFaces: break;
+    }
     return o;
 }
 
@@ -110,11 +111,16 @@ std::string PhotoSetPath(const QStringList& chosen, const std::string& folder) {
     QString name =
         chosen.size() == 1 && first.isDir() ? QFileInfo(first.absoluteFilePath()).fileName() : first.completeBaseName();
     if (name.isEmpty() || name.startsWith(u'.')) name = QStringLiteral("photos") + name;
-    // Never over the bundled set, beside the program in a portable copy.
-    std::string path = (std::filesystem::path(folder) / (name.toStdString() + ".dxg")).string();
-    if (std::filesystem::path(path).filename() == records::kBundledLibraryName)
-        path = (std::filesystem::path(folder) / (name.toStdString() + "-1.dxg")).string();
-    return path;
+    // Never over the bundled set or its twin, beside the program in a
+    // portable copy, in any case (file systems may fold it); nor under a
+    // twin's name, which would be read as another set's twin.
+    const QString bundled = QString::fromUtf8(records::kBundledLibraryName);
+    const QString file = name + QStringLiteral(".dxg");
+    if (file.compare(bundled, Qt::CaseInsensitive) == 0 ||
+        file.compare(QString::fromStdString(files::TwiceNamed(bundled.toStdString())), Qt::CaseInsensitive) == 0 ||
+        name.endsWith(QStringLiteral("@2x"), Qt::CaseInsensitive))
+        name += QStringLiteral("-1");
+    return (std::filesystem::path(folder) / (name.toStdString() + ".dxg")).string();
 }
 
 std::string ImportPhotos(QWidget* parent, const QStringList& chosen, const std::string& folder, int facesNeeded,
@@ -155,6 +161,9 @@ std::string ImportPhotos(QWidget* parent, const QStringList& chosen, const std::
     });
     poll.start(30);
     loop.exec();
+    // Also when the loop was ended from outside (SIGTERM, a logout): the
+    // session is over and the half-made set is not wanted.
+    if (!finished) stop = true;
     worker.join();
     progress.close();
 

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -62,12 +63,24 @@ QString QtOpenFileDialog::PhotosFilter() {
 
 namespace {
 
+// The type the dialog shows for a library. The system's name for *.dxg comes
+// only with the package's MIME type; without it another format claims it.
+class LibraryTypeName : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isFile() && info.suffix().compare(QtOpenFileDialog::DefaultSuffix(), Qt::CaseInsensitive) == 0)
+            return QCoreApplication::translate("zt::ui::QtOpenFileDialog", "Библиотека картинок");
+        return QFileIconProvider::type(info);
+    }
+};
+
 // Under the photos filter a folder chosen is the answer, not a place to go
 // into, and several pictures may be chosen; the other filters open one file
 // as they always did.
 class LibraryOrPhotosDialog : public QFileDialog {
 public:
     explicit LibraryOrPhotosDialog(QWidget* parent) : QFileDialog(parent) {
+        setIconProvider(&typeNames_);
         connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
             const bool photos = filter == QtOpenFileDialog::PhotosFilter();
             setFileMode(photos ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
@@ -85,6 +98,9 @@ public:
         }
         QFileDialog::accept();
     }
+
+private:
+    LibraryTypeName typeNames_;
 };
 
 }  // namespace

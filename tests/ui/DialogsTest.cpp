@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The five dialogs, the size dialog's spin edits and the hyperlink label.
+#include <QAbstractFileIconProvider>
 #include <QAccessible>
 #include <QComboBox>
 #include <QFileDialog>
@@ -546,12 +547,15 @@ void DialogsTest::OpenDialogFiltersAndReopensOnLastFile() {
     QWidget owner;
     QtOpenFileDialog open;
     QStringList seen;
+    QString libraryType;
     auto answer = [&](bool accept) {
         QTimer::singleShot(0, [&, accept] {
             QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             seen << dialog->defaultSuffix() << dialog->nameFilters().join(u';') << dialog->selectedNameFilter()
                  << dialog->selectedFiles().value(0);
+            // The dialog's own name for its files, whatever MIME types the system has.
+            libraryType = dialog->iconProvider()->type(QFileInfo(library));
             if (accept) {
                 dialog->selectFile(library);
                 static_cast<QDialog*>(dialog)->accept();
@@ -571,6 +575,7 @@ void DialogsTest::OpenDialogFiltersAndReopensOnLastFile() {
                           QStringLiteral(";Все файлы (*)"));
     QCOMPARE(seen[2], QStringLiteral("Библиотека картинок (*.dxg)"));
     QCOMPARE(seen[7], library);  // reopened on the file chosen last
+    QCOMPARE(libraryType, QStringLiteral("Библиотека картинок"));
 }
 
 // Under the photos filter a folder is an answer, not a place to go into,

@@ -36,6 +36,8 @@ private slots:
     void TooFewReadablePhotosSayHowManyMore();
     void ChosenPicturesMakeASetNamedAfterTheFirst();
     void CancelledWhileTheEventLoopRunsLeavesNoSet();
+    void AnUnwritableDataFolderIsToldBeforeAnyPhotoIsRead();
+    void SomethingOfTheSetsNameInTheWaySaysWhatThePlayerCanDo();
     void SetNames_data();
     void SetNames();
 
@@ -215,6 +217,49 @@ void PhotoImportTest::CancelledWhileTheEventLoopRunsLeavesNoSet() {
     QCOMPARE(session_->CurrentSettings().LibName, StdPath("tiles.dxg"));
 }
 
+// Nothing can be saved where the sets go (here a file stands where the
+// data folder would be made): said at once, not after reading the photos
+// and finding too few of them.
+void PhotoImportTest::AnUnwritableDataFolderIsToldBeforeAnyPhotoIsRead() {
+    WritePhoto(QStringLiteral("Отпуск/1.jpg"), 1);
+    std::ofstream(StdPath("data")) << "not a folder";
+    WriteSettings(StdPath("tiles.dxg"), 4, 4);
+    TfrmMain& main = Start();
+    open_->photos = {Path(QStringLiteral("Отпуск"))};
+    main.Controls().mnuPictures->trigger();
+    QCOMPARE(messages_->boxes.size(), 1);
+    QVERIFY2(messages_->boxes.front().startsWith(QStringLiteral("Картинки|cannot write ") + Path("data/Отпуск.dxg")),
+             qPrintable(messages_->boxes.front()));
+    QCOMPARE(main.Controls().TileImages->Count(), 40);
+}
+
+// A folder, or a file that is no library, of the set's name in the data
+// folder stays; the box says what the player can do about it in the game.
+void PhotoImportTest::SomethingOfTheSetsNameInTheWaySaysWhatThePlayerCanDo() {
+    for (int i = 1; i <= 2; ++i) WritePhoto(QStringLiteral("Отпуск/%1.jpg").arg(i), i);
+    QDir(dir_->path()).mkpath(QStringLiteral("data/Отпуск.dxg"));
+    WriteSettings(StdPath("tiles.dxg"), 2, 2);
+    TfrmMain& main = Start();
+    open_->photos = {Path(QStringLiteral("Отпуск"))};
+    main.Controls().mnuPictures->trigger();
+    QCOMPARE(messages_->boxes,
+             QStringList{QStringLiteral("Картинки|Набор не сохранить: ") + Path("data/Отпуск.dxg") +
+                         QStringLiteral(" — это папка. Переместите или переименуйте её либо выберите фотографии "
+                                        "с другим именем.")});
+    QVERIFY(std::filesystem::is_directory(StdPath("data/Отпуск.dxg")));
+
+    QDir(Path("data/Отпуск.dxg")).removeRecursively();
+    std::ofstream(StdPath("data/Отпуск.dxg")) << "the player's notes";
+    messages_->boxes.clear();
+    main.Controls().mnuPictures->trigger();
+    QCOMPARE(messages_->boxes.size(), 1);
+    QVERIFY2(messages_->boxes.front().contains(QStringLiteral(" — не библиотека картинок, файл оставлен как есть.")),
+             qPrintable(messages_->boxes.front()));
+    std::ifstream notes(StdPath("data/Отпуск.dxg"));
+    QCOMPARE(std::string(std::istreambuf_iterator<char>(notes), {}), std::string("the player's notes"));
+    QCOMPARE(main.Controls().TileImages->Count(), 40);
+}
+
 void PhotoImportTest::SetNames_data() {
     QTest::addColumn<QStringList>("chosen");
     QTest::addColumn<QString>("library");
@@ -223,6 +268,14 @@ void PhotoImportTest::SetNames_data() {
                               << QStringLiteral("/d/IMG_1.dxg");
     QTest::newRow("never the bundled set")
         << QStringList{QStringLiteral("/p/Zantrope.png")} << QStringLiteral("/d/Zantrope-1.dxg");
+    QTest::newRow("nor its twin") << QStringList{QStringLiteral("/home/a/Zantrope@2x")}
+                                  << QStringLiteral("/d/Zantrope@2x-1.dxg");
+    QTest::newRow("in any case") << QStringList{QStringLiteral("/p/zANTROPE.JPG")}
+                                 << QStringLiteral("/d/zANTROPE-1.dxg");
+    QTest::newRow("twin in any case") << QStringList{QStringLiteral("/home/a/ZANTROPE@2X")}
+                                      << QStringLiteral("/d/ZANTROPE@2X-1.dxg");
+    QTest::newRow("nor any set's twin") << QStringList{QStringLiteral("/p/holiday@2x.png")}
+                                        << QStringLiteral("/d/holiday@2x-1.dxg");
 }
 
 void PhotoImportTest::SetNames() {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "files/RegularFile.h"
+#include "photos/PhotoSet.h"
 #include "pictures/Errors.h"
 #include "pictures/LibraryFile.h"
 #include "pictures/PictureCollection.h"
@@ -113,7 +114,7 @@ bool Load(TPictureCollection& list, const std::string& path, std::string& failur
         err << "error: " << path << ": is a folder, not a picture library (.dxg)\n";
         return false;
     }
-    const bool notALibrary = IsNotALibrary(path);
+    const bool notALibrary = photos::IsNotALibrary(path);
     try {
         list.LoadFromLibraryFile(path);
     } catch (const FileOpenError& e) {
@@ -185,18 +186,6 @@ int Extract(const std::string& path, const std::string& dir, std::ostream& err) 
 
 // True when path can be opened but does not start like a picture library:
 // a resource header, then the component stream's signature.
-bool IsNotALibrary(const std::string& path) {
-    files::RegularFile file(path);     // a FIFO must not hold the tool up
-    if (!file.IsOpen()) return false;  // the loader reports why it cannot be opened
-    std::uint8_t head[96] = {};
-    std::size_t got = 0;
-    for (long n; got < sizeof head && (n = file.Read(head + got, sizeof head - got)) > 0;)
-        got += static_cast<std::size_t>(n);
-    const std::span<const std::uint8_t> bytes(head, got);
-    const std::optional<std::size_t> start = pictures::LibraryStreamOffset(bytes);
-    return !start || got - *start < 4 || std::memcmp(head + *start, "TPF0", 4) != 0;
-}
-
 int RunDxgtool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
         for (const std::string& a : args) {

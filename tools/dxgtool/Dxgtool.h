@@ -17,8 +17,4 @@ struct UsageError {
 // could not be read or written, 2 a usage error.
 int RunDxgtool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// True when path can be opened but does not start like a picture library:
-// a resource header, then the component stream's signature.
-bool IsNotALibrary(const std::string& path);
-
 }  // namespace zt::dxgtool

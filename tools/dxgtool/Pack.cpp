@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 
 #include "files/FileNames.h"
 #include "photos/Fit.h"
@@ -68,8 +69,8 @@ void Expand(const std::string& arg, std::vector<PhotoInput>& inputs, std::vector
     };
     note(folder.others, " file that is not a picture:", " files that are not a picture:");
     note(folder.special, " special file (a FIFO, device or socket):", " special files (FIFOs, devices or sockets):");
-    if (!folder.error.empty()) {
-        errors.push_back(folder.error);
+    if (folder.problem != FolderProblem::None) {
+        errors.push_back(arg + ": " + FolderProblemText(folder));
         return;
     }
     inputs.insert(inputs.end(), folder.pictures.begin(), folder.pictures.end());
@@ -189,79 +190,63 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     // Transparent parts become the key, so that the board shows through them.
     fit.background = background.value_or(key.value_or(0xFFFFFFFFu));
 
-    const std::string output = files[0];
+    PackJob job;
+    job.output = files[0];
+    const std::string& output = job.output;
     std::vector<std::string> errors;
-    std::vector<PhotoInput> inputs;
-    inputs.push_back(back ? PictureFile(*back) : BuiltInBack());
-    for (std::size_t i = 1; i < files.size(); ++i) Expand(files[i], inputs, errors, err);
+    job.inputs.push_back(back ? PictureFile(*back) : BuiltInBack());
+    for (std::size_t i = 1; i < files.size(); ++i) Expand(files[i], job.inputs, errors, err);
+    const std::vector<PhotoInput>& inputs = job.inputs;
     const std::size_t faces = inputs.size() - 1;
     if (names.size() > faces) throw UsageError{"more --name options than pictures"};
-    for (std::size_t i = 0; i < names.size(); ++i) inputs[i + 1].name = names[i];
+    for (std::size_t i = 0; i < names.size(); ++i) job.inputs[i + 1].name = names[i];
 
-    // A photo named first by mistake (pack *.jpg) is no place for a library.
-    std::error_code ec;
-    if (fs::is_regular_file(output, ec) && fs::file_size(output, ec) > 0 && IsNotALibrary(output)) {
-        err << "error: cannot write " << output
-            << ": it exists and is not a picture library; name a new file or a library to replace (nothing written)\n";
-        return 1;
-    }
-    for (const PhotoInput& input : inputs) {
-        if (fs::equivalent(output, input.path, ec)) {
-            err << "error: cannot write " << output << ": it is also one of the pictures to pack (nothing written)\n";
+    job.options = {fit, key};
+    job.unreadable = UnreadablePictures::FailThePack;
+    job.failedBefore = !errors.empty();
+    job.compareFaces = true;
+    std::optional<RemoveOnSignal> removeTemporary;
+    job.opened = [&](const std::string& temporary) { removeTemporary.emplace(temporary); };
+    const PackResult r = PackPhotos(job);
+
+    switch (r.end) {
+        case PackEnd::OutputRefused:
+            err << "error: cannot write " << output;
+            if (r.refused == OutputRefusal::IsAFolder)
+                err << ": it is a folder; give the library a file name, such as "
+                    << (fs::path(output) / "tiles.dxg").string() << "\n";
+            else if (r.refused == OutputRefusal::NotALibrary)
+                err << ": it exists and is not a picture library; name a new file or a library to replace (nothing "
+                       "written)\n";
+            else
+                err << ": it is also one of the pictures to pack (nothing written)\n";
+            return 1;
+        case PackEnd::CannotWrite: err << "error: " << r.writeError << "\n"; return 1;
+        case PackEnd::Unreadable: {
+            for (const auto& [i, why] : r.failed) err << "error: " << inputs[i].shown << ": " << why << "\n";
+            for (const std::string& e : errors) err << "error: " << e << "\n";
+            err << "error: nothing written";
+            // Counted among the player's pictures, the built-in back would make the sum look wrong.
+            const std::size_t given = inputs.size() - (back ? 0 : 1);
+            if (!r.failed.empty()) err << " (" << r.failed.size() << " of " << given << " pictures could not be read)";
+            err << "\n";
             return 1;
         }
+        case PackEnd::Stopped:
+        case PackEnd::TooFewFaces: return 1;  // neither without a stop flag or a least count
+        case PackEnd::Written: break;
     }
-
-    // What a pack killed before its end left behind.
-    files::RemoveStaleTemporaries(files::LinkTarget(output));
-    LibraryOutput file(output);
-    std::string writeError;
-    if (!file.Open(writeError)) {
-        err << "error: " << writeError << "\n";
-        return 1;
-    }
-    const RemoveOnSignal removeTemporary(file.TempPath());
-
-    const SetOptions options{fit, key};
-    std::vector<PackedPhoto> results = ReadPhotos(inputs, options);
-
-    std::size_t failed = 0;
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        if (results[i].error.empty()) continue;
-        err << "error: " << inputs[i].shown << ": " << results[i].error << "\n";
-        ++failed;
-    }
-    for (const std::string& e : errors) err << "error: " << e << "\n";
-    if (failed + errors.size() > 0) {
-        err << "error: nothing written";
-        // Counted among the player's pictures, the built-in back would make the sum look wrong.
-        const std::size_t given = inputs.size() - (back ? 0 : 1);
-        if (failed > 0) err << " (" << failed << " of " << given << " pictures could not be read)";
-        err << "\n";
-        return 1;
-    }
-
-    for (std::size_t i = 0; i < inputs.size(); ++i)
-        if (!results[i].note.empty()) err << "note: " << inputs[i].shown << ": " << results[i].note << "\n";
-    for (const auto& [later, earlier] : SamePictures(results))
+    for (const auto& [i, note] : r.notes) err << "note: " << inputs[i].shown << ": " << note << "\n";
+    for (const auto& [later, earlier] : r.same)
         err << "warning: " << inputs[later].shown << " is the same picture as " << inputs[earlier].shown
             << (fit.mode == FitMode::None ? "" : " after fitting") << "\n";
-    for (const Alike& a : AlikePictures(results))
+    for (const Alike& a : r.alike)
         err << "warning: " << inputs[a.later].shown << " looks like " << inputs[a.earlier].shown
             << " on the 8 x 8 board (they differ by " << a.difference
             << "/255 on average): players will hardly tell them apart\n";
 
-    const int firstWidth = results[0].width, firstHeight = results[0].height;
-    const bool sameSize = std::all_of(results.begin(), results.end(), [&](const PackedPhoto& r) {
-        return r.width == firstWidth && r.height == firstHeight;
-    });
-    if (!file.Commit(SetLibrary(inputs, std::move(results), options), writeError)) {
-        err << "error: " << writeError << "\n";
-        return 1;
-    }
-
     out << "wrote " << output << ": tile back and " << faces << (faces == 1 ? " face" : " faces");
-    if (sameSize) out << ", " << firstWidth << " x " << firstHeight;
+    if (r.commonSize.isValid()) out << ", " << r.commonSize.width() << " x " << r.commonSize.height();
     out << "\n" << BoardReport(static_cast<int>(faces));
     return 0;
 }

@@ -113,12 +113,24 @@
         <source>Отмена...</source>
         <translation>Cancelling...</translation>
     </message>
+    <message>
+        <source>Набор не сохранить: %1 — это папка. Переместите или переименуйте её либо выберите фотографии с другим именем.</source>
+        <translation>The set cannot be saved: %1 is a folder. Move or rename it, or choose photos of another name.</translation>
+    </message>
+    <message>
+        <source>Набор не сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
+        <translation>The set cannot be saved: %1 is not a picture library; the file was left as it was. Move or rename it, or choose photos of another name.</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>
     <message>
         <source>Библиотека картинок (*.dxg)</source>
         <translation>Picture library (*.dxg)</translation>
+    </message>
+    <message>
+        <source>Библиотека картинок</source>
+        <translation>Picture library</translation>
     </message>
     <message>
         <source>Все файлы (*)</source>
