@@ -116,15 +116,20 @@ void BM_DxgtoolInfo(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lib.size));
 }
 
-// renames / 2 items without pictures, each naming itself "tile" twice.
+// Renames of each item: 200,000 renames take 50,000 items, within the
+// reader's limit of 65,536.
+constexpr int kRenamesPerItem = 4;
+
+// renames / kRenamesPerItem items without pictures, each naming itself "tile"
+// again and again.
 std::vector<std::uint8_t> RenamingLibrary(std::int64_t renames) {
     zt::bytes::ByteWriter w;
     w.U8(0xFF).U16(10).Raw(std::string_view("R\0", 2)).U16(0x1030).U32(0);
     w.Raw("TPF0").ShortString("TPictureCollectionComponent").ShortString("");
     w.ShortString("List").U8(fvCollection);
-    for (std::int64_t i = 0; i < renames / 2; ++i) {
+    for (std::int64_t i = 0; i < renames / kRenamesPerItem; ++i) {
         w.U8(fvList);
-        for (int k = 0; k < 2; ++k) w.ShortString("Name").U8(fvString).ShortString("tile");
+        for (int k = 0; k < kRenamesPerItem; ++k) w.ShortString("Name").U8(fvString).ShortString("tile");
         w.U8(fvEnd);
     }
     w.U8(fvEnd).U8(fvEnd).U8(fvEnd);

@@ -32,7 +32,7 @@ constexpr int kPhotos = 100;
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
 
-unsigned Workers() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
+unsigned Workers() { return std::max(std::thread::hardware_concurrency(), 1u); }
 
 template <typename F>
 void OnAllCores(int count, F job) {

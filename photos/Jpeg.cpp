@@ -144,12 +144,16 @@ bool RunDecode(Decoding& d, const QByteArray& bytes, const JpegNeed& need) {
                 break;
             }
     cinfo.dct_method = JDCT_ISLOW;
-    // A progressive file keeps the coefficients of the whole picture while
-    // its scans come in: about 3 bytes a pixel (4:2:0), counted in the budget.
-    if (jpeg_has_multiple_scans(&cinfo))
-        d.share.emplace(DecodeBudget::Pixels(), static_cast<std::int64_t>(stored.width()) * stored.height() * 3);
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB);
+    // Counted in the budget: the picture as decoded and the copy the fit
+    // makes of it, 4 bytes a pixel each; and a progressive file's
+    // coefficients of the whole picture, kept while its scans come in, about
+    // 3 bytes a pixel (4:2:0).
+    jpeg_calc_output_dimensions(&cinfo);
+    d.share.emplace(DecodeBudget::Pixels(),
+                    std::int64_t{cinfo.output_width} * cinfo.output_height * 8 +
+                        (jpeg_has_multiple_scans(&cinfo) ? std::int64_t{stored.width()} * stored.height() * 3 : 0));
     jpeg_start_decompress(&cinfo);
     const int w = static_cast<int>(cinfo.output_width), h = static_cast<int>(cinfo.output_height);
     d.image = QImage(w, h, QImage::Format_RGB32);

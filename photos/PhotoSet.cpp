@@ -301,7 +301,9 @@ std::vector<PackedPhoto> ReadPhotos(const std::vector<PhotoInput>& inputs, const
             if (progress) progress(count);
         }
     };
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    // Every core: what a picture holds while it is read is counted in the
+    // decode budgets, so more workers only read more small pictures at once.
+    const unsigned workers = std::max(std::thread::hardware_concurrency(), 1u);
     const CatchDecoderLines catchLines;
     std::vector<std::thread> threads;
     for (unsigned t = 1; t < workers && t < inputs.size(); ++t) threads.emplace_back(work);

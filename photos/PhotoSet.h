@@ -79,7 +79,7 @@ struct PackedPhoto {
 };
 
 // Reads and fits every input, on all cores, each worker holding one picture
-// at a time. progress gets the count done so far, from the workers' threads.
+// at a time within the decode budgets. progress gets the count done so far, from the workers' threads.
 // Once stop is set, pictures not yet begun are left out: their result has
 // neither an error nor a block. What the decoders say while they read goes
 // into the picture's error, never to the log; a warning fails the picture.

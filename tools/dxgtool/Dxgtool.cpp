@@ -108,7 +108,8 @@ std::string QuoteName(const std::string& cp1251) {
 }
 
 // Loads as the game does. Returns false when the file cannot be opened; a
-// damaged library leaves its message in failure and the items read in list.
+// damaged library, or a file that is none, leaves its message in failure and
+// the items read in list.
 bool Load(TPictureCollection& list, const std::string& path, std::string& failure, std::ostream& err) {
     if (std::error_code ec; std::filesystem::is_directory(path, ec)) {
         err << "error: " << path << ": is a folder, not a picture library (.dxg)\n";
@@ -123,11 +124,7 @@ bool Load(TPictureCollection& list, const std::string& path, std::string& failur
     } catch (const ReadError& e) {
         // The reader's own words stay at the end of the line: they are what
         // the game shows for the same file.
-        if (notALibrary) {
-            err << "error: " << path << ": not a picture library (.dxg): " << e.what() << "\n";
-            return false;
-        }
-        failure = e.what();
+        failure = notALibrary ? path + ": not a picture library (.dxg): " + e.what() : e.what();
     }
     return true;
 }
@@ -159,6 +156,10 @@ int Extract(const std::string& path, const std::string& dir, std::ostream& err) 
     TPictureCollection list;
     std::string failure;
     if (!Load(list, path, failure, err)) return 1;
+    if (list.Count() == 0 && !failure.empty()) {  // nothing to extract: no folder made for it
+        err << "error: " << failure << "\n";
+        return 1;
+    }
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
@@ -222,6 +223,10 @@ int RunDxgtool(const std::vector<std::string>& args, std::ostream& out, std::ost
             TPictureCollection list;
             std::string failure;
             if (!Load(list, rest[0], failure, err)) return 1;
+            if (list.Count() == 0 && !failure.empty()) {
+                err << "error: " << failure << "\n";
+                return 1;
+            }
             if (!WriteSheet(list, rest[1], err)) return 1;
             if (!failure.empty()) {
                 err << "error: " << failure << "\n";

@@ -204,6 +204,9 @@ TEST_F(DxgTool, DamagedOrMissingLibraries) {
             const ToolRun r = Dxgtool(args);
             EXPECT_EQ(r.status, 1);
             EXPECT_EQ(r.err, "error: " + file + ": not a picture library (.dxg): " + reader + "\n") << command;
+            // The items read so far, none, as for every read that fails.
+            EXPECT_EQ(r.out, command == "info" ? "items: 0\n" : "") << command << " " << file;
+            EXPECT_FALSE(std::filesystem::exists(Path("z"))) << "no folder for what cannot be extracted";
         }
     }
     EXPECT_EQ(Dxgtool({"info", dir_.string()}).err,
