@@ -139,7 +139,7 @@ void BM_PackAgainstDecode(benchmark::State& state) {
             const zt::photos::JpegResult r = zt::photos::DecodeJpeg(file.readAll(), [](QSize upright, QString&) {
                 return QSize((upright.width() + 7) / 8, (upright.height() + 7) / 8);
             });
-            if (r.image.isNull()) state.SkipWithError("a photo could not be decoded at 1/8");
+            if (r.Image.isNull()) state.SkipWithError("a photo could not be decoded at 1/8");
         }
         eighth += Seconds(t0);
 

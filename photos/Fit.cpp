@@ -89,10 +89,10 @@ QImage ScaleRegion(const QImage& premultiplied, double x, double y, double w, do
 }  // namespace
 
 QSize ScaledSizeFor(QSize source, const FitOptions& fit) {
-    if (fit.mode == FitMode::None || source.isEmpty()) return source;
-    const double sx = static_cast<double>(fit.size.width()) / source.width();
-    const double sy = static_cast<double>(fit.size.height()) / source.height();
-    const double s = fit.mode == FitMode::Crop ? std::max(sx, sy) : std::min(sx, sy);
+    if (fit.Mode == FitMode::None || source.isEmpty()) return source;
+    const double sx = static_cast<double>(fit.Size.width()) / source.width();
+    const double sy = static_cast<double>(fit.Size.height()) / source.height();
+    const double s = fit.Mode == FitMode::Crop ? std::max(sx, sy) : std::min(sx, sy);
     return {std::max(1, static_cast<int>(std::ceil(source.width() * s - 1e-9))),
             std::max(1, static_cast<int>(std::ceil(source.height() * s - 1e-9)))};
 }
@@ -153,18 +153,18 @@ QImage FitPicture(const QImage& source, const FitOptions& fit, bool keyed) {
                            : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (src.isNull()) return {};
     const int sw = src.width(), sh = src.height();
-    const int tw = fit.size.width(), th = fit.size.height();
-    if (fit.mode == FitMode::None) return OverBackground(src, fit.background, keyed);
+    const int tw = fit.Size.width(), th = fit.Size.height();
+    if (fit.Mode == FitMode::None) return OverBackground(src, fit.Background, keyed);
     const double sx = static_cast<double>(tw) / sw;
     const double sy = static_cast<double>(th) / sh;
-    if (fit.mode == FitMode::Crop) {
+    if (fit.Mode == FitMode::Crop) {
         const double s = std::max(sx, sy);
         const double cw = std::min<double>(sw, tw / s), ch = std::min<double>(sh, th / s);
-        const double down = fit.gravity == Gravity::Top      ? 0.0
-                            : fit.gravity == Gravity::Bottom ? 1.0
-                            : fit.gravity == Gravity::Centre ? 0.5
+        const double down = fit.Gravity == Gravity::Top      ? 0.0
+                            : fit.Gravity == Gravity::Bottom ? 1.0
+                            : fit.Gravity == Gravity::Centre ? 0.5
                                                              : 1.0 / 3;
-        return OverBackground(ScaleRegion(src, (sw - cw) / 2, (sh - ch) * down, cw, ch, tw, th), fit.background, keyed);
+        return OverBackground(ScaleRegion(src, (sw - cw) / 2, (sh - ch) * down, cw, ch, tw, th), fit.Background, keyed);
     }
     const double s = std::min(sx, sy);
     const int pw = std::clamp(static_cast<int>(std::lround(sw * s)), 1, tw);
@@ -177,7 +177,7 @@ QImage FitPicture(const QImage& source, const FitOptions& fit, bool keyed) {
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage((tw - pw) / 2, (th - ph) / 2, scaled);
     }
-    return OverBackground(canvas, fit.background, keyed);
+    return OverBackground(canvas, fit.Background, keyed);
 }
 
 QImage SmallestBoardLook(const QImage& fitted) {

@@ -17,10 +17,10 @@ enum class FitMode { Crop, Pad, None };
 enum class Gravity { Auto, Centre, Top, Bottom };
 
 struct FitOptions {
-    FitMode mode = FitMode::Crop;
-    QSize size{142, 103};           // the 4 x 4 board's tile, the largest the game draws
-    QRgb background = 0xFFFFFFFFu;  // behind clear pixels and around a padded picture
-    Gravity gravity = Gravity::Auto;
+    FitMode Mode = FitMode::Crop;
+    QSize Size{142, 103};           // the 4 x 4 board's tile, the largest the game draws
+    QRgb Background = 0xFFFFFFFFu;  // behind clear pixels and around a padded picture
+    photos::Gravity Gravity = photos::Gravity::Auto;
 };
 
 // The picture as the 8 x 8 board shows it, 66 x 46, averaged: what tells

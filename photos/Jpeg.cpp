@@ -93,25 +93,25 @@ namespace {
 // Everything of a decode that has a destructor lives here, in the caller's
 // frame: a jump back from libjpeg then skips none of them.
 struct Decoding {
-    jpeg_decompress_struct cinfo{};
-    ErrorManager errors{};
-    JOCTET* icc = nullptr;
-    unsigned int iccLength = 0;
-    int orientation = 1;
-    QImage image;
-    std::optional<DecodeBudget::Share> share;
-    QImage cmykLine;
-    QString error;
-    bool failed = false;
+    jpeg_decompress_struct Cinfo{};
+    ErrorManager Errors{};
+    JOCTET* Icc = nullptr;
+    unsigned int IccLength = 0;
+    int Orientation = 1;
+    QImage Image;
+    std::optional<DecodeBudget::Share> Share;
+    QImage CmykLine;
+    QString Error;
+    bool Failed = false;
 };
 
 // The libjpeg calls, between setjmp and the end of the decode: only plain
 // locals here. False when libjpeg gave up (errors.message says why) or the
 // caller refused the picture (error says why).
 bool RunDecode(Decoding& d, const QByteArray& bytes, const JpegNeed& need) {
-    jpeg_decompress_struct& cinfo = d.cinfo;
-    if (setjmp(d.errors.jump) != 0) {
-        d.failed = true;
+    jpeg_decompress_struct& cinfo = d.Cinfo;
+    if (setjmp(d.Errors.jump) != 0) {
+        d.Failed = true;
         return false;
     }
     jpeg_create_decompress(&cinfo);
@@ -123,17 +123,17 @@ bool RunDecode(Decoding& d, const QByteArray& bytes, const JpegNeed& need) {
 
     for (jpeg_saved_marker_ptr m = cinfo.marker_list; m != nullptr; m = m->next)
         if (m->marker == JPEG_APP0 + 1 && m->data_length >= 6 && std::memcmp(m->data, "Exif\0\0", 6) == 0) {
-            d.orientation = ExifOrientation(
+            d.Orientation = ExifOrientation(
                 QByteArray(reinterpret_cast<const char*>(m->data), static_cast<qsizetype>(m->data_length)));
             break;
         }
-    if (!jpeg_read_icc_profile(&cinfo, &d.icc, &d.iccLength)) d.icc = nullptr;
+    if (!jpeg_read_icc_profile(&cinfo, &d.Icc, &d.IccLength)) d.Icc = nullptr;
 
     const QSize stored(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
-    const QSize upright = Turned(d.orientation) ? stored.transposed() : stored;
-    QSize needed = need(upright, d.error);
-    if (!d.error.isEmpty()) return false;
-    if (Turned(d.orientation)) needed.transpose();
+    const QSize upright = Turned(d.Orientation) ? stored.transposed() : stored;
+    QSize needed = need(upright, d.Error);
+    if (!d.Error.isEmpty()) return false;
+    if (Turned(d.Orientation)) needed.transpose();
     cinfo.scale_num = 1;
     cinfo.scale_denom = 1;
     if (needed.isValid())
@@ -151,22 +151,22 @@ bool RunDecode(Decoding& d, const QByteArray& bytes, const JpegNeed& need) {
     // coefficients of the whole picture, kept while its scans come in, about
     // 3 bytes a pixel (4:2:0).
     jpeg_calc_output_dimensions(&cinfo);
-    d.share.emplace(DecodeBudget::Pixels(),
+    d.Share.emplace(DecodeBudget::Pixels(),
                     std::int64_t{cinfo.output_width} * cinfo.output_height * 8 +
                         (jpeg_has_multiple_scans(&cinfo) ? std::int64_t{stored.width()} * stored.height() * 3 : 0));
     jpeg_start_decompress(&cinfo);
     const int w = static_cast<int>(cinfo.output_width), h = static_cast<int>(cinfo.output_height);
-    d.image = QImage(w, h, QImage::Format_RGB32);
-    if (cmyk) d.cmykLine = QImage(w, 1, QImage::Format_RGB32);  // four bytes a pixel, as the inks need
-    if (d.image.isNull() || (cmyk && d.cmykLine.isNull())) {
-        d.error = QStringLiteral("not enough memory for the picture");
+    d.Image = QImage(w, h, QImage::Format_RGB32);
+    if (cmyk) d.CmykLine = QImage(w, 1, QImage::Format_RGB32);  // four bytes a pixel, as the inks need
+    if (d.Image.isNull() || (cmyk && d.CmykLine.isNull())) {
+        d.Error = QStringLiteral("not enough memory for the picture");
         return false;
     }
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = static_cast<int>(cinfo.output_scanline);
-        JSAMPROW row = cmyk ? d.cmykLine.bits() : d.image.scanLine(y);
+        JSAMPROW row = cmyk ? d.CmykLine.bits() : d.Image.scanLine(y);
         jpeg_read_scanlines(&cinfo, &row, 1);
-        if (cmyk) CmykToRgb(row, reinterpret_cast<QRgb*>(d.image.scanLine(y)), w);
+        if (cmyk) CmykToRgb(row, reinterpret_cast<QRgb*>(d.Image.scanLine(y)), w);
     }
     // Read on to the end marker: a file cut short there is damaged too.
     jpeg_finish_decompress(&cinfo);
@@ -177,25 +177,25 @@ bool RunDecode(Decoding& d, const QByteArray& bytes, const JpegNeed& need) {
 
 JpegResult DecodeJpeg(const QByteArray& bytes, const JpegNeed& need) {
     Decoding d;
-    d.cinfo.err = jpeg_std_error(&d.errors.pub);
-    d.errors.pub.error_exit = OnJpegError;
-    d.errors.pub.emit_message = OnJpegMessage;
+    d.Cinfo.err = jpeg_std_error(&d.Errors.pub);
+    d.Errors.pub.error_exit = OnJpegError;
+    d.Errors.pub.emit_message = OnJpegMessage;
     const bool decoded = RunDecode(d, bytes, need);
-    jpeg_destroy_decompress(&d.cinfo);
+    jpeg_destroy_decompress(&d.Cinfo);
     QColorSpace colorSpace;
-    if (d.icc != nullptr) {
+    if (d.Icc != nullptr) {
         if (decoded)
-            colorSpace = QColorSpace::fromIccProfile(QByteArray(reinterpret_cast<const char*>(d.icc), d.iccLength));
-        std::free(d.icc);
+            colorSpace = QColorSpace::fromIccProfile(QByteArray(reinterpret_cast<const char*>(d.Icc), d.IccLength));
+        std::free(d.Icc);
     }
     JpegResult r;
     if (!decoded) {
-        r.error =
-            d.failed ? QStringLiteral("damaged picture: %1").arg(QString::fromLocal8Bit(d.errors.message)) : d.error;
+        r.Error =
+            d.Failed ? QStringLiteral("damaged picture: %1").arg(QString::fromLocal8Bit(d.Errors.message)) : d.Error;
         return r;
     }
-    if (colorSpace.isValid()) d.image.setColorSpace(colorSpace);
-    r.image = Upright(d.image, d.orientation);
+    if (colorSpace.isValid()) d.Image.setColorSpace(colorSpace);
+    r.Image = Upright(d.Image, d.Orientation);
     return r;
 }
 

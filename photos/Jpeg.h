@@ -12,8 +12,8 @@
 namespace zt::photos {
 
 struct JpegResult {
-    QImage image;   // RGB32, upright, in sRGB when the file has a profile; null on failure
-    QString error;  // why not
+    QImage Image;   // RGB32, upright, in sRGB when the file has a profile; null on failure
+    QString Error;  // why not
 };
 
 // The EXIF orientation (1 to 8) of a JPEG's APP1 block, 1 when there is none

@@ -134,37 +134,37 @@ PackedPhoto ReadOne(const PhotoInput& input, const SetOptions& options) {
         ~Done() { tReading = false; }
     } done;
     try {
-        const ReadResult read = ReadFittedPicture(input.path, options.fit, options.key.has_value());
+        const ReadResult read = ReadFittedPicture(input.Path, options.Fit, options.Key.has_value());
         tDecoderLines.removeDuplicates();  // a reader that probes and then reads says it twice
-        if (read.image.isNull()) {
-            r.error = read.error.toStdString();
+        if (read.Image.isNull()) {
+            r.Error = read.Error.toStdString();
             if (!tDecoderLines.isEmpty())
-                r.error += " (" + tDecoderLines.join(QStringLiteral("; ")).toStdString() + ")";
+                r.Error += " (" + tDecoderLines.join(QStringLiteral("; ")).toStdString() + ")";
             return r;
         }
         // A decoder that warns about the data has guessed part of the picture.
         if (!tDecoderLines.isEmpty()) {
-            r.error = "damaged picture: " + tDecoderLines.join(QStringLiteral("; ")).toStdString();
+            r.Error = "damaged picture: " + tDecoderLines.join(QStringLiteral("; ")).toStdString();
             return r;
         }
-        QImage image = read.image;
+        QImage image = read.Image;
         // A picture kept at its own size may be larger than the game reads.
         if (const QSize within = WithinPictureLimits(image.size()); within != image.size()) {
-            r.note = "shrunk from " + std::to_string(image.width()) + " x " + std::to_string(image.height()) + " to " +
+            r.Note = "shrunk from " + std::to_string(image.width()) + " x " + std::to_string(image.height()) + " to " +
                      std::to_string(within.width()) + " x " + std::to_string(within.height()) +
                      ", the largest the game reads (16384 pixels a side, 64 MB a picture)";
-            image = FitPicture(image, {FitMode::Crop, within, options.fit.background}, options.key.has_value());
+            image = FitPicture(image, {FitMode::Crop, within, options.Fit.Background}, options.Key.has_value());
         }
-        r.look = SmallestBoardLook(image);
-        r.width = image.width();
-        r.height = image.height();
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height));
-        for (int y = 0; y < r.height; ++y)
-            std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(r.width),
-                        image.constScanLine(y), static_cast<std::size_t>(r.width) * 4);
-        r.block = pictures::EncodeDibBlock(r.width, r.height, pixels);
+        r.Look = SmallestBoardLook(image);
+        r.Width = image.width();
+        r.Height = image.height();
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(r.Width) * static_cast<std::size_t>(r.Height));
+        for (int y = 0; y < r.Height; ++y)
+            std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(r.Width),
+                        image.constScanLine(y), static_cast<std::size_t>(r.Width) * 4);
+        r.Block = pictures::EncodeDibBlock(r.Width, r.Height, pixels);
     } catch (const std::exception& e) {
-        r.error = e.what();
+        r.Error = e.what();
     }
     return r;
 }
@@ -191,8 +191,8 @@ FolderPictures ListFolder(const std::string& folder) {
     std::vector<fs::path> pictures;
     fs::directory_iterator it(folder, ec);
     if (ec) {
-        r.problem = FolderProblem::CannotList;
-        r.systemError = ec.message();
+        r.Problem = FolderProblem::CannotList;
+        r.SystemError = ec.message();
         return r;
     }
     for (; it != fs::directory_iterator(); it.increment(ec)) {
@@ -203,35 +203,35 @@ FolderPictures ListFolder(const std::string& folder) {
         std::error_code e2;
         if (!it->is_regular_file(e2)) {
             const fs::file_type type = it->status(e2).type();
-            if (type != fs::file_type::directory && type != fs::file_type::not_found) r.special.push_back(file);
+            if (type != fs::file_type::directory && type != fs::file_type::not_found) r.Special.push_back(file);
             continue;
         }
         if (HasPictureExtension(p))
             pictures.push_back(p);
         else
-            r.others.push_back(file);
+            r.Others.push_back(file);
     }
     if (ec) {
         r = {};
-        r.problem = FolderProblem::CannotList;
-        r.systemError = ec.message();
+        r.Problem = FolderProblem::CannotList;
+        r.SystemError = ec.message();
         return r;
     }
     std::sort(pictures.begin(), pictures.end(), [](const fs::path& a, const fs::path& b) {
         return NaturalLess(QString::fromStdString(a.filename().string()),
                            QString::fromStdString(b.filename().string()));
     });
-    std::sort(r.others.begin(), r.others.end());
-    std::sort(r.special.begin(), r.special.end());
-    if (pictures.empty()) r.problem = FolderProblem::NoPictures;
-    for (const fs::path& p : pictures) r.pictures.push_back({p.string(), p.string(), p.stem().string()});
+    std::sort(r.Others.begin(), r.Others.end());
+    std::sort(r.Special.begin(), r.Special.end());
+    if (pictures.empty()) r.Problem = FolderProblem::NoPictures;
+    for (const fs::path& p : pictures) r.Pictures.push_back({p.string(), p.string(), p.stem().string()});
     return r;
 }
 
 std::string FolderProblemText(const FolderPictures& folder) {
-    switch (folder.problem) {
+    switch (folder.Problem) {
         case FolderProblem::None: return {};
-        case FolderProblem::CannotList: return "cannot list the folder: " + folder.systemError;
+        case FolderProblem::CannotList: return "cannot list the folder: " + folder.SystemError;
         case FolderProblem::NoPictures: return "no pictures in this folder";
     }
     return {};
@@ -316,13 +316,13 @@ std::vector<std::pair<std::size_t, std::size_t>> SamePictures(const std::vector<
     std::vector<std::pair<std::size_t, std::size_t>> same;
     std::multimap<std::size_t, std::size_t> seen;
     for (std::size_t i = 0; i < photos.size(); ++i) {
-        const std::vector<std::uint8_t>& block = photos[i].block;
+        const std::vector<std::uint8_t>& block = photos[i].Block;
         if (block.empty()) continue;
         const std::size_t h =
             std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(block.data()), block.size()));
         const auto [lo, hi] = seen.equal_range(h);
         for (auto it = lo; it != hi; ++it)
-            if (photos[it->second].block == block) {
+            if (photos[it->second].Block == block) {
                 same.emplace_back(i, it->second);
                 break;
             }
@@ -335,8 +335,8 @@ std::vector<Alike> AlikePictures(const std::vector<PackedPhoto>& photos) {
     std::vector<Alike> alike;
     for (std::size_t i = 0; i < photos.size(); ++i)
         for (std::size_t j = 0; j < i; ++j) {
-            if (photos[i].look.isNull() || photos[i].block == photos[j].block) continue;
-            if (const int d = LookDifference(photos[i].look, photos[j].look); d < kAlikeBelow) {
+            if (photos[i].Look.isNull() || photos[i].Block == photos[j].Block) continue;
+            if (const int d = LookDifference(photos[i].Look, photos[j].Look); d < kAlikeBelow) {
                 alike.push_back({i, j, d});
                 break;
             }
@@ -349,12 +349,12 @@ std::vector<std::uint8_t> SetLibrary(const std::vector<PhotoInput>& inputs, std:
     std::vector<pictures::LibraryItem> items(inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         pictures::LibraryItem& item = items[i];
-        item.Name = text::Utf8ToCp1251(inputs[i].name);
-        item.Transparent = options.key.has_value();
-        if (const std::optional<QRgb> key = options.key)
+        item.Name = text::Utf8ToCp1251(inputs[i].Name);
+        item.Transparent = options.Key.has_value();
+        if (const std::optional<QRgb> key = options.Key)
             item.TransparentColor =
                 static_cast<pictures::TColor>(qRed(*key) | (qGreen(*key) << 8) | (qBlue(*key) << 16));
-        item.PictureData = std::move(photos[i].block);
+        item.PictureData = std::move(photos[i].Block);
     }
     return pictures::WriteLibrary(items);
 }
@@ -395,82 +395,83 @@ bool IsNotALibrary(const std::string& path) {
 
 PackResult PackPhotos(const PackJob& job) {
     PackResult r;
-    const auto stopped = [&] { return job.stop != nullptr && job.stop->load(); };
-    const std::string& output = job.output;
+    const auto stopped = [&] { return job.Stop != nullptr && job.Stop->load(); };
+    const std::string& output = job.Output;
     std::error_code ec;
     if (fs::is_directory(output, ec)) {
-        r.end = PackEnd::OutputRefused;
-        r.refused = OutputRefusal::IsAFolder;
+        r.End = PackEnd::OutputRefused;
+        r.Refused = OutputRefusal::IsAFolder;
         return r;
     }
     // A photo named first by mistake (pack *.jpg) is no place for a library.
     if (fs::is_regular_file(output, ec) && fs::file_size(output, ec) > 0 && IsNotALibrary(output)) {
-        r.end = PackEnd::OutputRefused;
-        r.refused = OutputRefusal::NotALibrary;
+        r.End = PackEnd::OutputRefused;
+        r.Refused = OutputRefusal::NotALibrary;
         return r;
     }
-    for (const PhotoInput& input : job.inputs)
-        if (fs::equivalent(output, input.path, ec)) {
-            r.end = PackEnd::OutputRefused;
-            r.refused = OutputRefusal::IsAnInput;
+    for (const PhotoInput& input : job.Inputs)
+        if (fs::equivalent(output, input.Path, ec)) {
+            r.End = PackEnd::OutputRefused;
+            r.Refused = OutputRefusal::IsAnInput;
             return r;
         }
 
     // What a pack killed before its end left behind.
     files::RemoveStaleTemporaries(files::LinkTarget(output));
     LibraryOutput file(output);
-    if (!file.Open(r.writeError)) {
-        r.end = PackEnd::CannotWrite;
+    if (!file.Open(r.WriteError)) {
+        r.End = PackEnd::CannotWrite;
         return r;
     }
-    if (job.opened) job.opened(file.TempPath());
+    if (job.Opened) job.Opened(file.TempPath());
 
-    std::vector<PackedPhoto> read = ReadPhotos(job.inputs, job.options, job.progress, job.stop);
+    std::vector<PackedPhoto> read = ReadPhotos(job.Inputs, job.Options, job.Progress, job.Stop);
     if (stopped()) {
-        r.end = PackEnd::Stopped;
+        r.End = PackEnd::Stopped;
         return r;
     }
     std::vector<std::size_t> kept;
-    for (std::size_t i = 0; i < job.inputs.size(); ++i)
-        if (read[i].error.empty())
+    for (std::size_t i = 0; i < job.Inputs.size(); ++i)
+        if (read[i].Error.empty())
             kept.push_back(i);
         else
-            r.failed.emplace_back(i, read[i].error);
-    r.faces = kept.empty() || kept.front() != 0 ? 0 : kept.size() - 1;
-    const bool backFailed = !read.empty() && !read[0].error.empty();
-    if (backFailed || (job.unreadable == UnreadablePictures::FailThePack && (!r.failed.empty() || job.failedBefore))) {
-        r.end = PackEnd::Unreadable;
+            r.Failed.emplace_back(i, read[i].Error);
+    r.Faces = kept.empty() || kept.front() != 0 ? 0 : kept.size() - 1;
+    const bool backFailed = !read.empty() && !read[0].Error.empty();
+    if (backFailed || (job.Unreadable == UnreadablePictures::FailThePack && (!r.Failed.empty() || job.FailedBefore))) {
+        r.End = PackEnd::Unreadable;
         return r;
     }
-    if (r.faces < job.leastFaces) {
-        r.end = PackEnd::TooFewFaces;
+    if (r.Faces < job.LeastFaces) {
+        r.End = PackEnd::TooFewFaces;
         return r;
     }
 
     std::vector<PhotoInput> inputs;
     std::vector<PackedPhoto> photos;
     for (const std::size_t i : kept) {
-        if (!read[i].note.empty()) r.notes.emplace_back(i, read[i].note);
-        inputs.push_back(job.inputs[i]);
+        if (!read[i].Note.empty()) r.Notes.emplace_back(i, read[i].Note);
+        inputs.push_back(job.Inputs[i]);
         photos.push_back(std::move(read[i]));
     }
-    if (job.compareFaces) {
-        for (const auto& [later, earlier] : SamePictures(photos)) r.same.emplace_back(kept[later], kept[earlier]);
-        for (const Alike& a : AlikePictures(photos)) r.alike.push_back({kept[a.later], kept[a.earlier], a.difference});
+    if (job.CompareFaces) {
+        for (const auto& [later, earlier] : SamePictures(photos)) r.SameFaces.emplace_back(kept[later], kept[earlier]);
+        for (const Alike& a : AlikePictures(photos))
+            r.AlikeFaces.push_back({kept[a.Later], kept[a.Earlier], a.Difference});
     }
-    const QSize first(photos.front().width, photos.front().height);
+    const QSize first(photos.front().Width, photos.front().Height);
     if (std::all_of(photos.begin(), photos.end(),
-                    [&](const PackedPhoto& p) { return QSize(p.width, p.height) == first; }))
-        r.commonSize = first;
+                    [&](const PackedPhoto& p) { return QSize(p.Width, p.Height) == first; }))
+        r.CommonSize = first;
     if (stopped()) {
-        r.end = PackEnd::Stopped;
+        r.End = PackEnd::Stopped;
         return r;
     }
-    if (!file.Commit(SetLibrary(inputs, std::move(photos), job.options), r.writeError)) {
-        r.end = PackEnd::CannotWrite;
+    if (!file.Commit(SetLibrary(inputs, std::move(photos), job.Options), r.WriteError)) {
+        r.End = PackEnd::CannotWrite;
         return r;
     }
-    r.end = PackEnd::Written;
+    r.End = PackEnd::Written;
     return r;
 }
 

@@ -25,9 +25,9 @@ namespace zt::photos {
 
 // One picture of the set.
 struct PhotoInput {
-    std::string shown;  // as the user will recognise it in messages
-    std::string path;   // byte for byte, as the system names it
-    std::string name;   // the item's name, UTF-8
+    std::string Shown;  // as the user will recognise it in messages
+    std::string Path;   // byte for byte, as the system names it
+    std::string Name;   // the item's name, UTF-8
 };
 
 // The tile back of the game's own set, built in: item 0 unless one is given.
@@ -39,11 +39,11 @@ enum class FolderProblem { None, CannotList, NoPictures };
 // What a folder holds, pictures in natural name order. Hidden files and
 // subfolders are passed over.
 struct FolderPictures {
-    std::vector<PhotoInput> pictures;
-    std::vector<std::string> others;   // files that are not pictures, sorted
-    std::vector<std::string> special;  // FIFOs, devices, sockets: never opened
-    FolderProblem problem = FolderProblem::None;
-    std::string systemError;  // CannotList: what the system said
+    std::vector<PhotoInput> Pictures;
+    std::vector<std::string> Others;   // files that are not pictures, sorted
+    std::vector<std::string> Special;  // FIFOs, devices, sockets: never opened
+    FolderProblem Problem = FolderProblem::None;
+    std::string SystemError;  // CannotList: what the system said
 };
 FolderPictures ListFolder(const std::string& folder);
 // "no pictures in this folder", "cannot list the folder: ..."; empty when
@@ -65,17 +65,17 @@ bool NaturalLess(const QString& a, const QString& b);
 std::string BoardReport(int faces);
 
 struct SetOptions {
-    FitOptions fit;
-    std::optional<QRgb> key;  // the colour key of every item, if any
+    FitOptions Fit;
+    std::optional<QRgb> Key;  // the colour key of every item, if any
 };
 
 struct PackedPhoto {
-    std::string error;                // why the picture could not be read; empty when it was
-    std::string note;                 // what was done to it beyond the fit (shrunk to the game's limit)
-    std::vector<std::uint8_t> block;  // the picture as stored in the library
-    int width = 0;
-    int height = 0;
-    QImage look;  // SmallestBoardLook of the picture
+    std::string Error;                // why the picture could not be read; empty when it was
+    std::string Note;                 // what was done to it beyond the fit (shrunk to the game's limit)
+    std::vector<std::uint8_t> Block;  // the picture as stored in the library
+    int Width = 0;
+    int Height = 0;
+    QImage Look;  // SmallestBoardLook of the picture
 };
 
 // Reads and fits every input, on all cores, each worker holding one picture
@@ -94,8 +94,8 @@ std::vector<std::pair<std::size_t, std::size_t>> SamePictures(const std::vector<
 // Pairs of pictures that are not the same but look alike on the 8 x 8
 // board (LookDifference below kAlikeBelow): players cannot tell them apart.
 struct Alike {
-    std::size_t later, earlier;
-    int difference;
+    std::size_t Later, Earlier;
+    int Difference;
 };
 std::vector<Alike> AlikePictures(const std::vector<PackedPhoto>& photos);
 
@@ -121,25 +121,25 @@ enum class UnreadablePictures {
 // A pack from start to end, as dxgtool pack and the game's import both
 // make one; where they differ, the difference is a field here.
 struct PackJob {
-    std::string output;
-    std::vector<PhotoInput> inputs;  // the tile back first
-    SetOptions options;
-    UnreadablePictures unreadable = UnreadablePictures::FailThePack;
-    bool failedBefore = false;   // an input failed before the pack (a folder without pictures)
-    std::size_t leastFaces = 1;  // with fewer faces read, nothing is written
-    bool compareFaces = false;   // find faces that are the same or look alike
+    std::string Output;
+    std::vector<PhotoInput> Inputs;  // the tile back first
+    SetOptions Options;
+    UnreadablePictures Unreadable = UnreadablePictures::FailThePack;
+    bool FailedBefore = false;   // an input failed before the pack (a folder without pictures)
+    std::size_t LeastFaces = 1;  // with fewer faces read, nothing is written
+    bool CompareFaces = false;   // find faces that are the same or look alike
     // From the workers' threads: pictures read so far.
-    std::function<void(std::size_t done)> progress;
+    std::function<void(std::size_t done)> Progress;
     // Once set, nothing more is read and nothing written.
-    const std::atomic<bool>* stop = nullptr;
+    const std::atomic<bool>* Stop = nullptr;
     // The temporary library exists, under this name, until the pack ends.
-    std::function<void(const std::string& temporary)> opened;
+    std::function<void(const std::string& temporary)> Opened;
 };
 
 enum class PackEnd {
     Written,
     Stopped,
-    OutputRefused,  // the output is no place for a library: see PackResult::refused
+    OutputRefused,  // the output is no place for a library: see PackResult::Refused
     CannotWrite,    // the output could not be opened or written: writeError
     Unreadable,     // pictures that could not be read fail the pack (or the back could not be)
     TooFewFaces,
@@ -149,20 +149,20 @@ enum class PackEnd {
 enum class OutputRefusal { None, IsAFolder, NotALibrary, IsAnInput };
 
 struct PackResult {
-    PackEnd end = PackEnd::Written;
-    OutputRefusal refused = OutputRefusal::None;
-    std::string writeError;                                   // "cannot write OUTPUT: why"
-    std::vector<std::pair<std::size_t, std::string>> failed;  // inputs not read, and why
-    std::vector<std::pair<std::size_t, std::string>> notes;   // what was done to a picture beyond the fit
-    std::vector<std::pair<std::size_t, std::size_t>> same;    // (later, earlier) inputs, when compared
-    std::vector<Alike> alike;                                 // as inputs, when compared
-    std::size_t faces = 0;                                    // faces read (and written, when Written)
-    QSize commonSize;                                         // every picture's size when they share one
+    PackEnd End = PackEnd::Written;
+    OutputRefusal Refused = OutputRefusal::None;
+    std::string WriteError;                                      // "cannot write OUTPUT: why"
+    std::vector<std::pair<std::size_t, std::string>> Failed;     // inputs not read, and why
+    std::vector<std::pair<std::size_t, std::string>> Notes;      // what was done to a picture beyond the fit
+    std::vector<std::pair<std::size_t, std::size_t>> SameFaces;  // (later, earlier) inputs, when compared
+    std::vector<Alike> AlikeFaces;                               // as inputs, when compared
+    std::size_t Faces = 0;                                       // faces read (and written, when Written)
+    QSize CommonSize;                                            // every picture's size when they share one
 };
 
 // Checks the output, opens it (before a picture is read: a name that cannot
 // be written fails at once), reads the pictures on all cores, then writes
-// the library of those read. Inputs are named by their index in job.inputs.
+// the library of those read. Inputs are named by their index in job.Inputs.
 PackResult PackPhotos(const PackJob& job);
 
 // The library is written through a temporary file beside its name, read

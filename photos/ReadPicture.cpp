@@ -85,13 +85,13 @@ ReadResult ReadHeif(const QByteArray& bytes, const FitOptions& fit, bool keyed) 
     heif_error e = heif_context_read_from_memory_without_copy(ctx.get(), bytes.constData(),
                                                               static_cast<size_t>(bytes.size()), nullptr);
     if (e.code != heif_error_Ok) {
-        r.error = HeifMessage(e);
+        r.Error = HeifMessage(e);
         return r;
     }
     heif_image_handle* rawHandle = nullptr;
     e = heif_context_get_primary_image_handle(ctx.get(), &rawHandle);
     if (e.code != heif_error_Ok) {
-        r.error = HeifMessage(e);
+        r.Error = HeifMessage(e);
         return r;
     }
     const std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> handle(rawHandle,
@@ -99,7 +99,7 @@ ReadResult ReadHeif(const QByteArray& bytes, const FitOptions& fit, bool keyed) 
     const int w = heif_image_handle_get_width(handle.get());
     const int h = heif_image_handle_get_height(handle.get());
     if (OverLimit(QSize(w, h))) {
-        r.error = TooLarge(w, h);
+        r.Error = TooLarge(w, h);
         return r;
     }
     QColorSpace colorSpace;
@@ -114,7 +114,7 @@ ReadResult ReadHeif(const QByteArray& bytes, const FitOptions& fit, bool keyed) 
     // The decoder applies the file's rotation and mirroring itself.
     e = heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr);
     if (e.code != heif_error_Ok) {
-        r.error = HeifMessage(e);
+        r.Error = HeifMessage(e);
         return r;
     }
     const std::unique_ptr<heif_image, void (*)(const heif_image*)> image(rawImage, heif_image_release);
@@ -123,12 +123,12 @@ ReadResult ReadHeif(const QByteArray& bytes, const FitOptions& fit, bool keyed) 
     const int iw = heif_image_get_width(image.get(), heif_channel_interleaved);
     const int ih = heif_image_get_height(image.get(), heif_channel_interleaved);
     if (plane == nullptr || iw <= 0 || ih <= 0) {
-        r.error = QStringLiteral("damaged HEIC picture: no pixels");
+        r.Error = QStringLiteral("damaged HEIC picture: no pixels");
         return r;
     }
     QImage decoded = QImage(plane, iw, ih, stride, QImage::Format_RGBA8888).convertToFormat(QImage::Format_ARGB32);
     if (colorSpace.isValid()) decoded.setColorSpace(colorSpace);
-    r.image = FitPicture(ToSrgb(std::move(decoded)), fit, keyed);
+    r.Image = FitPicture(ToSrgb(std::move(decoded)), fit, keyed);
     return r;
 }
 #endif
@@ -339,9 +339,9 @@ std::optional<QByteArray> ReadInput(const std::string& path, std::optional<Decod
 
 QString MissingReader(const QByteArray& head, const QString& path, const QList<QByteArray>& installed) {
     struct Plugin {
-        const char* format;  // as Qt names it
-        const char* shown;
-        const char* package;
+        const char* Format;  // as Qt names it
+        const char* Shown;
+        const char* Package;
     };
     // The formats Debian's Qt reads only through a plugin of another package.
     static constexpr Plugin kWebp{"webp", "WebP", "qt6-image-formats-plugins"};
@@ -355,9 +355,9 @@ QString MissingReader(const QByteArray& head, const QString& path, const QList<Q
         plugin = &kTiff;
     else if (suffix == u"svg" || suffix == u"svgz" || head.contains("<svg"))
         plugin = &kSvg;
-    if (plugin == nullptr || installed.contains(plugin->format)) return {};
+    if (plugin == nullptr || installed.contains(plugin->Format)) return {};
     return QStringLiteral("no reader for %1 installed (package %2)")
-        .arg(QLatin1String(plugin->shown), QLatin1String(plugin->package));
+        .arg(QLatin1String(plugin->Shown), QLatin1String(plugin->Package));
 }
 
 bool CanReadHeif() {
@@ -371,17 +371,17 @@ bool CanReadHeif() {
 ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, bool keyed) {
     ReadResult r;
     std::optional<DecodeBudget::Share> fileShare;
-    std::optional<QByteArray> bytes = ReadInput(path, fileShare, r.error);
+    std::optional<QByteArray> bytes = ReadInput(path, fileShare, r.Error);
     if (!bytes) return r;
     if (bytes->isEmpty()) {
-        r.error = QStringLiteral("empty file");
+        r.Error = QStringLiteral("empty file");
         return r;
     }
     if (LooksLikeHeif(bytes->left(12))) {
 #ifdef ZT_HAVE_HEIF
         return ReadHeif(*bytes, fit, keyed);
 #else
-        r.error = QStringLiteral("HEIC pictures cannot be read by this build (it was made without libheif)");
+        r.Error = QStringLiteral("HEIC pictures cannot be read by this build (it was made without libheif)");
         return r;
 #endif
     }
@@ -389,13 +389,13 @@ ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, boo
     if (bytes->startsWith("\xFF\xD8\xFF")) {
         const JpegResult jpeg = DecodeJpeg(*bytes, [&](QSize upright, QString& error) {
             if (OverLimit(upright)) error = TooLarge(upright.width(), upright.height());
-            return fit.mode == FitMode::None ? QSize() : ScaledSizeFor(upright, fit);
+            return fit.Mode == FitMode::None ? QSize() : ScaledSizeFor(upright, fit);
         });
-        if (jpeg.image.isNull()) {
-            r.error = jpeg.error;
+        if (jpeg.Image.isNull()) {
+            r.Error = jpeg.Error;
             return r;
         }
-        r.image = FitPicture(ToSrgb(jpeg.image), fit, keyed);
+        r.Image = FitPicture(ToSrgb(jpeg.Image), fit, keyed);
         return r;
     }
 
@@ -413,14 +413,14 @@ ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, boo
         return missing.isEmpty() ? QString::fromLatin1(kNotAPicture) : missing;
     };
     if (!reader.canRead()) {
-        r.error = notRead();
+        r.Error = notRead();
         return r;
     }
     const QByteArray format = reader.format();
     // Before its size is asked for, which parses the whole SVG.
     if (format == "svg" || format == "svgz") {
         if (QString problem = CheckSvg(*bytes); !problem.isEmpty()) {
-            r.error = problem;
+            r.Error = problem;
             return r;
         }
     }
@@ -430,20 +430,20 @@ ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, boo
         if (stored.isValid() && !stored.isEmpty()) {
             const QSize target = ScaledSizeFor(stored, fit);
             if (OverLimit(target)) {
-                r.error = TooLarge(target.width(), target.height());
+                r.Error = TooLarge(target.width(), target.height());
                 return r;
             }
             reader.setScaledSize(target);
         }
     } else if (stored.isValid()) {
         if (OverLimit(stored)) {
-            r.error = TooLarge(stored.width(), stored.height());
+            r.Error = TooLarge(stored.width(), stored.height());
             return r;
         }
     }
     // Qt's readers give what they could decode of a file cut short.
     if (QString incomplete = IncompleteFile(*bytes); !incomplete.isEmpty()) {
-        r.error = incomplete;
+        r.Error = incomplete;
         return r;
     }
     // Pictures decoded whole (PNG, WebP, TIFF) take their memory from the
@@ -456,16 +456,16 @@ ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, boo
         stored.isValid() ? static_cast<std::int64_t>(stored.width()) * stored.height() * (decodedBytes + 4) : 0);
     QImage image = reader.read();
     if (image.isNull()) {
-        r.error = reader.error() == QImageReader::UnsupportedFormatError
+        r.Error = reader.error() == QImageReader::UnsupportedFormatError
                       ? notRead()
                       : QStringLiteral("damaged picture: %1").arg(reader.errorString());
         return r;
     }
     if (OverLimit(image.size())) {
-        r.error = TooLarge(image.width(), image.height());
+        r.Error = TooLarge(image.width(), image.height());
         return r;
     }
-    r.image = FitPicture(ToSrgb(std::move(image)), fit, keyed);
+    r.Image = FitPicture(ToSrgb(std::move(image)), fit, keyed);
     return r;
 }
 

@@ -23,8 +23,8 @@ inline constexpr std::uint64_t kMaxInputFileBytes = std::uint64_t{1} << 30;
 inline constexpr qsizetype kMaxSvgTextBytes = qsizetype{64} << 20;
 
 struct ReadResult {
-    QImage image;   // RGB32, fitted; null on failure
-    QString error;  // why the file could not be read
+    QImage Image;   // RGB32, fitted; null on failure
+    QString Error;  // why the file could not be read
 };
 
 // Decodes path, turns it upright by its EXIF orientation, converts its colour

@@ -21,11 +21,11 @@ namespace zt::ui {
 namespace {
 
 struct Outcome {
-    std::vector<std::pair<QString, QString>> failed;  // the picture as the player knows it, and why
-    int faces = 0;                                    // pictures read
-    bool stopped = false;
-    std::string written;
-    QString writeError;
+    std::vector<std::pair<QString, QString>> Failed;  // the picture as the player knows it, and why
+    int Faces = 0;                                    // pictures read
+    bool Stopped = false;
+    std::string Written;
+    QString WriteError;
 };
 
 // On the worker thread: everything but the dialog.
@@ -33,37 +33,37 @@ Outcome MakeSet(const QStringList& chosen, const std::string& output, int facesN
                 std::atomic<std::size_t>& total, const std::atomic<bool>& stop) {
     Outcome o;
     photos::PackJob job;
-    job.output = output;
-    job.inputs.push_back(photos::BuiltInBack());
+    job.Output = output;
+    job.Inputs.push_back(photos::BuiltInBack());
     if (chosen.size() == 1 && QFileInfo(chosen.front()).isDir()) {
         const photos::FolderPictures folder = photos::ListFolder(chosen.front().toStdString());
-        if (folder.problem != photos::FolderProblem::None)
-            o.failed.emplace_back(QFileInfo(chosen.front()).fileName(),
+        if (folder.Problem != photos::FolderProblem::None)
+            o.Failed.emplace_back(QFileInfo(chosen.front()).fileName(),
                                   QString::fromStdString(photos::FolderProblemText(folder)));
-        job.inputs.insert(job.inputs.end(), folder.pictures.begin(), folder.pictures.end());
+        job.Inputs.insert(job.Inputs.end(), folder.Pictures.begin(), folder.Pictures.end());
     } else {
-        for (const QString& file : chosen) job.inputs.push_back(photos::PictureFile(file.toStdString()));
+        for (const QString& file : chosen) job.Inputs.push_back(photos::PictureFile(file.toStdString()));
     }
-    total = job.inputs.size();
-    job.unreadable = photos::UnreadablePictures::LeaveOut;
-    job.leastFaces = static_cast<std::size_t>(std::max(facesNeeded, 0));
-    job.progress = [&](std::size_t count) { done = count; };
-    job.stop = &stop;
+    total = job.Inputs.size();
+    job.Unreadable = photos::UnreadablePictures::LeaveOut;
+    job.LeastFaces = static_cast<std::size_t>(std::max(facesNeeded, 0));
+    job.Progress = [&](std::size_t count) { done = count; };
+    job.Stop = &stop;
     records::CreateParentFolders(output);
     const photos::PackResult r = photos::PackPhotos(job);
-    for (const auto& [i, why] : r.failed)
-        o.failed.emplace_back(QFileInfo(QString::fromStdString(job.inputs[i].shown)).fileName(),
+    for (const auto& [i, why] : r.Failed)
+        o.Failed.emplace_back(QFileInfo(QString::fromStdString(job.Inputs[i].Shown)).fileName(),
                               QString::fromStdString(why));
-    o.faces = static_cast<int>(r.faces);
-    switch (r.end) {
-        case photos::PackEnd::Written: o.written = output; break;
-        case photos::PackEnd::Stopped: o.stopped = true; break;
-        case photos::PackEnd::CannotWrite: o.writeError = QString::fromStdString(r.writeError); break;
+    o.Faces = static_cast<int>(r.Faces);
+    switch (r.End) {
+        case photos::PackEnd::Written: o.Written = output; break;
+        case photos::PackEnd::Stopped: o.Stopped = true; break;
+        case photos::PackEnd::CannotWrite: o.WriteError = QString::fromStdString(r.WriteError); break;
         case photos::PackEnd::OutputRefused:
             // Something of the set's name in the data folder that is not a set:
             // the player can only move it away or make the set under another name.
-            o.writeError =
-                (r.refused == photos::OutputRefusal::IsAFolder
+            o.WriteError =
+                (r.Refused == photos::OutputRefusal::IsAFolder
                      ? QCoreApplication::translate("zt::ui::PhotoImport",
                                                    "Набор не сохранить: %1 — это папка. Переместите или "
                                                    "переименуйте её либо выберите фотографии с другим именем.")
@@ -82,24 +82,24 @@ Outcome MakeSet(const QStringList& chosen, const std::string& output, int facesN
 // The box: the pictures left out, and what came of the set.
 QString Report(const Outcome& o, int facesNeeded) {
     QStringList lines;
-    if (!o.failed.empty()) {
+    if (!o.Failed.empty()) {
         lines << QCoreApplication::translate("zt::ui::PhotoImport", "Эти картинки не прочитаны:");
         constexpr std::size_t kShown = 15;
-        for (std::size_t i = 0; i < o.failed.size() && i < kShown; ++i)
-            lines << o.failed[i].first + QStringLiteral(": ") + o.failed[i].second;
-        if (o.failed.size() > kShown)
+        for (std::size_t i = 0; i < o.Failed.size() && i < kShown; ++i)
+            lines << o.Failed[i].first + QStringLiteral(": ") + o.Failed[i].second;
+        if (o.Failed.size() > kShown)
             lines << QCoreApplication::translate("zt::ui::PhotoImport", "и ещё %1")
-                         .arg(static_cast<qsizetype>(o.failed.size() - kShown));
+                         .arg(static_cast<qsizetype>(o.Failed.size() - kShown));
         lines << QString();
     }
-    if (!o.written.empty() && !o.failed.empty())
-        lines << QCoreApplication::translate("zt::ui::PhotoImport", "Набор сделан из остальных: %1.").arg(o.faces);
-    else if (o.faces < facesNeeded)
+    if (!o.Written.empty() && !o.Failed.empty())
+        lines << QCoreApplication::translate("zt::ui::PhotoImport", "Набор сделан из остальных: %1.").arg(o.Faces);
+    else if (o.Faces < facesNeeded)
         lines << QCoreApplication::translate("zt::ui::PhotoImport",
                                              "Для этой доски нужно картинок: %1, прочитано: %2. Добавьте ещё %3.")
                      .arg(facesNeeded)
-                     .arg(o.faces)
-                     .arg(facesNeeded - o.faces);
+                     .arg(o.Faces)
+                     .arg(facesNeeded - o.Faces);
     return lines.join(u'\n');
 }
 
@@ -167,14 +167,14 @@ std::string ImportPhotos(QWidget* parent, const QStringList& chosen, const std::
     worker.join();
     progress.close();
 
-    if (outcome.stopped) return {};
-    if (!outcome.writeError.isEmpty()) {
-        messages.ShowError(parent, QCoreApplication::translate("zt::ui::PhotoImport", "Картинки"), outcome.writeError);
+    if (outcome.Stopped) return {};
+    if (!outcome.WriteError.isEmpty()) {
+        messages.ShowError(parent, QCoreApplication::translate("zt::ui::PhotoImport", "Картинки"), outcome.WriteError);
         return {};
     }
     if (const QString report = Report(outcome, facesNeeded); !report.isEmpty())
         messages.ShowError(parent, QCoreApplication::translate("zt::ui::PhotoImport", "Картинки"), report);
-    return outcome.written;
+    return outcome.Written;
 }
 
 }  // namespace zt::ui

@@ -129,10 +129,12 @@ TEST_F(PhotoSetTest, ALibraryPackedAnewTakesItsOldTwinAway) {
 
 // Once stopped, the pictures not yet begun are left out, neither read nor failed.
 TEST_F(PhotoSetTest, StopLeavesTheRestUnread) {
+    // A worker on each core, and more pictures than they can begin at once.
+    const std::size_t workers = std::max(std::thread::hardware_concurrency(), 1u);
     std::vector<PhotoInput> inputs;
-    for (int i = 0; i < 12; ++i) {
+    for (std::size_t i = 0; i < workers + 8; ++i) {
         QImage image(800, 600, QImage::Format_RGB32);
-        image.fill(qRgb(i * 20, 100, 200));
+        image.fill(qRgb(static_cast<int>(i * 7 % 256), 100, 200));
         ASSERT_TRUE(image.save(QString::fromStdString(Path(std::to_string(i) + ".png"))));
         inputs.push_back(PictureFile(Path(std::to_string(i) + ".png")));
     }
@@ -148,11 +150,11 @@ TEST_F(PhotoSetTest, StopLeavesTheRestUnread) {
     ASSERT_EQ(got.size(), inputs.size());
     std::size_t read = 0, leftOut = 0;
     for (const PackedPhoto& p : got) {
-        EXPECT_EQ(p.error, "");
-        (p.block.empty() ? leftOut : read) += 1;
+        EXPECT_EQ(p.Error, "");
+        (p.Block.empty() ? leftOut : read) += 1;
     }
     EXPECT_GE(read, 1u);
-    EXPECT_GE(leftOut, inputs.size() - 4) << "each worker finishes at most the picture it holds";
+    EXPECT_GE(leftOut, inputs.size() - workers) << "each worker finishes at most the picture it holds";
     EXPECT_EQ(last.load(), read);
 }
 
@@ -174,8 +176,8 @@ TEST_F(PhotoSetTest, CutJpegsWithAColourProfileFailAsDamaged) {
         const std::string cut = Path("cut.jpg");
         std::ofstream(cut, std::ios::binary).write(bytes.constData(), length);
         const std::vector<PackedPhoto> got = ReadPhotos({PictureFile(cut)}, {});
-        EXPECT_TRUE(got[0].error.starts_with("damaged picture: ")) << length << ": " << got[0].error;
-        EXPECT_TRUE(got[0].block.empty()) << length;
+        EXPECT_TRUE(got[0].Error.starts_with("damaged picture: ")) << length << ": " << got[0].Error;
+        EXPECT_TRUE(got[0].Block.empty()) << length;
     }
 }
 
@@ -200,7 +202,7 @@ TEST_F(PhotoSetTest, OtherThreadsLogWhileWorkersRead) {
         std::atomic<bool> finished{false};
         std::thread worker([&] {
             const std::vector<PackedPhoto> got = ReadPhotos(inputs, {});
-            for (const PackedPhoto& p : got) EXPECT_EQ(p.error, "");
+            for (const PackedPhoto& p : got) EXPECT_EQ(p.Error, "");
             finished = true;
         });
         do {
@@ -255,10 +257,10 @@ TEST_F(PhotoSetTest, PngChunksNoDecoderNeedsAreNotRead) {
     write("cut.png", 1, true);
     ASSERT_GT(std::filesystem::file_size(Path("holes.png")), kMaxInputFileBytes);
     const std::vector<PackedPhoto> got = ReadPhotos({PictureFile(Path("holes.png")), PictureFile(Path("cut.png"))}, {});
-    EXPECT_EQ(got[0].error, "");
-    ASSERT_FALSE(got[0].look.isNull());
-    EXPECT_EQ(got[0].look.pixel(10, 10), qRgb(200, 40, 40));
-    EXPECT_EQ(got[1].error, "damaged picture: the file is cut short");
+    EXPECT_EQ(got[0].Error, "");
+    ASSERT_FALSE(got[0].Look.isNull());
+    EXPECT_EQ(got[0].Look.pixel(10, 10), qRgb(200, 40, 40));
+    EXPECT_EQ(got[1].Error, "damaged picture: the file is cut short");
 }
 
 // 16 bits a channel narrow into their own pixels, clear parts over the
@@ -270,9 +272,9 @@ TEST_F(PhotoSetTest, SixteenBitPngsReadAsEightBitOnes) {
         for (int x = 150; x < 300; ++x) wide.setPixelColor(x, y, QColor::fromRgba64(0, 0, 0xFFFF, 0));
     ASSERT_TRUE(wide.save(QString::fromStdString(Path("wide.png"))));
     const std::vector<PackedPhoto> got = ReadPhotos({PictureFile(Path("wide.png"))}, {});
-    ASSERT_EQ(got[0].error, "");
-    EXPECT_EQ(got[0].look.pixel(5, 20), qRgb(255, 128, 0));
-    EXPECT_EQ(got[0].look.pixel(60, 20), qRgb(255, 255, 255));
+    ASSERT_EQ(got[0].Error, "");
+    EXPECT_EQ(got[0].Look.pixel(5, 20), qRgb(255, 128, 0));
+    EXPECT_EQ(got[0].Look.pixel(60, 20), qRgb(255, 255, 255));
 }
 
 // Two wallpapers decoded whole do not fit in the budget together: the

@@ -67,13 +67,13 @@ void Expand(const std::string& arg, std::vector<PhotoInput>& inputs, std::vector
         if (files.size() > 5) err << ", ...";
         err << "\n";
     };
-    note(folder.others, " file that is not a picture:", " files that are not a picture:");
-    note(folder.special, " special file (a FIFO, device or socket):", " special files (FIFOs, devices or sockets):");
-    if (folder.problem != FolderProblem::None) {
+    note(folder.Others, " file that is not a picture:", " files that are not a picture:");
+    note(folder.Special, " special file (a FIFO, device or socket):", " special files (FIFOs, devices or sockets):");
+    if (folder.Problem != FolderProblem::None) {
         errors.push_back(arg + ": " + FolderProblemText(folder));
         return;
     }
-    inputs.insert(inputs.end(), folder.pictures.begin(), folder.pictures.end());
+    inputs.insert(inputs.end(), folder.Pictures.begin(), folder.Pictures.end());
 }
 
 }  // namespace
@@ -158,28 +158,28 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
             back = *value;
         } else if (name == "--fit") {
             if (*value == "crop")
-                fit.mode = FitMode::Crop;
+                fit.Mode = FitMode::Crop;
             else if (*value == "pad")
-                fit.mode = FitMode::Pad;
+                fit.Mode = FitMode::Pad;
             else if (*value == "none")
-                fit.mode = FitMode::None;
+                fit.Mode = FitMode::None;
             else
                 throw UsageError{"bad --fit " + *value + " (expected crop, pad or none)"};
         } else if (name == "--gravity") {
             if (*value == "auto")
-                fit.gravity = Gravity::Auto;
+                fit.Gravity = Gravity::Auto;
             else if (*value == "center" || *value == "centre")
-                fit.gravity = Gravity::Centre;
+                fit.Gravity = Gravity::Centre;
             else if (*value == "top")
-                fit.gravity = Gravity::Top;
+                fit.Gravity = Gravity::Top;
             else if (*value == "bottom")
-                fit.gravity = Gravity::Bottom;
+                fit.Gravity = Gravity::Bottom;
             else
                 throw UsageError{"bad --gravity " + *value + " (expected auto, center, top or bottom)"};
         } else if (name == "--size") {
             const auto size = ParseSize(*value);
             if (!size) throw UsageError{"bad size " + *value + " (expected WxH, at most 640x480)"};
-            fit.size = *size;
+            fit.Size = *size;
         } else {
             const auto color = ParseColor(*value);
             if (!color) throw UsageError{"bad colour " + *value + " (expected #RRGGBB or 0xRRGGBB)"};
@@ -188,47 +188,47 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     }
     if (files.size() < 2) throw UsageError{"pack needs OUTPUT and at least one PICTURE or FOLDER"};
     // Transparent parts become the key, so that the board shows through them.
-    fit.background = background.value_or(key.value_or(0xFFFFFFFFu));
+    fit.Background = background.value_or(key.value_or(0xFFFFFFFFu));
 
     PackJob job;
-    job.output = files[0];
-    const std::string& output = job.output;
+    job.Output = files[0];
+    const std::string& output = job.Output;
     std::vector<std::string> errors;
-    job.inputs.push_back(back ? PictureFile(*back) : BuiltInBack());
-    for (std::size_t i = 1; i < files.size(); ++i) Expand(files[i], job.inputs, errors, err);
-    const std::vector<PhotoInput>& inputs = job.inputs;
+    job.Inputs.push_back(back ? PictureFile(*back) : BuiltInBack());
+    for (std::size_t i = 1; i < files.size(); ++i) Expand(files[i], job.Inputs, errors, err);
+    const std::vector<PhotoInput>& inputs = job.Inputs;
     const std::size_t faces = inputs.size() - 1;
     if (names.size() > faces) throw UsageError{"more --name options than pictures"};
-    for (std::size_t i = 0; i < names.size(); ++i) job.inputs[i + 1].name = names[i];
+    for (std::size_t i = 0; i < names.size(); ++i) job.Inputs[i + 1].Name = names[i];
 
-    job.options = {fit, key};
-    job.unreadable = UnreadablePictures::FailThePack;
-    job.failedBefore = !errors.empty();
-    job.compareFaces = true;
+    job.Options = {fit, key};
+    job.Unreadable = UnreadablePictures::FailThePack;
+    job.FailedBefore = !errors.empty();
+    job.CompareFaces = true;
     std::optional<RemoveOnSignal> removeTemporary;
-    job.opened = [&](const std::string& temporary) { removeTemporary.emplace(temporary); };
+    job.Opened = [&](const std::string& temporary) { removeTemporary.emplace(temporary); };
     const PackResult r = PackPhotos(job);
 
-    switch (r.end) {
+    switch (r.End) {
         case PackEnd::OutputRefused:
             err << "error: cannot write " << output;
-            if (r.refused == OutputRefusal::IsAFolder)
+            if (r.Refused == OutputRefusal::IsAFolder)
                 err << ": it is a folder; give the library a file name, such as "
                     << (fs::path(output) / "tiles.dxg").string() << "\n";
-            else if (r.refused == OutputRefusal::NotALibrary)
+            else if (r.Refused == OutputRefusal::NotALibrary)
                 err << ": it exists and is not a picture library; name a new file or a library to replace (nothing "
                        "written)\n";
             else
                 err << ": it is also one of the pictures to pack (nothing written)\n";
             return 1;
-        case PackEnd::CannotWrite: err << "error: " << r.writeError << "\n"; return 1;
+        case PackEnd::CannotWrite: err << "error: " << r.WriteError << "\n"; return 1;
         case PackEnd::Unreadable: {
-            for (const auto& [i, why] : r.failed) err << "error: " << inputs[i].shown << ": " << why << "\n";
+            for (const auto& [i, why] : r.Failed) err << "error: " << inputs[i].Shown << ": " << why << "\n";
             for (const std::string& e : errors) err << "error: " << e << "\n";
             err << "error: nothing written";
             // Counted among the player's pictures, the built-in back would make the sum look wrong.
             const std::size_t given = inputs.size() - (back ? 0 : 1);
-            if (!r.failed.empty()) err << " (" << r.failed.size() << " of " << given << " pictures could not be read)";
+            if (!r.Failed.empty()) err << " (" << r.Failed.size() << " of " << given << " pictures could not be read)";
             err << "\n";
             return 1;
         }
@@ -236,17 +236,17 @@ int Pack(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         case PackEnd::TooFewFaces: return 1;  // neither without a stop flag or a least count
         case PackEnd::Written: break;
     }
-    for (const auto& [i, note] : r.notes) err << "note: " << inputs[i].shown << ": " << note << "\n";
-    for (const auto& [later, earlier] : r.same)
-        err << "warning: " << inputs[later].shown << " is the same picture as " << inputs[earlier].shown
-            << (fit.mode == FitMode::None ? "" : " after fitting") << "\n";
-    for (const Alike& a : r.alike)
-        err << "warning: " << inputs[a.later].shown << " looks like " << inputs[a.earlier].shown
-            << " on the 8 x 8 board (they differ by " << a.difference
+    for (const auto& [i, note] : r.Notes) err << "note: " << inputs[i].Shown << ": " << note << "\n";
+    for (const auto& [later, earlier] : r.SameFaces)
+        err << "warning: " << inputs[later].Shown << " is the same picture as " << inputs[earlier].Shown
+            << (fit.Mode == FitMode::None ? "" : " after fitting") << "\n";
+    for (const Alike& a : r.AlikeFaces)
+        err << "warning: " << inputs[a.Later].Shown << " looks like " << inputs[a.Earlier].Shown
+            << " on the 8 x 8 board (they differ by " << a.Difference
             << "/255 on average): players will hardly tell them apart\n";
 
     out << "wrote " << output << ": tile back and " << faces << (faces == 1 ? " face" : " faces");
-    if (r.commonSize.isValid()) out << ", " << r.commonSize.width() << " x " << r.commonSize.height();
+    if (r.CommonSize.isValid()) out << ", " << r.CommonSize.width() << " x " << r.CommonSize.height();
     out << "\n" << BoardReport(static_cast<int>(faces));
     return 0;
 }

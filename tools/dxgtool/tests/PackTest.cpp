@@ -720,8 +720,8 @@ TEST_F(PackTool, EveryExifOrientationTurnsThePhotoUpright) {
         const std::string file =
             Write(std::to_string(c.orientation) + ".jpg", JpegWithOrientation(stored, c.orientation));
         const ReadResult read = ReadFittedPicture(file, {FitMode::None}, false);
-        ASSERT_FALSE(read.image.isNull()) << read.error.toStdString();
-        const QImage& up = read.image;
+        ASSERT_FALSE(read.Image.isNull()) << read.Error.toStdString();
+        const QImage& up = read.Image;
         EXPECT_EQ(up.size(), c.orientation >= 5 ? QSize(80, 120) : QSize(120, 80)) << c.orientation;
         const QPoint corners[] = {{3, 3}, {up.width() - 4, 3}, {3, up.height() - 4}, {up.width() - 4, up.height() - 4}};
         EXPECT_TRUE(Near(up.pixel(corners[c.red]), 0xFFFF0000u))
