@@ -105,15 +105,18 @@ private:
 
 }  // namespace
 
+std::unique_ptr<QFileDialog> QtOpenFileDialog::MakeDialog(QWidget* parent) {
+    auto dialog = std::make_unique<LibraryOrPhotosDialog>(parent);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::AnyFile);  // a missing file is reported by the load
+    dialog->setDefaultSuffix(DefaultSuffix());
+    dialog->setNameFilters(NameFilters());
+    dialog->selectNameFilter(NameFilters().front());
+    return dialog;
+}
+
 bool QtOpenFileDialog::Execute(QWidget* parent) {
-    if (!dialog_) {
-        dialog_ = std::make_unique<LibraryOrPhotosDialog>(parent);
-        dialog_->setAcceptMode(QFileDialog::AcceptOpen);
-        dialog_->setFileMode(QFileDialog::AnyFile);  // a missing file is reported by the load
-        dialog_->setDefaultSuffix(DefaultSuffix());
-        dialog_->setNameFilters(NameFilters());
-        dialog_->selectNameFilter(NameFilters().front());
-    }
+    if (!dialog_) dialog_ = MakeDialog(parent);
     // After photos, the names typed for them go too.
     if (!fileName_.isEmpty() || !photos_.isEmpty()) dialog_->selectFile(fileName_);
     photos_.clear();

@@ -57,6 +57,8 @@ public:
     // Picture libraries first, then photos (a folder or pictures), then every file.
     static QStringList NameFilters();
     static QString PhotosFilter();
+    // The dialog Execute shows, as it first comes up.
+    static std::unique_ptr<QFileDialog> MakeDialog(QWidget* parent);
 
 private:
     std::unique_ptr<QFileDialog> dialog_;

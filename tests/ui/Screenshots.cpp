@@ -182,12 +182,10 @@ int main(int argc, char** argv) {
         // A folder of its own, holding the library alone.
         QTemporaryDir folder;
         QFile::copy(QString::fromLocal8Bit(argv[2]), folder.filePath(QStringLiteral("Zantrope.dxg")));
-        QFileDialog open(&main);
-        open.setAcceptMode(QFileDialog::AcceptOpen);
-        open.setNameFilters(QtOpenFileDialog::NameFilters());
-        open.setDirectory(folder.path());
-        open.resize(600, 400);
-        SaveShown(open, out, QStringLiteral("dialog-open.png"));
+        const std::unique_ptr<QFileDialog> open = QtOpenFileDialog::MakeDialog(&main);
+        open->setDirectory(folder.path());
+        open->resize(600, 400);
+        SaveShown(*open, out, QStringLiteral("dialog-open.png"));
     }
     forms.Destroy();
     return 0;
