@@ -226,10 +226,26 @@ public:
         }
         return true;
     }
-    std::uint32_t U32(std::uint64_t at) {
-        QByteArray four;
-        if (!Append(at, 4, &four) || four.size() < 4) return 0;
-        return qFromBigEndian<quint32>(four.constData());
+    // The byte at `at`; -1 past the end or at a read error.
+    int Byte(std::uint64_t at) {
+        if (at < start_ || at >= start_ + filled_) {
+            const long n = file_.ReadAt(buffer_, sizeof buffer_, at);
+            if (n <= 0) return -1;
+            start_ = at;
+            filled_ = static_cast<std::uint64_t>(n);
+        }
+        return static_cast<unsigned char>(buffer_[at - start_]);
+    }
+    // Where the next byte c is from `at` on; -1 when there is none.
+    std::int64_t Find(std::uint64_t at, char c) {
+        while (Byte(at) >= 0) {
+            const char* from = buffer_ + (at - start_);
+            if (const void* found = std::memchr(from, c, static_cast<std::size_t>(start_ + filled_ - at)))
+                return static_cast<std::int64_t>(at +
+                                                 static_cast<std::uint64_t>(static_cast<const char*>(found) - from));
+            at = start_ + filled_;
+        }
+        return -1;
     }
 
 private:
@@ -255,6 +271,41 @@ bool WalkPng(Window& window, std::uint64_t size, Keep keep) {
         at = end;
     }
     return keep(at, size - at);
+}
+
+// Where a JPEG's end marker ends, found by its segments' lengths and, in
+// the coded data, the next marker; the file's size when there is none (a
+// file cut short: the decoder says so) or the layout is not what a JPEG's
+// is. Whatever follows the end marker is no part of the picture.
+std::uint64_t JpegEnd(Window& window, std::uint64_t size) {
+    const auto byteAt = [&](std::uint64_t at) { return at < size ? window.Byte(at) : -1; };
+    std::uint64_t at = 2;
+    for (;;) {
+        if (byteAt(at) != 0xFF) return size;
+        while (byteAt(at + 1) == 0xFF) ++at;  // fill bytes
+        const int marker = byteAt(at + 1);
+        if (marker < 0) return size;
+        if (marker == 0xD9) return at + 2;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        const int high = byteAt(at + 2), low = byteAt(at + 3);
+        if (high < 0 || low < 0) return size;
+        at += 2 + static_cast<std::uint64_t>(high << 8 | low);
+        if (marker != 0xDA) continue;
+        // Coded data up to the next marker: 0xFF is followed by 0 (a coded
+        // 0xFF) or a restart marker inside it.
+        for (;; ++at) {
+            const std::int64_t ff = window.Find(at, '\xFF');
+            if (ff < 0 || static_cast<std::uint64_t>(ff) >= size) return size;
+            at = static_cast<std::uint64_t>(ff);
+            const int next = byteAt(at + 1);
+            if (next < 0) return size;
+            if (next != 0x00 && !(next >= 0xD0 && next <= 0xD7)) break;
+            ++at;
+        }
+    }
 }
 
 QString ReadError() { return QStringLiteral("cannot read: %1").arg(QString::fromLocal8Bit(std::strerror(errno))); }
@@ -317,10 +368,11 @@ std::optional<QByteArray> ReadInput(const std::string& path, std::optional<Decod
         }
         return bytes;
     }
-    if (tooLarge(file.Size())) return std::nullopt;
-    held.emplace(DecodeBudget::Files(), static_cast<std::int64_t>(file.Size()));
+    const std::uint64_t needed = bytes.startsWith("\xFF\xD8\xFF") ? JpegEnd(*window, file.Size()) : file.Size();
+    if (tooLarge(needed)) return std::nullopt;
+    held.emplace(DecodeBudget::Files(), static_cast<std::int64_t>(needed));
     bytes.clear();
-    bytes.resize(static_cast<qsizetype>(file.Size()));
+    bytes.resize(static_cast<qsizetype>(needed));
     qsizetype got = 0;
     while (got < bytes.size()) {
         const long n = file.Read(bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QtEndian>
 #include <atomic>
 #include <chrono>
@@ -261,6 +262,34 @@ TEST_F(PhotoSetTest, PngChunksNoDecoderNeedsAreNotRead) {
     ASSERT_FALSE(got[0].Look.isNull());
     EXPECT_EQ(got[0].Look.pixel(10, 10), qRgb(200, 40, 40));
     EXPECT_EQ(got[1].Error, "damaged picture: the file is cut short");
+}
+
+// Nothing after a JPEG's end marker is read: a hole of gigabytes there
+// (past the limit on what is read) leaves the photo as it is.
+TEST_F(PhotoSetTest, NothingAfterAJpegsEndIsRead) {
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(qRgb(40, 160, 40));
+    for (const bool progressive : {false, true}) {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(progressive);
+        ASSERT_TRUE(writer.write(image));
+        const std::string path = Path(progressive ? "progressive.jpg" : "baseline.jpg");
+        {
+            std::ofstream out(path, std::ios::binary);
+            out.write(jpeg.constData(), jpeg.size());
+            out.seekp(std::int64_t{3} << 30, std::ios::cur);
+            out << "trailing";
+        }
+        ASSERT_GT(std::filesystem::file_size(path), kMaxInputFileBytes);
+        const std::vector<PackedPhoto> got = ReadPhotos({PictureFile(path)}, {});
+        EXPECT_EQ(got[0].Error, "") << path;
+        ASSERT_FALSE(got[0].Look.isNull()) << path;
+        const QRgb c = got[0].Look.pixel(10, 10);
+        EXPECT_LE(std::abs(qGreen(c) - 160) + std::abs(qRed(c) - 40), 8) << path;
+    }
 }
 
 // 16 bits a channel narrow into their own pixels, clear parts over the
