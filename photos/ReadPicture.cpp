@@ -308,6 +308,28 @@ std::uint64_t JpegEnd(Window& window, std::uint64_t size) {
     }
 }
 
+// Of a JPEG, WebP or uncompressed BMP, the part of the file its decoder
+// reads (what follows is no part of the picture); of any other file all of it.
+std::uint64_t DeclaredEnd(Window& window, const QByteArray& head, std::uint64_t size) {
+    if (head.startsWith("\xFF\xD8\xFF")) return JpegEnd(window, size);
+    QByteArray header;
+    if (!window.Append(0, std::min<std::uint64_t>(size, 54), &header)) return size;
+    const auto* p = reinterpret_cast<const uchar*>(header.constData());
+    if (header.size() >= 12 && header.startsWith("RIFF") && header.mid(8, 4) == "WEBP")
+        return std::min<std::uint64_t>(size, 8 + std::uint64_t{qFromLittleEndian<quint32>(p + 4)});
+    if (header.size() >= 54 && header.startsWith("BM") && qFromLittleEndian<quint32>(p + 14) >= 40) {
+        const std::uint64_t offset = qFromLittleEndian<quint32>(p + 10);
+        const qint64 width = qFromLittleEndian<qint32>(p + 18), height = qFromLittleEndian<qint32>(p + 22);
+        const quint32 bits = qFromLittleEndian<quint16>(p + 28), compression = qFromLittleEndian<quint32>(p + 30);
+        if ((compression != 0 && compression != 3) || width <= 0 || bits == 0 || bits > 32) return size;
+        const std::uint64_t row = ((static_cast<std::uint64_t>(width) * bits + 31) / 32) * 4;
+        const auto rows = static_cast<std::uint64_t>(height < 0 ? -height : height);
+        if (rows != 0 && row > size / rows) return size;  // more than the file holds: the check says so
+        return std::min(size, offset + row * rows);
+    }
+    return size;
+}
+
 QString ReadError() { return QStringLiteral("cannot read: %1").arg(QString::fromLocal8Bit(std::strerror(errno))); }
 
 // What a decoder needs of the file, opened without blocking (a FIFO or a
@@ -368,7 +390,7 @@ std::optional<QByteArray> ReadInput(const std::string& path, std::optional<Decod
         }
         return bytes;
     }
-    const std::uint64_t needed = bytes.startsWith("\xFF\xD8\xFF") ? JpegEnd(*window, file.Size()) : file.Size();
+    const std::uint64_t needed = DeclaredEnd(*window, bytes, file.Size());
     if (tooLarge(needed)) return std::nullopt;
     held.emplace(DecodeBudget::Files(), static_cast<std::int64_t>(needed));
     bytes.clear();

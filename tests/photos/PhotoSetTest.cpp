@@ -264,31 +264,39 @@ TEST_F(PhotoSetTest, PngChunksNoDecoderNeedsAreNotRead) {
     EXPECT_EQ(got[1].Error, "damaged picture: the file is cut short");
 }
 
-// Nothing after a JPEG's end marker is read: a hole of gigabytes there
-// (past the limit on what is read) leaves the photo as it is.
-TEST_F(PhotoSetTest, NothingAfterAJpegsEndIsRead) {
+// Nothing after the end a picture's format declares is read (a JPEG's end
+// marker, a WebP's RIFF length, an uncompressed BMP's rows): a hole of
+// gigabytes there, past the limit on what is read, leaves the photo as it is.
+TEST_F(PhotoSetTest, NothingAfterAPicturesEndIsRead) {
     QImage image(320, 240, QImage::Format_RGB32);
     image.fill(qRgb(40, 160, 40));
-    for (const bool progressive : {false, true}) {
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
+    struct Case {
+        const char* file;
+        const char* format;
+        bool progressive;
+    };
+    for (const Case& c : {Case{"baseline.jpg", "jpeg", false}, Case{"progressive.jpg", "jpeg", true},
+                          Case{"photo.webp", "webp", false}, Case{"photo.bmp", "bmp", false}}) {
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setProgressiveScanWrite(progressive);
-        ASSERT_TRUE(writer.write(image));
-        const std::string path = Path(progressive ? "progressive.jpg" : "baseline.jpg");
+        QImageWriter writer(&buffer, c.format);
+        writer.setProgressiveScanWrite(c.progressive);
+        if (std::strcmp(c.format, "webp") == 0) writer.setQuality(100);
+        ASSERT_TRUE(writer.write(image)) << c.file;
+        const std::string path = Path(c.file);
         {
             std::ofstream out(path, std::ios::binary);
-            out.write(jpeg.constData(), jpeg.size());
+            out.write(encoded.constData(), encoded.size());
             out.seekp(std::int64_t{3} << 30, std::ios::cur);
             out << "trailing";
         }
         ASSERT_GT(std::filesystem::file_size(path), kMaxInputFileBytes);
         const std::vector<PackedPhoto> got = ReadPhotos({PictureFile(path)}, {});
-        EXPECT_EQ(got[0].Error, "") << path;
-        ASSERT_FALSE(got[0].Look.isNull()) << path;
-        const QRgb c = got[0].Look.pixel(10, 10);
-        EXPECT_LE(std::abs(qGreen(c) - 160) + std::abs(qRed(c) - 40), 8) << path;
+        EXPECT_EQ(got[0].Error, "") << c.file;
+        ASSERT_FALSE(got[0].Look.isNull()) << c.file;
+        const QRgb pixel = got[0].Look.pixel(10, 10);
+        EXPECT_LE(std::abs(qGreen(pixel) - 160) + std::abs(qRed(pixel) - 40), 8) << c.file;
     }
 }
 
