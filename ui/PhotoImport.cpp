@@ -65,10 +65,10 @@ Outcome MakeSet(const QStringList& chosen, const std::string& output, int facesN
             o.WriteError =
                 (r.Refused == photos::OutputRefusal::IsAFolder
                      ? QCoreApplication::translate("zt::ui::PhotoImport",
-                                                   "Набор не сохранить: %1 — это папка. Переместите или "
+                                                   "Набор нельзя сохранить: %1 — это папка. Переместите или "
                                                    "переименуйте её либо выберите фотографии с другим именем.")
                      : QCoreApplication::translate("zt::ui::PhotoImport",
-                                                   "Набор не сохранить: %1 — не библиотека картинок, файл оставлен "
+                                                   "Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен "
                                                    "как есть. Переместите или переименуйте его либо выберите "
                                                    "фотографии с другим именем."))
                     .arg(QString::fromStdString(output));

@@ -243,7 +243,7 @@ void PhotoImportTest::SomethingOfTheSetsNameInTheWaySaysWhatThePlayerCanDo() {
     open_->photos = {Path(QStringLiteral("Отпуск"))};
     main.Controls().mnuPictures->trigger();
     QCOMPARE(messages_->boxes,
-             QStringList{QStringLiteral("Картинки|Набор не сохранить: ") + Path("data/Отпуск.dxg") +
+             QStringList{QStringLiteral("Картинки|Набор нельзя сохранить: ") + Path("data/Отпуск.dxg") +
                          QStringLiteral(" — это папка. Переместите или переименуйте её либо выберите фотографии "
                                         "с другим именем.")});
     QVERIFY(std::filesystem::is_directory(StdPath("data/Отпуск.dxg")));
