@@ -265,7 +265,9 @@ bool WalkPng(Window& window, std::uint64_t size, Keep keep) {
         if (!window.Append(at, 8, &header)) return false;
         const std::uint64_t length = qFromBigEndian<quint32>(header.constData());
         const std::uint64_t end = at + 12 + length;
-        if (length > 0x7FFFFFFFu || end > size) return keep(at, std::min<std::uint64_t>(size - at, 8));
+        // A length out of range keeps what shows it, one cut short its header.
+        if (length > 0x7FFFFFFFu) return keep(at, std::min<std::uint64_t>(size - at, 12));
+        if (end > size) return keep(at, std::min<std::uint64_t>(size - at, 8));
         if (KeepPngChunk(header.constData() + 4, length) && !keep(at, end - at)) return false;
         if (header.mid(4) == "IEND") return true;
         at = end;

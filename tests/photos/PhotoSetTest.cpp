@@ -257,11 +257,17 @@ TEST_F(PhotoSetTest, PngChunksNoDecoderNeedsAreNotRead) {
     write("holes.png", 2, false);
     write("cut.png", 1, true);
     ASSERT_GT(std::filesystem::file_size(Path("holes.png")), kMaxInputFileBytes);
-    const std::vector<PackedPhoto> got = ReadPhotos({PictureFile(Path("holes.png")), PictureFile(Path("cut.png"))}, {});
+    {
+        std::ofstream out(Path("range.png"), std::ios::binary);
+        out << bytes.substr(0, afterHeader) << std::string("\x80\0\0\0prVt", 8) << bytes.substr(afterHeader);
+    }
+    const std::vector<PackedPhoto> got =
+        ReadPhotos({PictureFile(Path("holes.png")), PictureFile(Path("cut.png")), PictureFile(Path("range.png"))}, {});
     EXPECT_EQ(got[0].Error, "");
     ASSERT_FALSE(got[0].Look.isNull());
     EXPECT_EQ(got[0].Look.pixel(10, 10), qRgb(200, 40, 40));
     EXPECT_EQ(got[1].Error, "damaged picture: the file is cut short");
+    EXPECT_EQ(got[2].Error, "damaged picture: a chunk's length is out of range");
 }
 
 // Nothing after the end a picture's format declares is read (a JPEG's end
