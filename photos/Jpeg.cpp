@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include <jpeglib.h>
@@ -99,7 +100,7 @@ struct Decoding {
     unsigned int IccLength = 0;
     int Orientation = 1;
     QImage Image;
-    std::optional<DecodeBudget::Share> Share;
+    std::shared_ptr<const DecodeBudget::Share> Share;
     QImage CmykLine;
     QString Error;
     bool Failed = false;
@@ -151,9 +152,10 @@ bool RunDecode(Decoding& d, const QByteArray& bytes, const JpegNeed& need) {
     // coefficients of the whole picture, kept while its scans come in, about
     // 3 bytes a pixel (4:2:0).
     jpeg_calc_output_dimensions(&cinfo);
-    d.Share.emplace(DecodeBudget::Pixels(),
-                    std::int64_t{cinfo.output_width} * cinfo.output_height * 8 +
-                        (jpeg_has_multiple_scans(&cinfo) ? std::int64_t{stored.width()} * stored.height() * 3 : 0));
+    d.Share = std::make_shared<const DecodeBudget::Share>(
+        DecodeBudget::Pixels(),
+        std::int64_t{cinfo.output_width} * cinfo.output_height * 8 +
+            (jpeg_has_multiple_scans(&cinfo) ? std::int64_t{stored.width()} * stored.height() * 3 : 0));
     jpeg_start_decompress(&cinfo);
     const int w = static_cast<int>(cinfo.output_width), h = static_cast<int>(cinfo.output_height);
     d.Image = QImage(w, h, QImage::Format_RGB32);
@@ -195,6 +197,7 @@ JpegResult DecodeJpeg(const QByteArray& bytes, const JpegNeed& need) {
         return r;
     }
     if (colorSpace.isValid()) d.Image.setColorSpace(colorSpace);
+    r.Held = d.Share;
     r.Image = Upright(d.Image, d.Orientation);
     return r;
 }

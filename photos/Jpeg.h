@@ -8,12 +8,18 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
+
+#include "photos/DecodeBudget.h"
 
 namespace zt::photos {
 
 struct JpegResult {
     QImage Image;   // RGB32, upright, in sRGB when the file has a profile; null on failure
     QString Error;  // why not
+    // The picture's share of the decode budget, counting the copy its fit
+    // makes too: kept for as long as the picture is worked on.
+    std::shared_ptr<const DecodeBudget::Share> Held;
 };
 
 // The EXIF orientation (1 to 8) of a JPEG's APP1 block, 1 when there is none
