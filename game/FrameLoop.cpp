@@ -35,6 +35,27 @@ std::optional<TGameMode> FrameLoop::DrawnMode() const {
     return drawnMode_;
 }
 
+bool FrameLoop::Moving() const {
+    if (DealUnseen()) return true;
+    switch (board_.GameMode()) {
+        case gmTitle: return DrawnMode() != gmTitle;
+        case gmGameOver: return !gameOverShown_;
+        case gmPlaying: break;
+        default: return true;
+    }
+    if (drawnMode_ != gmPlaying || shownMoves_ != board_.Moves()) return true;
+    const bool shown = board_.FocusShown() && board_.OnBoard(board_.FocusCol(), board_.FocusRow());
+    if (drawnFocusCol_ != (shown ? board_.FocusCol() : 0) || drawnFocusRow_ != (shown ? board_.FocusRow() : 0))
+        return true;
+    for (int row = 1; row <= board_.Rows(); ++row) {
+        for (int col = 1; col <= board_.Columns(); ++col) {
+            const TTile& tile = board_.Tile(col, row);
+            if (tile.State == tsOpening || tile.State == tsClosing || tile.LastDrawn != tile.State) return true;
+        }
+    }
+    return false;
+}
+
 void FrameLoop::CatchUp() {
     drawnMode_ = DrawnMode();
     stopsSeen_ = board_.Stops();

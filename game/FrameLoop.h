@@ -45,6 +45,10 @@ public:
     const std::string& MovesText() const { return movesText_; }
     // A frame has drawn the game-over screen since the win fade ended.
     bool GameOverShown() const { return gameOverShown_; }
+    // The next frame would draw or change something: a fade or a turn runs,
+    // or what is down on the back surface no longer shows the board. While
+    // it is false, frames may be left out without anything showing it.
+    bool Moving() const;
 
 private:
     // Takes in the deals and stops since the last frame.

@@ -87,6 +87,9 @@ TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions op
     DXTimer->SetInterval(33);
     DXTimer->SetActiveOnly(true);
     DXTimer->OnTimer = [this](int lagCount) { DXTimerTimer(lagCount); };
+    DXDraw->OnFrameWanted = [this] {
+        if (DXTimer) DXTimer->Wake();
+    };
 
     OpenDialog1 = options_.OpenDialog;
     BuildMenu();
@@ -360,6 +363,11 @@ void TfrmMain::LoadSharperTiles() {
 void TfrmMain::DXTimerTimer(int /*lagCount*/) {
     if (!frames_) return;
     frames_->Frame(*DXDraw, options_.Now());
+    // At rest the timer stops: the process sleeps until something moves.
+    if (frames_->Moving())
+        DXTimer->Wake();
+    else
+        DXTimer->Rest();
     UpdateMenu();
     AnnounceBoard(DXDraw);
 }
@@ -367,6 +375,7 @@ void TfrmMain::DXTimerTimer(int /*lagCount*/) {
 void TfrmMain::DXDrawMouseDown(Qt::MouseButton /*button*/, int x, int y) {
     if (!board_) return;
     board_->MouseDown(board_->Layout().CellAt(x, y), TileImages.Count(), options_.Now());
+    DXTimer->Wake();
     UpdateMenu();
     AnnounceBoard(DXDraw);
 }
@@ -388,6 +397,7 @@ bool TfrmMain::DXDrawKeyDown(int key, bool autoRepeat) {
             if (autoRepeat) return true;
             const game::TGameMode mode = board_->GameMode();
             board_->PressFocused(TileImages.Count(), options_.Now());
+            DXTimer->Wake();
             // A deal by key shows the frame at once, so the next Space turns a tile.
             if ((mode == game::gmTitle || mode == game::gmGameOver) && board_->GameMode() != mode)
                 board_->MoveFocus(game::FocusMove::Left);
@@ -397,6 +407,7 @@ bool TfrmMain::DXDrawKeyDown(int key, bool autoRepeat) {
         }
         default: return false;
     }
+    DXTimer->Wake();
     UpdateMenu();
     AnnounceBoard(DXDraw);
     return true;
@@ -419,6 +430,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
 void TfrmMain::PressCell(int col, int row) {
     if (!board_) return;
     board_->PressTile(col, row, options_.Now());
+    DXTimer->Wake();
     UpdateMenu();
     AnnounceBoard(DXDraw, true);
 }
@@ -430,12 +442,14 @@ QString TfrmMain::FaceName(int pictureIndex) const {
 
 void TfrmMain::mnuNewClick() {
     board_->NewGame(TileImages.Count(), options_.Now());
+    DXTimer->Wake();
     UpdateMenu();
     AnnounceBoard(DXDraw);
 }
 
 void TfrmMain::mnuStopClick() {
     board_->Stop();
+    DXTimer->Wake();
     UpdateMenu();
     AnnounceBoard(DXDraw);
 }

@@ -395,6 +395,63 @@ TEST(Frame, FramesRunInsideTheDialogsAtTheEndOfAWin) {
     EXPECT_EQ(f.host.bestResults.size(), 1u);
 }
 
+// Frames left out while the loop is not moving would have shown nothing: at
+// every rest of a whole game, a frame after a long pause draws nothing (the
+// game-over screen its picture again), changes nothing and rests too; and
+// every change brings the frames back until the next rest.
+TEST(Frame, NothingShowsWhileTheLoopRests) {
+    FrameFixture f;
+    const auto settle = [&](const std::string& what) {
+        EXPECT_TRUE(f.frames.Moving()) << what;
+        for (int frames = 0; f.frames.Moving(); ++frames) {
+            ASSERT_LT(frames, 200) << what << ": never at rest";
+            f.Wait(33);
+            f.RunFrame();
+        }
+        const std::string states = f.States();
+        const TGameMode mode = f.board.GameMode();
+        const int moves = f.board.Moves();
+        f.Wait(60000);
+        f.RunFrame();
+        EXPECT_EQ(f.Drawn(0), mode == gmGameOver ? Lines{"Draw Game over 0,0"} : Lines{}) << what;
+        EXPECT_EQ(f.Drawn(1), Lines{}) << what;
+        EXPECT_FALSE(f.frames.Moving()) << what;
+        EXPECT_EQ(f.States(), states) << what;
+        EXPECT_EQ(f.board.GameMode(), mode) << what;
+        EXPECT_EQ(f.board.Moves(), moves) << what;
+    };
+    settle("title");
+    f.ScriptLayout("1 2/2 1");
+    f.Deal(2, 2);
+    settle("deal");
+    f.Click(1, 1);
+    settle("one open");
+    f.Click(2, 1);
+    settle("no pair");
+    f.board.MoveFocus(FocusMove::Down);
+    settle("focus shown");
+    f.board.MoveFocus(FocusMove::Left);
+    settle("focus moved");
+    f.board.PressFocused(f.Pictures(), f.clock.tick);
+    settle("pressed by key");
+    // The closed tiles in the order of the pairs, until the board is clear.
+    for (int clicks = 0; clicks < 12 && f.board.GameMode() == gmPlaying; ++clicks) {
+        for (auto [col, row] : {std::pair{1, 1}, {2, 2}, {2, 1}, {1, 2}}) {
+            if (f.board.Tile(col, row).State != tsClosed) continue;
+            f.Click(col, row);
+            settle("click " + std::to_string(col) + "," + std::to_string(row) + " on " + f.States());
+            break;
+        }
+    }
+    ASSERT_EQ(f.board.GameMode(), gmGameOver);
+    EXPECT_TRUE(f.frames.GameOverShown());
+    f.ScriptLayout("1 2/2 1");
+    f.Deal(2, 2);
+    settle("deal from game over");
+    f.board.Stop();
+    settle("stop");
+}
+
 TEST(Frame, MissingPicturesDrawNothing) {
     FrameFixture f;
     f.EnterPlay(4, 4, kPairsInRows);

@@ -136,5 +136,94 @@ TEST(FrameTimerTest, FramesRunInsideADialogOpenedByACommand) {
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
 }
 
+// At rest nothing is armed; a wake runs the next frame as soon as the interval
+// since the last one allows, and the frames go on until the next rest.
+TEST(FrameTimerTest, RestsUntilWoken) {
+    std::uint32_t now = 1000;
+    bool active = true;
+    FrameTimer timer(
+        nullptr, [&] { return now; }, [&] { return active; });
+    std::vector<std::uint32_t> frames;
+    bool rest = true;
+    timer.OnTimer = [&](int) {
+        frames.push_back(now);
+        if (rest) timer.Rest();
+    };
+    ASSERT_TRUE(RunUntil([&] { return frames.size() == 1; }));
+    EXPECT_TRUE(timer.Resting());
+    now += 1000;
+    RunFor(100);
+    EXPECT_EQ(frames.size(), 1u) << "no frame at rest";
+    timer.Reactivated();
+    RunFor(50);
+    EXPECT_EQ(frames.size(), 1u) << "coming to the front moves nothing";
+
+    timer.Wake();
+    ASSERT_TRUE(RunUntil([&] { return frames.size() == 2; }));
+    EXPECT_EQ(frames.back(), 2000u) << "at once, the interval being long past";
+    rest = false;
+    now += 5;
+    timer.Wake();
+    RunFor(60);
+    EXPECT_EQ(frames.size(), 2u) << "woken within the interval: the frame waits for it";
+    now += 28;
+    ASSERT_TRUE(RunUntil([&] { return frames.size() == 3; }));
+    now += 10;
+    timer.Wake();  // already running: the interval still holds
+    RunFor(60);
+    EXPECT_EQ(frames.size(), 3u);
+    now += 23;
+    ASSERT_TRUE(RunUntil([&] { return frames.size() == 4; }));
+    now += 33;
+    ASSERT_TRUE(RunUntil([&] { return frames.size() == 5; })) << "frames go on until the next rest";
+
+    // A wake while inactive waits for the application to come back.
+    rest = true;
+    now += 33;
+    ASSERT_TRUE(RunUntil([&] { return frames.size() == 6; }));
+    active = false;
+    timer.Wake();
+    now += 100;
+    RunFor(60);
+    EXPECT_EQ(frames.size(), 6u);
+    active = true;
+    timer.Reactivated();
+    ASSERT_TRUE(RunUntil([&] { return frames.size() == 7; }));
+
+    // Disabled, a wake runs nothing.
+    timer.SetEnabled(false);
+    timer.Wake();
+    now += 100;
+    RunFor(60);
+    EXPECT_EQ(frames.size(), 7u);
+}
+
+// A frame nested in a dialog opened by a frame may rest the timer: the dialog
+// stays open without frames, and the outer frame ends as it would.
+TEST(FrameTimerTest, RestInsideADialogOpenedByAFrame) {
+    FrameTimer timer(nullptr, {}, [] { return true; });
+    int frames = 0;
+    int nested = 0;
+    bool outerEnded = false;
+    timer.OnTimer = [&](int) {
+        ++frames;
+        if (timer.Depth() > 1) {
+            ++nested;
+            timer.Rest();
+            return;
+        }
+        QDialog dialog;
+        QTimer::singleShot(300, &dialog, &QDialog::accept);
+        dialog.exec();
+        outerEnded = true;
+    };
+    ASSERT_TRUE(RunUntil([&] { return outerEnded; }));
+    EXPECT_EQ(nested, 1);
+    EXPECT_TRUE(timer.Resting());
+    RunFor(100);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(timer.Depth(), 0);
+}
+
 }  // namespace
 }  // namespace zt::ui

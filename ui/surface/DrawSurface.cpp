@@ -303,6 +303,7 @@ void DrawSurface::PreparePictures(const pictures::TPictureCollection& list) {
 }
 
 void DrawSurface::paintEvent(QPaintEvent* event) {
+    if ((back_.isNull() || WantedRatio() != ratio_) && OnFrameWanted) OnFrameWanted();
     QPainter painter(this);
     if (back_.isNull()) {
         painter.fillRect(event->rect(), Qt::black);

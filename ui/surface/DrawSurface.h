@@ -91,6 +91,10 @@ public:
     // Where the board lies in the widget.
     QRectF BoardRect() const;
 
+    // The widget is to be painted while the back surface is missing or made
+    // for another ratio: a frame has to draw it afresh.
+    std::function<void()> OnFrameWanted;
+
     // A press of any mouse button, in surface pixels (DXDrawMouseDown).
     std::function<void(Qt::MouseButton button, int x, int y)> OnMouseDown;
 

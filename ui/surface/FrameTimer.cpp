@@ -33,6 +33,7 @@ void FrameTimer::SetInterval(int milliseconds) { interval_ = std::max(0, millise
 
 void FrameTimer::SetEnabled(bool enabled) {
     enabled_ = enabled;
+    resting_ = false;
     if (enabled_)
         Arm(0);
     else
@@ -41,10 +42,22 @@ void FrameTimer::SetEnabled(bool enabled) {
 
 void FrameTimer::SetActiveOnly(bool activeOnly) {
     activeOnly_ = activeOnly;
-    if (enabled_ && !timer_->isActive()) Arm(0);
+    if (enabled_ && !resting_ && !timer_->isActive()) Arm(0);
 }
 
 void FrameTimer::Reactivated() {
+    // A rested game needs no frame for coming to the front.
+    if (enabled_ && !resting_ && !timer_->isActive()) Arm(0);
+}
+
+void FrameTimer::Rest() {
+    resting_ = true;
+    timer_->stop();
+}
+
+void FrameTimer::Wake() {
+    if (!resting_) return;
+    resting_ = false;
     if (enabled_ && !timer_->isActive()) Arm(0);
 }
 
@@ -53,7 +66,7 @@ bool FrameTimer::Active() const { return active_(); }
 void FrameTimer::Arm(int delayMs) { timer_->start(std::max(0, delayMs)); }
 
 void FrameTimer::Fire() {
-    if (!enabled_) return;
+    if (!enabled_ || resting_) return;
     // Inactive: nothing is armed until the application is active again.
     if (activeOnly_ && !Active()) return;
     const std::uint32_t now = now_();

@@ -37,6 +37,15 @@ public:
     // by default; tests with their own ActiveSource call it).
     void Reactivated();
 
+    // Nothing moves: no frame runs, and nothing wakes the process, until
+    // Wake(). Frames that are already running, nested ones included, end
+    // as they would.
+    void Rest();
+    // Something may move: frames again, the first as soon as the interval
+    // since the last one allows.
+    void Wake();
+    bool Resting() const { return resting_; }
+
 private:
     void Arm(int delayMs);
     void Fire();
@@ -49,6 +58,7 @@ private:
     bool enabled_ = true;
     bool activeOnly_ = true;
     bool started_ = false;
+    bool resting_ = false;
     std::uint32_t lastFrame_ = 0;
 };
 
