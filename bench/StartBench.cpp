@@ -72,6 +72,7 @@
 #include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/Best.h"
+#include "ui/BuiltInArt.h"
 #include "ui/DialogKit.h"
 #include "ui/Dialogs.h"
 #include "ui/EnterName.h"
@@ -203,28 +204,28 @@ void LibraryRead(benchmark::State& state) {
 }
 BENCHMARK(LibraryRead)->Unit(benchmark::kMillisecond);
 
-// "Game logo" and "Game over" out of the resources: copied out first (Arg 1),
-// as the game once did, or read in place (Arg 0), as it does now.
+// The built-in pictures as the window reads them: the Russian title in place
+// (Arg 0, all a Russian start reads), the English one made from it and its
+// difference (1, an English start), the game-over picture (2, at the first
+// deal, Russian; 3 English) and the pair of twice the pixels (4, at start on
+// a denser screen, Russian; 5 English).
 void BuiltInPicturesRead(benchmark::State& state) {
-    const QResource resource(QStringLiteral(":/art/builtin.dxg"));
-    const bool copy = state.range(0) != 0;
+    using zt::ui::BuiltInArt;
+    using zt::ui::Language;
+    const struct {
+        BuiltInArt which;
+        Language language;
+    } cases[] = {{BuiltInArt::Title, Language::Russian},    {BuiltInArt::Title, Language::English},
+                 {BuiltInArt::GameOver, Language::Russian}, {BuiltInArt::GameOver, Language::English},
+                 {BuiltInArt::Twice, Language::Russian},    {BuiltInArt::Twice, Language::English}};
+    const auto& c = cases[state.range(0)];
     for (auto _ : state) {
-        std::shared_ptr<const void> owner(resource.data(), [](const void*) {});
-        std::span<const std::uint8_t> data(resource.data(), static_cast<std::size_t>(resource.size()));
-        if (copy) {
-            QFile file(QStringLiteral(":/art/builtin.dxg"));
-            file.open(QIODevice::ReadOnly);
-            auto bytes = std::make_shared<QByteArray>(file.readAll());
-            data = std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
-                                                 static_cast<std::size_t>(bytes->size()));
-            owner = bytes;
-        }
         zt::pictures::TPictureCollection list;
-        list.LoadFromLibraryBytes(zt::pictures::ByteBlock{data, owner});
+        zt::ui::ReadBuiltInArt(c.which, c.language, list);
         benchmark::DoNotOptimize(list.Count());
     }
 }
-BENCHMARK(BuiltInPicturesRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuiltInPicturesRead)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // The window icon's pictures, decoded and handed to a shown window, up to
 // the largest size given (the game stops at 64).

@@ -23,6 +23,7 @@
 #include "records/Paths.h"
 #include "text/Cp1251.h"
 #include "ui/Application.h"
+#include "ui/BuiltInArt.h"
 #include "ui/Dialogs.h"
 #include "ui/Language.h"
 #include "ui/PhotoImport.h"
@@ -73,14 +74,17 @@ TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions op
     DXDraw->setFocusPolicy(Qt::StrongFocus);
     DXDraw->setFocus();
 
-    LoadBuiltInPictures();
+    LoadBuiltIn(BuiltInArt::Title);
     DXDraw->BindPictureList(ImageList);
     DXDraw->BindPictureList(ImageList2x);
     DXDraw->SetHighResolution(ImageList, ImageList2x);
     DXDraw->BindPictureList(TileImages);
     DXDraw->BindPictureList(TileImages2x);
     DXDraw->SetHighResolution(TileImages, TileImages2x);
-    DXDraw->OnSharperWanted = [this] { LoadSharperTiles(); };
+    DXDraw->OnSharperWanted = [this] {
+        LoadBuiltIn(BuiltInArt::Twice);
+        LoadSharperTiles();
+    };
 
     DXTimer = new FrameTimer(this, options_.Now);
     DXTimer->SetEnabled(false);  // no frame before the game exists
@@ -157,30 +161,22 @@ void TfrmMain::BuildMenu() {
     mnuRules = AddItem(mnuHelp, tr("Правила игры..."), &TfrmMain::mnuRulesClick);
 }
 
-void TfrmMain::LoadBuiltInPictures() {
-    // The title and game-over pictures carry words: one library a language.
-    const QString folder =
-        ShownLanguage() == Language::English ? QStringLiteral(":/art/en/") : QStringLiteral(":/art/");
-    ReadBuiltInLibrary(folder + QStringLiteral("builtin.dxg"), ImageList);
-    ReadBuiltInLibrary(folder + QStringLiteral("builtin@2x.dxg"), ImageList2x);
-}
-
-void TfrmMain::ReadBuiltInLibrary(const QString& path, pictures::TPictureCollection& list) {
-    // Stored uncompressed: the pictures are read in place, no copy at start.
-    const QResource resource(path);
-    if (!resource.isValid()) return;
-    // The resource lives as long as the program: an owner that frees nothing.
-    std::shared_ptr<const void> bytes(resource.data(), [](const void*) {});
-    std::span<const std::uint8_t> view(resource.data(), static_cast<std::size_t>(resource.size()));
-    if (resource.compressionAlgorithm() != QResource::NoCompression) {
-        auto copy = std::make_shared<QByteArray>(resource.uncompressedData());
-        view = std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(copy->constData()),
-                                             static_cast<std::size_t>(copy->size()));
-        bytes = std::move(copy);
-    }
-    pictures::ByteBlock block{view, bytes};
+void TfrmMain::LoadBuiltIn(BuiltInArt which) {
+    // Each library once, when first wanted: the title at start, the
+    // game-over picture at the first deal, the pair of twice the pixels
+    // when the screen has more.
+    const auto index = static_cast<std::size_t>(which);
+    if (builtInRead_[index]) return;
+    builtInRead_[index] = true;
     try {
-        list.LoadFromLibraryBytes(block);
+        switch (which) {
+            case BuiltInArt::Title: ReadBuiltInArt(which, ShownLanguage(), ImageList); break;
+            case BuiltInArt::GameOver:
+                AddBuiltInArt(which, ShownLanguage(), ImageList);
+                if (!DXDraw->BackSurface().isNull()) DXDraw->PreparePictures(ImageList);
+                break;
+            case BuiltInArt::Twice: ReadBuiltInArt(which, ShownLanguage(), ImageList2x); break;
+        }
     } catch (const std::exception& e) {
         ShowApplicationError(QString::fromUtf8(e.what()));
     }
@@ -510,6 +506,7 @@ void TfrmMain::mnuRulesClick() { dialogs_.Get().frmRules.ShowModal(); }
 void TfrmMain::GameEventHappened(const game::GameEvent& event) {
     switch (event.Kind) {
         case game::GameEventKind::Started:
+            LoadBuiltIn(BuiltInArt::GameOver);
             newAllowed_ = true;
             UpdateMenu();
             return;

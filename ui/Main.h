@@ -6,6 +6,7 @@
 // and it sets its menu from the game's state. The data files are the
 // session's, read before the window exists and written after it is gone.
 #include <QMainWindow>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "pictures/PictureCollection.h"
 #include "records/Session.h"
 #include "ui/BoardAccessible.h"
+#include "ui/BuiltInArt.h"
 #include "ui/Prompts.h"
 #include "ui/surface/FrameTimer.h"
 
@@ -138,8 +140,7 @@ protected:
 
 private:
     void BuildMenu();
-    void LoadBuiltInPictures();
-    void ReadBuiltInLibrary(const QString& path, pictures::TPictureCollection& list);
+    void LoadBuiltIn(BuiltInArt which);
     QAction* AddItem(QMenu* menu, const QString& caption, void (TfrmMain::*handler)());
     void ShowApplicationError(const QString& message);
     void GameEventHappened(const game::GameEvent& event);
@@ -153,6 +154,7 @@ private:
     pictures::TPictureCollection ImageList;
     // The same pictures at twice the pixels, drawn where the screen has more.
     pictures::TPictureCollection ImageList2x;
+    std::array<bool, 3> builtInRead_{};
     FrameTimer* DXTimer;
     QMenuBar* MainMenu1;
     QMenu* mnuGame;

@@ -7,9 +7,11 @@
 #include "pictures/Graphic.h"
 #include "pictures/PictureCollection.h"
 #include "text/Cp1251.h"
+#include "ui/BuiltInArt.h"
 
 #include <QFile>
 #include <QImage>
+#include <QResource>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -255,28 +257,34 @@ TEST_F(BundledTiles, EveryTileIsStoredWithOneBytePerPixel) {
     for (const Tile& t : tiles_) EXPECT_EQ(t.bitCount, 8) << t.name.toStdString();
 }
 
-// The window finds "Game logo" and "Game over" by name in :/art/builtin.dxg,
-// or in :/art/en/builtin.dxg when it speaks English; the same at twice the
-// pixels in the @2x libraries, named so.
+// The window finds "Game logo" and "Game over" by name in the libraries it
+// reads in its language; the same at twice the pixels, named so. What it
+// reads is what artgen drew, pixel for pixel.
 TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
+    using zt::ui::BuiltInArt;
+    using zt::ui::Language;
     const struct {
-        const char* folder;  // of the library and of the pictures drawn
-        const char* scale;   // "" or "@2x"
+        Language language;
+        const char* folder;  // of the pictures drawn
+        BuiltInArt which;
+        std::vector<const char*> names;
         QSize size;
     } libraries[] = {
-        {"", "", {640, 480}}, {"en/", "", {640, 480}}, {"", "@2x", {1280, 960}}, {"en/", "@2x", {1280, 960}}};
+        {Language::Russian, "", BuiltInArt::Title, {"Game logo"}, {640, 480}},
+        {Language::Russian, "", BuiltInArt::GameOver, {"Game over"}, {640, 480}},
+        {Language::Russian, "", BuiltInArt::Twice, {"Game logo@2x", "Game over@2x"}, {1280, 960}},
+        {Language::English, "en/", BuiltInArt::Title, {"Game logo"}, {640, 480}},
+        {Language::English, "en/", BuiltInArt::GameOver, {"Game over"}, {640, 480}},
+        {Language::English, "en/", BuiltInArt::Twice, {"Game logo@2x", "Game over@2x"}, {1280, 960}},
+    };
     for (const auto& library : libraries) {
         const QString folder = QString::fromLatin1(library.folder);
-        SCOPED_TRACE(folder.toStdString() + "builtin" + library.scale);
-        QFile file(":/art/" + folder + "builtin" + library.scale + ".dxg");
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        auto bytes = std::make_shared<QByteArray>(file.readAll());
+        SCOPED_TRACE(folder.toStdString() + std::to_string(static_cast<int>(library.which)));
         zt::pictures::TPictureCollection list;
-        list.LoadFromLibraryBytes(
-            {{reinterpret_cast<const std::uint8_t*>(bytes->constData()), size_t(bytes->size())}, bytes});
-        ASSERT_EQ(list.Count(), 2);
-        for (const char* picture : {"Game logo", "Game over"}) {
-            const std::string name = std::string(picture) + library.scale;
+        zt::ui::ReadBuiltInArt(library.which, library.language, list);
+        ASSERT_EQ(list.Count(), int(library.names.size()));
+        for (const char* picture : library.names) {
+            const std::string name = picture;
             const auto& item = list.FindItem(name);
             EXPECT_EQ(item.Name(), name);
             EXPECT_FALSE(item.Transparent) << name;
@@ -289,6 +297,25 @@ TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
                 << name;
         }
     }
+    // The first frame's picture is read where it lies; the rest costs little
+    // room and is decoded when wanted.
+    EXPECT_EQ(QResource(":/art/title.dxg").compressionAlgorithm(), QResource::NoCompression);
+    for (const char* packed : {":/art/over.dxg", ":/art/builtin@2x.dxg", ":/art/en/title.difference",
+                               ":/art/en/over.difference", ":/art/en/builtin@2x.difference"}) {
+        const QResource resource{QString::fromLatin1(packed)};
+        ASSERT_TRUE(resource.isValid()) << packed;
+        EXPECT_NE(resource.compressionAlgorithm(), QResource::NoCompression) << packed;
+    }
+    // Picture for picture, the game-over screen added behind the title is
+    // what the window's list holds after the first deal.
+    zt::pictures::TPictureCollection shown;
+    zt::ui::ReadBuiltInArt(BuiltInArt::Title, Language::English, shown);
+    zt::ui::AddBuiltInArt(BuiltInArt::GameOver, Language::English, shown);
+    ASSERT_EQ(shown.Count(), 2);
+    EXPECT_EQ(shown.Item(0).Name(), "Game logo");
+    EXPECT_EQ(shown.Item(1).Name(), "Game over");
+    EXPECT_EQ(Decoded(shown.FindItem("Game over")).convertToFormat(QImage::Format_RGB32),
+              QImage(kArtDir + "/en/Game over.png").convertToFormat(QImage::Format_RGB32));
     // The English words are drawn where the Russian ones were, on the same felt.
     for (const char* name : {"Game logo", "Game over"}) {
         const QImage russian(kArtDir + "/" + name + ".png"), english(kArtDir + "/en/" + name + ".png");

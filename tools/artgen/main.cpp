@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // artgen OUTDIR [--previews]
+// artgen --pack OUT.dxg PICTURE.png...
+// artgen --difference BASE OTHER OUT
 //
 // Draws the game's artwork into OUTDIR:
 //   tiles/<name>.png   the tile back, then the faces (list in tiles/tiles.txt,
@@ -20,6 +22,12 @@
 //
 // Every tile has at most 256 colours, so that the library stores it with one
 // byte a pixel.
+//
+// --pack writes a library of the pictures at their own size, opaque, each
+// named by its file name: the built-in pictures, one library a use.
+// --difference writes BASE xor OTHER, two files of one length: how a
+// picture with other words differs from the Russian one, mostly zeros, which
+// the build then compresses to the few bytes that differ.
 
 #include "Icon.h"
 #include "Paint.h"
@@ -29,12 +37,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <vector>
+
+#include "picturewriter/LibraryWriter.h"
 
 using namespace zt::artgen;
 
@@ -132,11 +143,62 @@ void WritePreviews(const QString& dir, const QImage& back, const std::vector<QIm
 
 }  // namespace
 
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+void Pack(const QString& out, const QStringList& pictures) {
+    std::vector<zt::pictures::LibraryItem> items;
+    for (const QString& path : pictures) {
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        if (image.isNull()) throw std::runtime_error("cannot read " + path.toStdString());
+        std::vector<std::uint32_t> pixels;
+        pixels.reserve(std::size_t(image.width()) * std::size_t(image.height()));
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+            pixels.insert(pixels.end(), row, row + image.width());
+        }
+        zt::pictures::LibraryItem& item = items.emplace_back();
+        item.Name = QFileInfo(path).completeBaseName().toStdString();
+        item.Transparent = false;
+        item.PictureData = zt::pictures::EncodeDibBlock(image.width(), image.height(), pixels);
+    }
+    const std::vector<std::uint8_t> bytes = zt::pictures::WriteLibrary(items);
+    WriteFile(out, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+}
+
+void Difference(const QString& basePath, const QString& otherPath, const QString& out) {
+    const QByteArray base = ReadFile(basePath);
+    QByteArray other = ReadFile(otherPath);
+    if (base.size() != other.size())
+        throw std::runtime_error((otherPath + " and " + basePath + " differ in length").toStdString());
+    for (qsizetype i = 0; i < other.size(); ++i) other[i] = char(other[i] ^ base[i]);
+    WriteFile(out, other);
+}
+
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    try {
+        if (args.size() >= 4 && args[1] == "--pack") {
+            Pack(args[2], args.mid(3));
+            return 0;
+        }
+        if (args.size() == 5 && args[1] == "--difference") {
+            Difference(args[2], args[3], args[4]);
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artgen: %s\n", e.what());
+        return 1;
+    }
     if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--previews")) {
-        std::fprintf(stderr, "usage: artgen OUTDIR [--previews]\n");
+        std::fprintf(stderr,
+                     "usage: artgen OUTDIR [--previews]\n"
+                     "       artgen --pack OUT.dxg PICTURE.png...\n"
+                     "       artgen --difference BASE OTHER OUT\n");
         return 2;
     }
     try {

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/BuiltInArt.h"
+
+#include <QByteArray>
+#include <QResource>
+#include <QString>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace zt::ui {
+namespace {
+
+QString LibraryName(BuiltInArt which) {
+    switch (which) {
+        case BuiltInArt::Title: return QStringLiteral("title");
+        case BuiltInArt::GameOver: return QStringLiteral("over");
+        case BuiltInArt::Twice: break;
+    }
+    return QStringLiteral("builtin@2x");
+}
+
+pictures::ByteBlock Whole(std::shared_ptr<QByteArray> bytes) {
+    const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
+                                             static_cast<std::size_t>(bytes->size()));
+    return {view, std::move(bytes)};
+}
+
+// In place when stored as it is; decoded into memory of its own otherwise.
+// Empty when the program carries no such resource.
+pictures::ByteBlock ResourceBytes(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid()) return {};
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        // The resource lives as long as the program: an owner that frees nothing.
+        return {{resource.data(), static_cast<std::size_t>(resource.size())},
+                std::shared_ptr<const void>(resource.data(), [](const void*) {})};
+    }
+    return Whole(std::make_shared<QByteArray>(resource.uncompressedData()));
+}
+
+}  // namespace
+
+pictures::ByteBlock BuiltInLibrary(BuiltInArt which, Language language) {
+    const QString name = LibraryName(which);
+    pictures::ByteBlock russian = ResourceBytes(QStringLiteral(":/art/%1.dxg").arg(name));
+    if (language == Language::Russian || russian.Bytes.empty()) return russian;
+    const QResource difference(QStringLiteral(":/art/en/%1.difference").arg(name));
+    if (!difference.isValid()) return russian;
+    auto bytes = std::make_shared<QByteArray>(difference.uncompressedData());
+    const std::span<const std::uint8_t> base = russian.Bytes;
+    if (static_cast<std::size_t>(bytes->size()) != base.size())
+        throw std::runtime_error("The built-in pictures are damaged: " + name.toStdString());
+    // The other language's bytes are the Russian ones xor their difference.
+    char* out = bytes->data();
+    std::size_t i = 0;
+    for (; i + 8 <= base.size(); i += 8) {
+        std::uint64_t a = 0, b = 0;
+        std::memcpy(&a, out + i, 8);
+        std::memcpy(&b, base.data() + i, 8);
+        a ^= b;
+        std::memcpy(out + i, &a, 8);
+    }
+    for (; i < base.size(); ++i) out[i] = static_cast<char>(out[i] ^ static_cast<char>(base[i]));
+    return Whole(std::move(bytes));
+}
+
+void ReadBuiltInArt(BuiltInArt which, Language language, pictures::TPictureCollection& list) {
+    const pictures::ByteBlock bytes = BuiltInLibrary(which, language);
+    if (bytes.Bytes.empty()) return;
+    list.LoadFromLibraryBytes(bytes);
+}
+
+void AddBuiltInArt(BuiltInArt which, Language language, pictures::TPictureCollection& list) {
+    pictures::TPictureCollection read;
+    ReadBuiltInArt(which, language, read);
+    for (int i = 0; i < read.Count(); ++i) {
+        pictures::TPictureCollectionItem& from = read.Item(i);
+        pictures::TPictureCollectionItem& to = list.Add();
+        to.SetName(from.Name());
+        to.PatternHeight = from.PatternHeight;
+        to.PatternWidth = from.PatternWidth;
+        to.Picture = std::move(from.Picture);
+        to.SkipHeight = from.SkipHeight;
+        to.SkipWidth = from.SkipWidth;
+        to.SystemMemory = from.SystemMemory;
+        to.Transparent = from.Transparent;
+        to.TransparentColor = from.TransparentColor;
+    }
+}
+
+}  // namespace zt::ui

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The title and game-over pictures as the program carries them (assets/):
+// the Russian title, which the first frame draws, stored as it is and read
+// in place; the game-over picture and the pair at twice the pixels
+// compressed, decoded when first wanted; every other language as its
+// difference from the Russian bytes, so that its words cost what they
+// change and not a whole copy of each picture.
+#include <stdexcept>
+
+#include "pictures/PictureCollection.h"
+#include "ui/Language.h"
+
+namespace zt::ui {
+
+enum class BuiltInArt {
+    Title,     // "Game logo"
+    GameOver,  // "Game over"
+    Twice,     // "Game logo@2x" and "Game over@2x"
+};
+
+// The picture library's bytes in language. Throws std::runtime_error when the
+// program does not carry them whole.
+pictures::ByteBlock BuiltInLibrary(BuiltInArt which, Language language);
+
+// list read from that library.
+void ReadBuiltInArt(BuiltInArt which, Language language, pictures::TPictureCollection& list);
+
+// The items of that library added to list, behind those it holds; the caller
+// prepares the list again for its surface.
+void AddBuiltInArt(BuiltInArt which, Language language, pictures::TPictureCollection& list);
+
+}  // namespace zt::ui
