@@ -174,6 +174,47 @@ BENCHMARK_CAPTURE(ProcessToFirstFrame, game, ZT_GAME)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// What the photo readers' shared libraries cost a start: a fresh process
+// that does nothing but load them (Arg 1 libheif, 2 libtiff, 3 libjpeg, 4 all
+// three) against one that loads none (0); CPU time of the whole process. The
+// game loads all three, and libheif's four video codecs with it, before its
+// first frame, though only photos chosen under "Картинки..." need them.
+void PhotoLibrariesLoad(benchmark::State& state) {
+    std::vector<std::string> args{ZT_LOAD_LIBRARIES};
+    const int which = static_cast<int>(state.range(0));
+    int k = 0;
+    for (const char* library : {ZT_HEIF_LIBRARY, ZT_TIFF_LIBRARY, ZT_JPEG_LIBRARY}) {
+        ++k;
+        if ((which == k || which == 4) && *library != '\0') args.emplace_back(library);
+    }
+    std::vector<double> cpu, wall;
+    for (auto _ : state) {
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("load_libraries did not start");
+            return;
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("a library did not load");
+            return;
+        }
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpu.push_back((usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+                      (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0);
+        state.SetIterationTime(wall.back() / 1000);
+    }
+    state.counters["cpu_ms"] = Median(cpu);
+    state.counters["wall_ms"] = Median(wall);
+}
+BENCHMARK(PhotoLibrariesLoad)->DenseRange(0, 4)->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Memory the process has not touched before, written once: what reading a
 // file into a fresh buffer or making a picture copy costs beyond the copying
 // itself, per MB (Arg 1). Some machines charge far more for a first touch
