@@ -21,6 +21,7 @@
 #include "photos/Complete.h"
 #include "photos/DecodeBudget.h"
 #include "photos/Jpeg.h"
+#include "photos/LazyCodecs.h"
 
 #ifdef ZT_HAVE_HEIF
 #include <libheif/heif.h>
@@ -455,6 +456,10 @@ ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, boo
     }
     if (LooksLikeHeif(bytes->left(12))) {
 #ifdef ZT_HAVE_HEIF
+        if (!HeifLoaded()) {
+            r.Error = QStringLiteral("HEIC pictures cannot be read here: libheif is not installed");
+            return r;
+        }
         return ReadHeif(*bytes, fit, keyed);
 #else
         r.Error = QStringLiteral("HEIC pictures cannot be read by this build (it was made without libheif)");
