@@ -22,8 +22,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded when photos first need them, so shlibdeps does not see them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libheif1, libtiff6")
+# Loaded when a photo first needs it, so shlibdeps does not see it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libheif1")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Velmora team <code@zantrope.example.org>")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 # The package's description is the summary, then CPACK_PACKAGE_DESCRIPTION.

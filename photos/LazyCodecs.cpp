@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libheif and libtiff, loaded when a photo first needs them rather than with
-// the program: together with the four video codecs libheif brings they cost
-// a start several milliseconds (bench/StartBench.cpp, PhotoLibrariesLoad),
-// and the game shows its title long before anyone picks a photo. Each
-// function the readers call is defined here and goes on to the library's
-// own; when the library cannot be loaded it answers as one that reads
-// nothing would.
+// libheif, loaded when a photo first needs it rather than with the program:
+// with the four video codecs it brings it costs a start about 4 ms
+// (bench/StartBench.cpp, PhotoLibrariesLoad), and the game shows its title
+// long before anyone picks a photo. Each function the reader calls is
+// defined here and goes on to the library's own; when the library cannot be
+// loaded it answers as one that reads nothing would. (libtiff stays linked:
+// Qt loads it with its TIFF reader at start anyway.)
 #include <dlfcn.h>
+#include <libheif/heif.h>
 
 #include "photos/LazyCodecs.h"
-
-#ifdef ZT_HAVE_HEIF
-#include <libheif/heif.h>
-#endif
-#ifdef ZT_HAVE_TIFF
-#include <tiffio.h>
-#endif
 
 namespace {
 
@@ -26,11 +20,6 @@ void* Symbol(void* library, const char* name) { return library != nullptr ? dlsy
 
 // The library's own function of that name, once; null when not there.
 #define ZT_REAL(library, name) static const auto real = reinterpret_cast<decltype(&name)>(Symbol(library(), #name))
-
-}  // namespace
-
-#ifdef ZT_HAVE_HEIF
-namespace {
 
 void* Heif() {
     static void* const library = Open(ZT_HEIF_SONAME);
@@ -125,30 +114,3 @@ int heif_have_decoder_for_format(heif_compression_format format) {
 }
 
 }  // extern "C"
-#endif
-
-#ifdef ZT_HAVE_TIFF
-namespace {
-
-// The one Qt's TIFF reader loads too: the handlers set here are its own.
-void* Tiff() {
-    static void* const library = Open(ZT_TIFF_SONAME);
-    return library;
-}
-
-}  // namespace
-
-extern "C" {
-
-TIFFErrorHandler TIFFSetErrorHandler(TIFFErrorHandler handler) {
-    ZT_REAL(Tiff, TIFFSetErrorHandler);
-    return real != nullptr ? real(handler) : nullptr;
-}
-
-TIFFErrorHandler TIFFSetWarningHandler(TIFFErrorHandler handler) {
-    ZT_REAL(Tiff, TIFFSetWarningHandler);
-    return real != nullptr ? real(handler) : nullptr;
-}
-
-}  // extern "C"
-#endif

@@ -21,10 +21,11 @@
 #include "photos/Complete.h"
 #include "photos/DecodeBudget.h"
 #include "photos/Jpeg.h"
-#include "photos/LazyCodecs.h"
 
 #ifdef ZT_HAVE_HEIF
 #include <libheif/heif.h>
+
+#include "photos/LazyCodecs.h"
 #endif
 
 namespace zt::photos {
