@@ -5,7 +5,7 @@
 // StartRatio runs the two programs in turn, each ended by its first frame
 // (the game as built for this beside the shipped one, zantrope_first_frame),
 // and reports the medians of the whole-process times, their ratio and the
-// median of the ratios pair by pair; the goal is a ratio of at most 1.2. The
+// median of the ratios pair by pair; the goal is a ratio of at most 1.1. The
 // other cases show where the game's start goes: the picture library read,
 // the built-in pictures' decoding, the font registration, the preparation of
 // the pictures for the surface, the forms, warm (in this process, again and
@@ -37,6 +37,15 @@
 // there beyond the bare window is mostly the server's: the round trip of the
 // activation and the flush of the black board, which the title's paint must
 // wait for (1.19 to 1.21 in wall time, 1.05 to 1.11 in CPU).
+// Later, with the machine shared by eight builds, offscreen: 1.27 to 1.29.
+// Of the 9 to 12 ms, libheif took about 4 (PhotoLibrariesLoad: its four
+// video codecs, libde265 building its tables as it loads among them), for
+// photos no one had picked yet: it is now loaded at the first HEIC photo
+// (photos/LazyCodecs.cpp), and the ratio is 1.15 to 1.16. What remains is
+// spread thin: the first frame's title converted on both passes (0.55 ms),
+// the tile library read and faulted in (0.5), the back surface faulted in
+// (0.5), the relocations of a larger program (0.7); the menu bar's fonts and
+// the board's first black paint cost the bare window as much.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
