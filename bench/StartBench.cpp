@@ -257,17 +257,17 @@ BENCHMARK(LibraryRead)->Unit(benchmark::kMillisecond);
 // The built-in pictures as the window reads them: the Russian title in place
 // (Arg 0, all a Russian start reads), the English one made from it and its
 // difference (1, an English start), the game-over picture (2, at the first
-// deal, Russian; 3 English) and the pair of twice the pixels (4, at start on
-// a denser screen, Russian; 5 English).
+// deal, Russian; 3 English) and the title of twice the pixels (4, at start
+// on a denser screen, Russian; 5 English).
 void BuiltInPicturesRead(benchmark::State& state) {
     using zt::ui::BuiltInArt;
     using zt::ui::Language;
     const struct {
         BuiltInArt which;
         Language language;
-    } cases[] = {{BuiltInArt::Title, Language::Russian},    {BuiltInArt::Title, Language::English},
-                 {BuiltInArt::GameOver, Language::Russian}, {BuiltInArt::GameOver, Language::English},
-                 {BuiltInArt::Twice, Language::Russian},    {BuiltInArt::Twice, Language::English}};
+    } cases[] = {{BuiltInArt::Title, Language::Russian},      {BuiltInArt::Title, Language::English},
+                 {BuiltInArt::GameOver, Language::Russian},   {BuiltInArt::GameOver, Language::English},
+                 {BuiltInArt::TitleTwice, Language::Russian}, {BuiltInArt::TitleTwice, Language::English}};
     const auto& c = cases[state.range(0)];
     for (auto _ : state) {
         zt::pictures::TPictureCollection list;

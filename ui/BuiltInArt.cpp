@@ -15,9 +15,10 @@ QString LibraryName(BuiltInArt which) {
     switch (which) {
         case BuiltInArt::Title: return QStringLiteral("title");
         case BuiltInArt::GameOver: return QStringLiteral("over");
-        case BuiltInArt::Twice: break;
+        case BuiltInArt::TitleTwice: return QStringLiteral("title@2x");
+        case BuiltInArt::GameOverTwice: break;
     }
-    return QStringLiteral("builtin@2x");
+    return QStringLiteral("over@2x");
 }
 
 pictures::ByteBlock Whole(std::shared_ptr<QByteArray> bytes) {

@@ -2,8 +2,8 @@
 #pragma once
 // The title and game-over pictures as the program carries them (assets/):
 // the Russian title, which the first frame draws, stored as it is and read
-// in place; the game-over picture and the pair at twice the pixels
-// compressed, decoded when first wanted; every other language as its
+// in place; the game-over picture and both at twice the pixels compressed,
+// decoded when first wanted; every other language as its
 // difference from the Russian bytes, so that its words cost what they
 // change and not a whole copy of each picture.
 #include <stdexcept>
@@ -14,9 +14,10 @@
 namespace zt::ui {
 
 enum class BuiltInArt {
-    Title,     // "Game logo"
-    GameOver,  // "Game over"
-    Twice,     // "Game logo@2x" and "Game over@2x"
+    Title,          // "Game logo"
+    GameOver,       // "Game over"
+    TitleTwice,     // "Game logo@2x"
+    GameOverTwice,  // "Game over@2x"
 };
 
 // The picture library's bytes in language. Throws std::runtime_error when the

@@ -82,7 +82,7 @@ TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions op
     DXDraw->BindPictureList(TileImages2x);
     DXDraw->SetHighResolution(TileImages, TileImages2x);
     DXDraw->OnSharperWanted = [this] {
-        LoadBuiltIn(BuiltInArt::Twice);
+        LoadBuiltIn(BuiltInArt::TitleTwice);
         LoadSharperTiles();
     };
 
@@ -163,19 +163,27 @@ void TfrmMain::BuildMenu() {
 
 void TfrmMain::LoadBuiltIn(BuiltInArt which) {
     // Each library once, when first wanted: the title at start, the
-    // game-over picture at the first deal, the pair of twice the pixels
-    // when the screen has more.
-    const auto index = static_cast<std::size_t>(which);
-    if (builtInRead_[index]) return;
-    builtInRead_[index] = true;
+    // game-over picture at the first deal, each at twice the pixels only
+    // once the screen has more, behind the title in the same order.
+    const auto read = [this](BuiltInArt art) { return builtInRead_[static_cast<std::size_t>(art)]; };
+    if (read(which)) return;
+    builtInRead_[static_cast<std::size_t>(which)] = true;
     try {
         switch (which) {
             case BuiltInArt::Title: ReadBuiltInArt(which, ShownLanguage(), ImageList); break;
-            case BuiltInArt::GameOver:
-                AddBuiltInArt(which, ShownLanguage(), ImageList);
-                if (!DXDraw->BackSurface().isNull()) DXDraw->PreparePictures(ImageList);
+            case BuiltInArt::TitleTwice:
+                ReadBuiltInArt(which, ShownLanguage(), ImageList2x);
+                if (read(BuiltInArt::GameOver)) LoadBuiltIn(BuiltInArt::GameOverTwice);
                 break;
-            case BuiltInArt::Twice: ReadBuiltInArt(which, ShownLanguage(), ImageList2x); break;
+            case BuiltInArt::GameOver:
+            case BuiltInArt::GameOverTwice: {
+                const bool twice = which == BuiltInArt::GameOverTwice;
+                pictures::TPictureCollection& list = twice ? ImageList2x : ImageList;
+                AddBuiltInArt(which, ShownLanguage(), list);
+                if (!DXDraw->BackSurface().isNull()) DXDraw->PreparePictures(list);
+                if (!twice && read(BuiltInArt::TitleTwice)) LoadBuiltIn(BuiltInArt::GameOverTwice);
+                break;
+            }
         }
     } catch (const std::exception& e) {
         ShowApplicationError(QString::fromUtf8(e.what()));

@@ -154,7 +154,7 @@ private:
     pictures::TPictureCollection ImageList;
     // The same pictures at twice the pixels, drawn where the screen has more.
     pictures::TPictureCollection ImageList2x;
-    std::array<bool, 3> builtInRead_{};
+    std::array<bool, 4> builtInRead_{};
     FrameTimer* DXTimer;
     QMenuBar* MainMenu1;
     QMenu* mnuGame;

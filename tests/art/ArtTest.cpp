@@ -272,10 +272,12 @@ TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
     } libraries[] = {
         {Language::Russian, "", BuiltInArt::Title, {"Game logo"}, {640, 480}},
         {Language::Russian, "", BuiltInArt::GameOver, {"Game over"}, {640, 480}},
-        {Language::Russian, "", BuiltInArt::Twice, {"Game logo@2x", "Game over@2x"}, {1280, 960}},
+        {Language::Russian, "", BuiltInArt::TitleTwice, {"Game logo@2x"}, {1280, 960}},
+        {Language::Russian, "", BuiltInArt::GameOverTwice, {"Game over@2x"}, {1280, 960}},
         {Language::English, "en/", BuiltInArt::Title, {"Game logo"}, {640, 480}},
         {Language::English, "en/", BuiltInArt::GameOver, {"Game over"}, {640, 480}},
-        {Language::English, "en/", BuiltInArt::Twice, {"Game logo@2x", "Game over@2x"}, {1280, 960}},
+        {Language::English, "en/", BuiltInArt::TitleTwice, {"Game logo@2x"}, {1280, 960}},
+        {Language::English, "en/", BuiltInArt::GameOverTwice, {"Game over@2x"}, {1280, 960}},
     };
     for (const auto& library : libraries) {
         const QString folder = QString::fromLatin1(library.folder);
@@ -300,8 +302,9 @@ TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
     // The first frame's picture is read where it lies; the rest costs little
     // room and is decoded when wanted.
     EXPECT_EQ(QResource(":/art/title.dxg").compressionAlgorithm(), QResource::NoCompression);
-    for (const char* packed : {":/art/over.dxg", ":/art/builtin@2x.dxg", ":/art/en/title.difference",
-                               ":/art/en/over.difference", ":/art/en/builtin@2x.difference"}) {
+    for (const char* packed :
+         {":/art/over.dxg", ":/art/title@2x.dxg", ":/art/over@2x.dxg", ":/art/en/title.difference",
+          ":/art/en/over.difference", ":/art/en/title@2x.difference", ":/art/en/over@2x.difference"}) {
         const QResource resource{QString::fromLatin1(packed)};
         ASSERT_TRUE(resource.isValid()) << packed;
         EXPECT_NE(resource.compressionAlgorithm(), QResource::NoCompression) << packed;
