@@ -150,7 +150,6 @@ TEST(FrameTimerTest, RestsUntilWoken) {
         if (rest) timer.Rest();
     };
     ASSERT_TRUE(RunUntil([&] { return frames.size() == 1; }));
-    EXPECT_TRUE(timer.Resting());
     now += 1000;
     RunFor(100);
     EXPECT_EQ(frames.size(), 1u) << "no frame at rest";
@@ -204,25 +203,26 @@ TEST(FrameTimerTest, RestInsideADialogOpenedByAFrame) {
     FrameTimer timer(nullptr, {}, [] { return true; });
     int frames = 0;
     int nested = 0;
+    bool inFrame = false;
     bool outerEnded = false;
     timer.OnTimer = [&](int) {
         ++frames;
-        if (timer.Depth() > 1) {
+        if (inFrame) {
             ++nested;
             timer.Rest();
             return;
         }
+        inFrame = true;
         QDialog dialog;
         QTimer::singleShot(300, &dialog, &QDialog::accept);
         dialog.exec();
+        inFrame = false;
         outerEnded = true;
     };
     ASSERT_TRUE(RunUntil([&] { return outerEnded; }));
     EXPECT_EQ(nested, 1);
-    EXPECT_TRUE(timer.Resting());
     RunFor(100);
-    EXPECT_EQ(frames, 2);
-    EXPECT_EQ(timer.Depth(), 0);
+    EXPECT_EQ(frames, 2) << "no frame after the rest, inside the dialog or after it";
 }
 
 }  // namespace

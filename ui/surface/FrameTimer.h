@@ -44,7 +44,6 @@ public:
     // Something may move: frames again, the first as soon as the interval
     // since the last one allows.
     void Wake();
-    bool Resting() const { return resting_; }
 
 private:
     void Arm(int delayMs);
