@@ -246,9 +246,10 @@ public:
             QAccessibleTableModelChangeEvent reset(surface_, QAccessibleTableModelChangeEvent::ModelReset);
             Tell(&reset);
         } else if (board != nullptr) {
+            // A cell that reads differently now.
             struct Turn {
                 game::Cell At;
-                Seen Now;
+                Seen Reads;
             };
             std::vector<Turn> turns;
             for (const game::Change& change : changes) {
@@ -280,14 +281,14 @@ public:
                                      row == heard_.FocusRow && surface_->hasFocus();
                 const QString face = source_->FaceName(board->Tile(col, row).PictureIndex);
                 // A pair's two tiles are found in the same frame: one name says it.
-                if (turn.Now == Seen::Matched) {
+                if (turn.Reads == Seen::Matched) {
                     if (found.isEmpty()) found.push_back(face);
                 } else if (focused) {
                     focusTurned = true;
-                } else if (turn.Now == Seen::Closed) {
+                } else if (turn.Reads == Seen::Closed) {
                     turnedBack.push_back(face);
                 }
-                QAccessibleInterface* cell = focused && turn.Now != Seen::Matched ? Renew(col, row) : Cell(col, row);
+                QAccessibleInterface* cell = focused && turn.Reads != Seen::Matched ? Renew(col, row) : Cell(col, row);
                 if (cell == nullptr) continue;
                 QAccessibleEvent renamed(cell, QAccessible::NameChanged);
                 Tell(&renamed);
