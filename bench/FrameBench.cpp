@@ -117,7 +117,7 @@ struct Scene {
 struct GameScene : Scene {
     explicit GameScene(double ratio = 1.0, QSize screen = {})
         : Scene(33, ratio, screen),
-          board([this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }, {}),
+          board([this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }),
           frames(board, tileImages, imageList, {}) {
         board.PrepareBoard(tick);
         board.SelectSizeMode(zt::game::smLarge);

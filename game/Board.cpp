@@ -24,7 +24,7 @@ constexpr std::uint32_t kMsPerPhase = 10;
 
 }  // namespace
 
-Board::Board(RandomSource random, GameEvents events) : random_(std::move(random)), events_(std::move(events)) {}
+Board::Board(RandomSource random) : random_(std::move(random)) {}
 
 const TTile& Board::Tile(int col, int row) const {
     return board_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
@@ -97,7 +97,7 @@ void Board::NewGame(int pictureCount, std::uint32_t tick) {
     std::vector<bool> usedPictures(static_cast<std::size_t>(std::max(count, 0)), false);
 
     if (count - 1 < pairs) {
-        if (events_) events_({GameEventKind::NotEnoughPictures});
+        Record({ChangeKind::DealRefused});
         return;
     }
     pairsLeft_ = pairs;
@@ -142,24 +142,17 @@ void Board::NewGame(int pictureCount, std::uint32_t tick) {
     focusCol_ = 1;
     focusRow_ = 1;
     focusShown_ = false;
-    ++deals_;
-    if (events_) events_({GameEventKind::Started});
+    Record({ChangeKind::Dealt});
 }
 
 void Board::MouseDown(std::optional<Cell> cell, int pictureCount, std::uint32_t tick) {
     focusShown_ = false;
-    switch (gameMode_) {
-        case gmTitle:
-        case gmGameOver: NewGame(pictureCount, tick); return;
-        case gmPlaying:
-            if (!cell || !OnBoard(cell->Col, cell->Row)) return;
-            // The keyboard goes on from where the mouse left off.
-            focusCol_ = cell->Col;
-            focusRow_ = cell->Row;
-            PressCell(cell->Col, cell->Row, tick);
-            return;
-        default: return;
+    if (gameMode_ == gmTitle || gameMode_ == gmGameOver) {
+        NewGame(pictureCount, tick);
+        return;
     }
+    // The keyboard goes on from where the mouse left off.
+    if (cell) PressTile(cell->Col, cell->Row, tick);
 }
 
 void Board::MoveFocus(FocusMove move) {
@@ -182,29 +175,33 @@ void Board::MoveFocus(FocusMove move) {
 }
 
 void Board::PressFocused(int pictureCount, std::uint32_t tick) {
-    switch (gameMode_) {
-        case gmTitle:
-        case gmGameOver: NewGame(pictureCount, tick); return;
-        case gmPlaying:
-            if (focusShown_) {
-                PressTile(focusCol_, focusRow_, tick);
-                return;
-            }
-            break;
-        default: break;
+    if (gameMode_ == gmTitle || gameMode_ == gmGameOver) {
+        NewGame(pictureCount, tick);
+        return;
     }
     // No frame in sight yet: the key shows it, as an arrow would.
-    if (!focusShown_) MoveFocus(FocusMove::Left);
+    if (!focusShown_) {
+        MoveFocus(FocusMove::Left);
+        if (focusShown_) return;
+    }
+    PressTile(focusCol_, focusRow_, tick);
 }
 
 void Board::PressTile(int col, int row, std::uint32_t tick) {
-    if (gameMode_ != gmPlaying || !OnBoard(col, row)) return;
+    if (!OnBoard(col, row)) return;
+    switch (gameMode_) {
+        case gmPlaying: break;
+        case gmTitleToBoard:
+        case gmGameOverToBoard: Refuse(col, row, Refusal::StillDealing); return;
+        case gmBoardToGameOver: Refuse(col, row, Refusal::AllFound); return;
+        default: return;
+    }
     focusCol_ = col;
     focusRow_ = row;
-    PressCell(col, row, tick);
+    ApplyPress(col, row, tick);
 }
 
-void Board::PressCell(int col, int row, std::uint32_t tick) {
+void Board::ApplyPress(int col, int row, std::uint32_t tick) {
     TTile& pressed = CellAt(col, row);
     switch (pressed.State) {
         case tsClosed:
@@ -220,7 +217,11 @@ void Board::PressCell(int col, int row, std::uint32_t tick) {
             } else {
                 TTile& first = CellAt(firstCol_, firstRow_);
                 TTile& second = CellAt(secondCol_, secondRow_);
-                if (first.State != tsOpen || second.State != tsOpen) return;
+                if (first.State != tsOpen || second.State != tsOpen) {
+                    Refuse(col, row, Refusal::TwoTurning);
+                    return;
+                }
+                Record({ChangeKind::PairTurnedBack, {firstCol_, firstRow_}, {secondCol_, secondRow_}});
                 openCount_ = 1;
                 first.State = tsClosing;
                 first.StartTick = tick;
@@ -232,6 +233,7 @@ void Board::PressCell(int col, int row, std::uint32_t tick) {
             ++moves_;
             pressed.State = tsOpening;
             pressed.StartTick = tick;
+            Record({ChangeKind::TurnedUp, {col, row}});
             return;
         case tsOpen:
             --openCount_;
@@ -242,13 +244,17 @@ void Board::PressCell(int col, int row, std::uint32_t tick) {
             ++moves_;
             pressed.State = tsClosing;
             pressed.StartTick = tick;
+            Record({ChangeKind::TurnedDown, {col, row}});
             return;
+        case tsOpening:
+        case tsClosing: Refuse(col, row, Refusal::Turning); return;
+        case tsMatched: Refuse(col, row, Refusal::AlreadyFound); return;
         default: return;
     }
 }
 
 void Board::Stop() {
-    if (gameMode_ != gmTitle) ++stops_;
+    if (gameMode_ != gmTitle) Record({ChangeKind::Stopped});
     gameMode_ = gmTitle;
 }
 
@@ -277,9 +283,11 @@ void Board::AdvanceTurn(int col, int row, std::uint32_t tick) {
         second.State = tsMatched;
         openCount_ = 0;
         --pairsLeft_;
+        Record({ChangeKind::PairFound, {firstCol_, firstRow_}, {secondCol_, secondRow_}});
         if (pairsLeft_ == 0) {
             gameMode_ = gmBoardToGameOver;
             fadeStart_ = tick;
+            Record({ChangeKind::LastPairFound});
         }
     }
 }

@@ -2,17 +2,20 @@
 #pragma once
 // The game's rules and state: the grid and its size, the deal, presses on
 // cells, the keyboard's focus, the game mode and the turning of tiles.
-// Nothing here draws or knows a pixel of the surface: presses come by cell
-// (the window finds the cell with the board's Layout) and the frame loop
-// advances turns and ends fades. Every operation that needs the time takes
-// the tick its caller read once, so one frame or one press is one instant;
-// chance comes in from outside.
+// Nothing here draws: presses come by cell (the window finds the cell with
+// the board's Layout), and the tiles' places and turn widths are the Layout's
+// pixels, kept on the tiles as the rules name them. The frame loop advances
+// turns and ends fades. Every operation that needs the time takes the tick
+// its caller read once, so one frame or one press is one instant; chance
+// comes in from outside. What each operation meant is recorded as Changes,
+// kept until taken.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
-#include "game/Events.h"
+#include "game/Changes.h"
 #include "game/Layout.h"
 #include "game/Types.h"
 
@@ -29,8 +32,7 @@ enum class FocusMove : std::uint8_t { Left, Right, Up, Down, RowStart, RowEnd };
 
 class Board {
 public:
-    // events hears Started and NotEnoughPictures; Won is the frame loop's.
-    Board(RandomSource random, GameEvents events);
+    explicit Board(RandomSource random);
 
     // The state, read-only; names as the rules name them.
     const BoardGrid& Grid() const { return board_; }
@@ -62,10 +64,9 @@ public:
     std::int32_t FocusCol() const { return focusCol_; }
     std::int32_t FocusRow() const { return focusRow_; }
     bool FocusShown() const { return focusShown_; }
-    // Counts of deals, and of stops that left a game; the frame loop tells
-    // by them that what it drew no longer stands.
-    std::uint32_t Deals() const { return deals_; }
-    std::uint32_t Stops() const { return stops_; }
+    // What the operations meant since the changes were last taken, oldest first.
+    const Changes& PendingChanges() const { return changes_; }
+    Changes TakeChanges() { return std::exchange(changes_, {}); }
 
     // Start-up: smSmall, OpenCount 0, every cell undrawn and stamped tick.
     void PrepareBoard(std::uint32_t tick);
@@ -78,7 +79,7 @@ public:
     void SelectMatchingSizeMode();
 
     // The deal (mnuNewClick) from a tile list of pictureCount pictures, the
-    // back among them: Started or NotEnoughPictures.
+    // back among them: Dealt or DealRefused.
     void NewGame(int pictureCount, std::uint32_t tick);
     // A mouse press, any button (DXDrawMouseDown), on a cell or beside the
     // board: it hides the focus frame and leaves the focus on the cell
@@ -90,8 +91,8 @@ public:
     // Space or Enter: on the board, a press on the focused tile (a hidden
     // frame is only shown); on the title and game-over screens, a deal.
     void PressFocused(int pictureCount, std::uint32_t tick);
-    // A press on the tile at (col, row) in play; the focus moves there,
-    // shown or not.
+    // A press on the tile at (col, row): in play the focus moves there, shown
+    // or not; during the fades it is refused.
     void PressTile(int col, int row, std::uint32_t tick);
     // The game part of mnuStopClick.
     void Stop();
@@ -109,13 +110,14 @@ public:
 
 private:
     TTile& CellAt(int col, int row);
-    // A press on a cell of the board in play.
-    void PressCell(int col, int row, std::uint32_t tick);
+    // The turn rules of a press on a tile of the board in play.
+    void ApplyPress(int col, int row, std::uint32_t tick);
+    void Record(const Change& change) { changes_.push_back(change); }
+    void Refuse(int col, int row, Refusal why) { Record({ChangeKind::PressRefused, {col, row}, {}, why}); }
     // random_ kept inside 0 .. n-1 whatever the source answers.
     int Pick(int n);
 
     RandomSource random_;
-    GameEvents events_;
 
     BoardGrid board_{};
     std::int32_t boardWidth_ = 4;
@@ -131,8 +133,7 @@ private:
     TGameMode gameMode_ = gmTitle;
     std::int32_t focusCol_ = 1, focusRow_ = 1;
     bool focusShown_ = false;
-    std::uint32_t deals_ = 0;
-    std::uint32_t stops_ = 0;
+    Changes changes_;
 };
 
 }  // namespace zt::game

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the game tells the window. The window derives its menu from the
-// game's state; these are the moments it cannot derive.
+// What the frame loop tells the window inside a frame. Everything else an
+// operation meant comes as the board's Changes, taken after it; the win is
+// told at once because its dialogs belong inside the frame that ends the fade.
 #include <functional>
 
 #include "game/Types.h"
@@ -9,19 +10,17 @@
 namespace zt::game {
 
 enum class GameEventKind {
-    Started,            // a deal went through
-    NotEnoughPictures,  // a deal was refused: "Извините, игры не будет !"
-    Won,                // the win fade ended; GameMode is already gmGameOver
+    Won,  // the win fade ended; GameMode is already gmGameOver
 };
 
 struct GameEvent {
-    GameEventKind Kind = GameEventKind::Started;
-    TSizeMode SizeMode = smSmall;  // Won: the table the result may enter
-    int Moves = 0;                 // Won: the score
+    GameEventKind Kind = GameEventKind::Won;
+    TSizeMode SizeMode = smSmall;  // the table the result may enter
+    int Moves = 0;                 // the score
 };
 
-// Called inside the game's operation; it may open modal dialogs, and frames
-// may run nested inside it.
+// Called inside the frame; it may open modal dialogs, and frames may run
+// nested inside it.
 using GameEvents = std::function<void(const GameEvent&)>;
 
 }  // namespace zt::game

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/FrameLoop.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -24,19 +25,24 @@ FrameLoop::FrameLoop(Board& board, const pictures::TPictureCollection& tileImage
                      const pictures::TPictureCollection& imageList, GameEvents events)
     : board_(board), tileImages_(tileImages), imageList_(imageList), events_(std::move(events)) {}
 
-std::int32_t FrameLoop::FadeAlpha() const { return DealUnseen() ? 256 : fadeAlpha_; }
+bool FrameLoop::Pending(ChangeKind kind) const {
+    const Changes& pending = board_.PendingChanges();
+    return std::any_of(pending.begin(), pending.end(), [kind](const Change& c) { return c.Kind == kind; });
+}
 
-std::int32_t FrameLoop::ShownMoves() const { return DealUnseen() ? -1 : shownMoves_; }
+std::int32_t FrameLoop::FadeAlpha() const { return Pending(ChangeKind::Dealt) ? 256 : fadeAlpha_; }
+
+std::int32_t FrameLoop::ShownMoves() const { return Pending(ChangeKind::Dealt) ? -1 : shownMoves_; }
 
 std::optional<TGameMode> FrameLoop::DrawnMode() const {
     // A stop during the title fade leaves the title marked over a half-faded
     // screen: it is drawn again.
-    if (board_.Stops() != stopsSeen_ && drawnMode_ == gmTitle) return std::nullopt;
+    if (Pending(ChangeKind::Stopped) && drawnMode_ == gmTitle) return std::nullopt;
     return drawnMode_;
 }
 
 bool FrameLoop::Moving() const {
-    if (DealUnseen()) return true;
+    if (Pending(ChangeKind::Dealt)) return true;
     switch (board_.GameMode()) {
         case gmTitle: return DrawnMode() != gmTitle;
         case gmGameOver: return !gameOverShown_;
@@ -57,15 +63,27 @@ bool FrameLoop::Moving() const {
 }
 
 void FrameLoop::CatchUp() {
-    drawnMode_ = DrawnMode();
-    stopsSeen_ = board_.Stops();
-    if (DealUnseen()) {
-        fadeAlpha_ = 256;
-        shownMoves_ = -1;
-        drawnFocusCol_ = 0;
-        drawnFocusRow_ = 0;
-        dealsSeen_ = board_.Deals();
+    for (const Change& change : board_.TakeChanges()) {
+        switch (change.Kind) {
+            case ChangeKind::Stopped:
+                if (drawnMode_ == gmTitle) drawnMode_.reset();
+                break;
+            case ChangeKind::Dealt:
+                // The new board's screen is drawn from scratch.
+                fadeAlpha_ = 256;
+                shownMoves_ = -1;
+                drawnFocusCol_ = 0;
+                drawnFocusRow_ = 0;
+                break;
+            default: break;
+        }
+        taken_.push_back(change);
     }
+}
+
+Changes FrameLoop::TakeChanges() {
+    CatchUp();
+    return std::exchange(taken_, {});
 }
 
 const pictures::TPictureCollectionItem* FrameLoop::TilePicture(int index) const {
@@ -183,52 +201,57 @@ void FrameLoop::DrawFocus(Surface& surface) {
 }
 
 void FrameLoop::DrawFade(Surface& surface, std::uint32_t tick) {
-    const auto* back = TilePicture(0);
-    const auto* over = BuiltInPicture(kGameOver);
-    const Rect whole{0, 0, surface.Width(), surface.Height()};
-
+    using enum FadeLayer;
     switch (board_.GameMode()) {
-        case gmTitleToBoard: {
-            surface.Fill(surface.ColorMatch(BackColor));
-            ComputeFadeAlpha(tick);
-            if (const auto* logo = BuiltInPicture(kGameLogo))
-                surface.DrawAlpha({0, 0, logo->CellWidth(), logo->CellHeight()}, *logo, 0, fadeAlpha_);
-            for (int row = 1; row <= board_.Rows(); ++row)
-                for (int col = 1; col <= board_.Columns(); ++col)
-                    if (back) surface.DrawAlpha(TileRect(col, row), *back, 0, 256 - fadeAlpha_);
-            if (fadeAlpha_ <= 0) {
+        case gmTitleToBoard:
+            if (DrawFade(surface, tick, {true, {Logo, true}, {Backs, false}})) {
                 board_.EndFade();
                 fadeAlpha_ = 256;
             }
             break;
-        }
-        case gmBoardToGameOver: {
-            ComputeFadeAlpha(tick);
-            for (int row = 1; row <= board_.Rows(); ++row) {
-                for (int col = 1; col <= board_.Columns(); ++col) {
-                    if (const auto* face = TilePicture(board_.Tile(col, row).PictureIndex))
-                        surface.DrawAlpha(TileRect(col, row), *face, 0, fadeAlpha_);
-                }
-            }
-            if (over) surface.DrawAlpha(whole, *over, 0, 256 - fadeAlpha_);
-            if (fadeAlpha_ <= 0) {
+        case gmBoardToGameOver:
+            if (DrawFade(surface, tick, {false, {Faces, true}, {GameOver, false}})) {
                 board_.EndFade();
                 gameOverShown_ = false;
                 if (events_) events_({GameEventKind::Won, board_.SizeMode(), board_.Moves()});
             }
             break;
-        }
-        case gmGameOverToBoard: {
-            surface.Fill(surface.ColorMatch(BackColor));
-            ComputeFadeAlpha(tick);
-            for (int row = 1; row <= board_.Rows(); ++row)
-                for (int col = 1; col <= board_.Columns(); ++col)
-                    if (back) surface.DrawAlpha(TileRect(col, row), *back, 0, 256 - fadeAlpha_);
-            if (over) surface.DrawAlpha(whole, *over, 0, fadeAlpha_);
-            if (fadeAlpha_ <= 0) board_.EndFade();
+        case gmGameOverToBoard:
+            if (DrawFade(surface, tick, {true, {Backs, false}, {GameOver, true}})) board_.EndFade();
             break;
-        }
         default: break;
+    }
+}
+
+bool FrameLoop::DrawFade(Surface& surface, std::uint32_t tick, const Fade& fade) {
+    if (fade.Filled) surface.Fill(surface.ColorMatch(BackColor));
+    ComputeFadeAlpha(tick);
+    DrawFadeLayer(surface, fade.Under);
+    DrawFadeLayer(surface, fade.Over);
+    return fadeAlpha_ <= 0;
+}
+
+void FrameLoop::DrawFadeLayer(Surface& surface, const FadePart& part) {
+    const std::int32_t alpha = part.Outgoing ? fadeAlpha_ : 256 - fadeAlpha_;
+    switch (part.Layer) {
+        case FadeLayer::Logo:
+            if (const auto* logo = BuiltInPicture(kGameLogo))
+                surface.DrawAlpha({0, 0, logo->CellWidth(), logo->CellHeight()}, *logo, 0, alpha);
+            break;
+        case FadeLayer::GameOver:
+            if (const auto* over = BuiltInPicture(kGameOver))
+                surface.DrawAlpha({0, 0, surface.Width(), surface.Height()}, *over, 0, alpha);
+            break;
+        case FadeLayer::Backs:
+        case FadeLayer::Faces:
+            for (int row = 1; row <= board_.Rows(); ++row) {
+                for (int col = 1; col <= board_.Columns(); ++col) {
+                    const int index = part.Layer == FadeLayer::Backs ? 0 : board_.Tile(col, row).PictureIndex;
+                    if (const auto* picture = TilePicture(index))
+                        surface.DrawAlpha(TileRect(col, row), *picture, 0, alpha);
+                }
+            }
+            break;
     }
 }
 
@@ -248,7 +271,7 @@ void FrameLoop::DrawStatus(Surface& surface, bool FirstPass) {
         canvas.SetFontSize(12);
         canvas.AddFontBold();
         canvas.SetFontColor(pictures::clBlack);
-        const std::string text = movesText_ + std::to_string(board_.Moves());
+        const std::string text = StatusText();
         canvas.TextOut(21, h - 23, text);
         canvas.SetFontColor(pictures::clWhite);
         canvas.TextOut(20, h - 24, text);

@@ -5,13 +5,16 @@
 // It owns what the screen shows: the fades' progress and the markers of what
 // is down on the back surface, so that a frame draws only what changed.
 // The rules stay with the Board; the first pass of a play frame advances its
-// turning tiles in board order, and the end of a fade moves it on.
+// turning tiles in board order, and the end of a fade moves it on. The loop
+// takes in the board's deals and stops at each frame, and hands every change
+// on through TakeChanges.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "game/Board.h"
+#include "game/Changes.h"
 #include "game/Events.h"
 #include "game/Surface.h"
 #include "pictures/PictureCollection.h"
@@ -33,6 +36,10 @@ public:
     // with frames of their own nested inside this one.
     void Frame(Surface& surface, std::uint32_t tick);
 
+    // The board's changes since the last call, the deals and stops among them
+    // taken in first; the frames' own (pairs found) come with them.
+    Changes TakeChanges();
+
     // The fade's share of the screen left to go: 256 down to 0.
     std::int32_t FadeAlpha() const;
     // The moves the status line shows; -1 before it shows any.
@@ -43,6 +50,8 @@ public:
     // in its language ("Сделано ходов : " unless told).
     void SetMovesText(std::string text) { movesText_ = std::move(text); }
     const std::string& MovesText() const { return movesText_; }
+    // The status line as it reads with the board's move count.
+    std::string StatusText() const { return movesText_ + std::to_string(board_.Moves()); }
     // A frame has drawn the game-over screen since the win fade ended.
     bool GameOverShown() const { return gameOverShown_; }
     // The next frame would draw or change something: a fade or a turn runs,
@@ -51,10 +60,22 @@ public:
     bool Moving() const;
 
 private:
-    // Takes in the deals and stops since the last frame.
+    // One layer of a fade: a picture, or a picture on every cell, drawn at
+    // the fade's alpha while its screen goes out, at the rest while it comes in.
+    enum class FadeLayer : std::uint8_t { Logo, Backs, Faces, GameOver };
+    struct FadePart {
+        FadeLayer Layer;
+        bool Outgoing;
+    };
+    struct Fade {
+        bool Filled;  // on the background, not over what is there
+        FadePart Under, Over;
+    };
+
+    // Takes the board's changes, acting on the deals and stops, into taken_.
     void CatchUp();
-    // A deal since the last frame: its screen is to be drawn from scratch.
-    bool DealUnseen() const { return board_.Deals() != dealsSeen_; }
+    // The board holds a change of this kind not yet taken in.
+    bool Pending(ChangeKind kind) const;
     // The tile picture at index, or nullptr when the list has no such item.
     const pictures::TPictureCollectionItem* TilePicture(int index) const;
     const pictures::TPictureCollectionItem* BuiltInPicture(const char* name) const;
@@ -62,7 +83,11 @@ private:
     void ComputeFadeAlpha(std::uint32_t tick);
     // After the surface lost its contents: draw everything again.
     void ResetDrawnMarkers();
+    // The fade frame of the current mode, and its end once it has run out.
     void DrawFade(Surface& surface, std::uint32_t tick);
+    // Returns whether the fade has run out.
+    bool DrawFade(Surface& surface, std::uint32_t tick, const Fade& fade);
+    void DrawFadeLayer(Surface& surface, const FadePart& part);
     void DrawTitle(Surface& surface, bool FirstPass);
     void DrawStatus(Surface& surface, bool FirstPass);
     // Returns whether anything of the tile was drawn.
@@ -87,8 +112,7 @@ private:
     bool gameOverShown_ = false;
     // The cell whose frame is down on both passes; 0 for none.
     std::int32_t drawnFocusCol_ = 0, drawnFocusRow_ = 0;
-    std::uint32_t dealsSeen_ = 0;
-    std::uint32_t stopsSeen_ = 0;
+    Changes taken_;
 };
 
 }  // namespace zt::game

@@ -41,11 +41,4 @@ std::optional<Cell> Layout::CellAt(int x, int y) const {
     return cell;
 }
 
-Point Layout::CellCentre(int col, int row) const {
-    if (columns_ == 0) return {};
-    const int width = kSurfaceWidth / columns_;
-    const int height = kSurfaceHeight / rows_;
-    return {(col - 1) * width + width / 2, (row - 1) * height + height / 2};
-}
-
 }  // namespace zt::game

@@ -20,11 +20,6 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
-struct Point {
-    int X = 0;
-    int Y = 0;
-};
-
 class Layout {
 public:
     // Tiles start 20 pixels in from the left and 10 from the top.
@@ -65,8 +60,6 @@ public:
     // The hit grid splits the whole surface evenly, margins and gaps
     // included, so it does not follow the tiles exactly; nullopt off the board.
     std::optional<Cell> CellAt(int x, int y) const;
-    // The middle of a cell of the hit grid: CellAt gives the cell back.
-    Point CellCentre(int col, int row) const;
 
 private:
     int columns_ = 0;

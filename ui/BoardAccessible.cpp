@@ -19,22 +19,15 @@ namespace zt::ui {
 
 namespace {
 
-// The status line's words, in the language of the window.
-QString MovesText() { return QCoreApplication::translate("zt::ui::TfrmMain", "Сделано ходов : "); }
-
-BoardListener testListener = nullptr;
-
-void Tell(QAccessibleEvent* event) {
-    if (testListener != nullptr)
-        testListener(event);
-    else
-        QAccessible::updateAccessibility(event);
-}
-
 // Tiles are on screen, in play or fading in or out.
 bool BoardOnScreen(const game::Board& board) {
     const game::TGameMode mode = board.GameMode();
     return mode != game::gmTitle && mode != game::gmGameOver;
+}
+
+// Told when the last pair is found, and to a press during the win fade.
+QString AllFoundText() {
+    return QCoreApplication::translate("zt::ui::BoardAccessible", "Все пары найдены, игра окончена");
 }
 
 enum class Seen : std::uint8_t { Closed, Open, Matched };
@@ -109,8 +102,10 @@ private:
 
 class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    BoardTable(DrawSurface* board, BoardSource* source)
-        : QAccessibleWidget(board, QAccessible::Table, QString::fromUtf8(kBoardName)), board_(board), source_(source) {}
+    BoardTable(DrawSurface* surface, BoardSource* source)
+        : QAccessibleWidget(surface, QAccessible::Table, QString::fromUtf8(kBoardName)),
+          surface_(surface),
+          source_(source) {}
 
     ~BoardTable() override {
         for (const auto& [cell, id] : cells_) QAccessible::deleteAccessibleInterface(id);
@@ -122,7 +117,7 @@ public:
         const game::Board* board = source_->CurrentBoard();
         return board != nullptr && BoardOnScreen(*board) ? board : nullptr;
     }
-    DrawSurface* Board() const { return board_; }
+    DrawSurface* Surface() const { return surface_; }
     BoardSource* Source() const { return source_; }
     bool HasCell(int col, int row) const { return col >= 1 && col <= columnCount() && row >= 1 && row <= rowCount(); }
 
@@ -162,7 +157,7 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override {
         const game::Board* board = ShownBoard();
         if (board == nullptr) return nullptr;
-        const QPoint at = board_->mapFromGlobal(QPoint(x, y));
+        const QPoint at = surface_->mapFromGlobal(QPoint(x, y));
         if (at.x() < 0 || at.y() < 0) return nullptr;
         // The hit grid, as a press there would find the cell.
         const auto cell = board->Layout().CellAt(at.x(), at.y());
@@ -176,7 +171,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description) {
             const game::Board* board = source_->CurrentBoard();
-            return board != nullptr ? BoardDescription(*board) : QString();
+            return board != nullptr ? BoardDescription(*board, source_->StatusText()) : QString();
         }
         return QAccessibleWidget::text(t);
     }
@@ -216,13 +211,11 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-    // What a screen reader was last told.
+    // What a screen reader was last told of the table as a whole.
     struct Heard {
         int Columns = 0, Rows = 0;
-        std::vector<Seen> Cells;
         QString Description;
         int FocusCol = 0, FocusRow = 0;  // 0: no cell focused
-        bool operator==(const Heard&) const = default;
     };
     Heard Now() const {
         Heard now;
@@ -230,10 +223,7 @@ public:
         now.Rows = rowCount();
         now.Description = text(QAccessible::Description);
         const game::Board* board = ShownBoard();
-        if (board == nullptr) return now;
-        for (int row = 1; row <= now.Rows; ++row)
-            for (int col = 1; col <= now.Columns; ++col) now.Cells.push_back(SeenAs(board->Tile(col, row)));
-        if (board->FocusShown()) {
+        if (board != nullptr && board->FocusShown()) {
             now.FocusCol = board->FocusCol();
             now.FocusRow = board->FocusRow();
         }
@@ -245,43 +235,71 @@ public:
     // notification that shows: so the focused cell that turns becomes a new
     // object, and what happened elsewhere is a notification, sent last
     // because each utterance cuts the one before.
-    void Announce(bool pressed) {
+    void Announce(const game::Changes& changes, bool tellRefusals) {
         Heard now = Now();
         const game::Board* board = ShownBoard();
         QStringList found, turnedBack;
         bool focusTurned = false;
+        bool allFound = false;
+        QString refused;
         if (now.Columns != heard_.Columns || now.Rows != heard_.Rows) {
-            QAccessibleTableModelChangeEvent reset(board_, QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessibleTableModelChangeEvent reset(surface_, QAccessibleTableModelChangeEvent::ModelReset);
             Tell(&reset);
-        } else {
-            for (std::size_t i = 0; i < now.Cells.size() && i < heard_.Cells.size(); ++i) {
-                if (now.Cells[i] == heard_.Cells[i]) continue;
-                const int col = static_cast<int>(i) % now.Columns + 1;
-                const int row = static_cast<int>(i) / now.Columns + 1;
+        } else if (board != nullptr) {
+            // A cell that reads differently now.
+            struct Turn {
+                game::Cell At;
+                Seen Reads;
+            };
+            std::vector<Turn> turns;
+            for (const game::Change& change : changes) {
+                switch (change.Kind) {
+                    case game::ChangeKind::TurnedUp: turns.push_back({change.At, Seen::Open}); break;
+                    case game::ChangeKind::TurnedDown: turns.push_back({change.At, Seen::Closed}); break;
+                    case game::ChangeKind::PairTurnedBack:
+                        turns.push_back({change.At, Seen::Closed});
+                        turns.push_back({change.Other, Seen::Closed});
+                        break;
+                    case game::ChangeKind::PairFound:
+                        turns.push_back({change.At, Seen::Matched});
+                        turns.push_back({change.Other, Seen::Matched});
+                        break;
+                    case game::ChangeKind::LastPairFound: allFound = true; break;
+                    case game::ChangeKind::PressRefused:
+                        if (tellRefusals) refused = RefusalText(change.Why);
+                        break;
+                    default: break;
+                }
+            }
+            // Told in the board's order, row by row.
+            std::stable_sort(turns.begin(), turns.end(), [](const Turn& a, const Turn& b) {
+                return std::pair(a.At.Row, a.At.Col) < std::pair(b.At.Row, b.At.Col);
+            });
+            for (const Turn& turn : turns) {
+                const int col = turn.At.Col, row = turn.At.Row;
                 const bool focused = col == now.FocusCol && row == now.FocusRow && col == heard_.FocusCol &&
-                                     row == heard_.FocusRow && board_->hasFocus();
+                                     row == heard_.FocusRow && surface_->hasFocus();
                 const QString face = source_->FaceName(board->Tile(col, row).PictureIndex);
                 // A pair's two tiles are found in the same frame: one name says it.
-                if (now.Cells[i] == Seen::Matched) {
+                if (turn.Reads == Seen::Matched) {
                     if (found.isEmpty()) found.push_back(face);
                 } else if (focused) {
                     focusTurned = true;
-                } else if (now.Cells[i] == Seen::Closed) {
+                } else if (turn.Reads == Seen::Closed) {
                     turnedBack.push_back(face);
                 }
-                QAccessibleInterface* cell =
-                    focused && now.Cells[i] != Seen::Matched ? Renew(col, row) : Cell(col, row);
+                QAccessibleInterface* cell = focused && turn.Reads != Seen::Matched ? Renew(col, row) : Cell(col, row);
                 if (cell == nullptr) continue;
                 QAccessibleEvent renamed(cell, QAccessible::NameChanged);
                 Tell(&renamed);
             }
         }
         if (now.Description != heard_.Description) {
-            QAccessibleEvent described(board_, QAccessible::DescriptionChanged);
+            QAccessibleEvent described(surface_, QAccessible::DescriptionChanged);
             Tell(&described);
         }
         QAccessibleInterface* focusedCell =
-            now.FocusCol != 0 && board_->hasFocus() ? Cell(now.FocusCol, now.FocusRow) : nullptr;
+            now.FocusCol != 0 && surface_->hasFocus() ? Cell(now.FocusCol, now.FocusRow) : nullptr;
         if (focusedCell != nullptr &&
             (focusTurned || now.FocusCol != heard_.FocusCol || now.FocusRow != heard_.FocusRow)) {
             QAccessibleEvent focus(focusedCell, QAccessible::Focus);
@@ -289,21 +307,17 @@ public:
         }
 
         QStringList notice;
-        const QString moves = MovesText() + QString::number(board != nullptr ? board->Moves() : 0);
+        const QString moves = source_->StatusText();
         if (!turnedBack.isEmpty())
             notice << QCoreApplication::translate("zt::ui::BoardAccessible", "Не пара, закрыты: %1")
                           .arg(turnedBack.join(QStringLiteral(", ")))
                    << moves;
         if (!found.isEmpty()) {
             notice << QCoreApplication::translate("zt::ui::BoardAccessible", "Пара найдена: %1").arg(found.front());
-            if (board != nullptr && board->GameMode() == game::gmBoardToGameOver)
-                notice << QCoreApplication::translate("zt::ui::BoardAccessible", "Все пары найдены, игра окончена");
+            if (allFound) notice << AllFoundText();
             notice << moves;
         }
-        if (pressed && now == heard_ && board != nullptr) {
-            const QString why = IgnoredPressReason(*board);
-            if (!why.isEmpty()) notice << why;
-        }
+        if (!refused.isEmpty()) notice << refused;
         // The notice repeats the turned cell, which it cuts short.
         if (!notice.isEmpty() && focusTurned && focusedCell != nullptr)
             notice.prepend(focusedCell->text(QAccessible::Name));
@@ -322,6 +336,7 @@ private:
             kept_.pop_front();
         }
     }
+    void Tell(QAccessibleEvent* event) { source_->Announcements().Tell(event); }
     void Notify(const QString& text) {
         auto* notice = new BoardNotice(this, text);
         Keep(QAccessible::registerAccessibleInterface(notice));
@@ -329,7 +344,7 @@ private:
         Tell(&shown);
     }
 
-    DrawSurface* board_;
+    DrawSurface* surface_;
     BoardSource* source_;
     mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;
     std::deque<QAccessible::Id> kept_;
@@ -357,7 +372,7 @@ QRect BoardCell::rect() const {
     const game::Board* board = table_->ShownBoard();
     if (board == nullptr || !table_->HasCell(col_, row_)) return {};
     const pictures::Rect r = board->Layout().TileRect(col_, row_);
-    return QRect(table_->Board()->mapToGlobal(QPoint(r.Left, r.Top)), QSize(r.Right - r.Left, r.Bottom - r.Top));
+    return QRect(table_->Surface()->mapToGlobal(QPoint(r.Left, r.Top)), QSize(r.Right - r.Left, r.Bottom - r.Top));
 }
 
 QAccessible::State BoardCell::state() const {
@@ -369,20 +384,20 @@ QAccessible::State BoardCell::state() const {
     state.focusable = true;
     const game::Board* board = table_->ShownBoard();
     state.focused =
-        board->FocusShown() && board->FocusCol() == col_ && board->FocusRow() == row_ && table_->Board()->hasFocus();
+        board->FocusShown() && board->FocusCol() == col_ && board->FocusRow() == row_ && table_->Surface()->hasFocus();
     return state;
 }
 
 void BoardCell::doAction(const QString& actionName) {
-    if (actionName == pressAction() && isValid()) table_->Source()->PressCell(col_, row_);
+    if (actionName == pressAction() && isValid()) table_->Source()->PressTile(col_, row_);
 }
 
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
-    auto* board = qobject_cast<DrawSurface*>(object);
-    if (board == nullptr) return nullptr;
-    auto* source = dynamic_cast<BoardSource*>(board->window());
+    auto* surface = qobject_cast<DrawSurface*>(object);
+    if (surface == nullptr) return nullptr;
+    auto* source = dynamic_cast<BoardSource*>(surface->window());
     if (source == nullptr) return nullptr;
-    return new BoardTable(board, source);
+    return new BoardTable(surface, source);
 }
 
 }  // namespace
@@ -399,8 +414,8 @@ QString CellName(const game::Board& board, int col, int row, const QString& face
     return QCoreApplication::translate("zt::ui::BoardAccessible", "ряд %1, колонка %2: ").arg(row).arg(col) + state;
 }
 
-QString BoardDescription(const game::Board& board) {
-    const QString moves = MovesText() + QString::number(board.Moves());
+QString BoardDescription(const game::Board& board, const QString& statusText) {
+    const QString& moves = statusText;
     switch (board.GameMode()) {
         case game::gmTitle:
             return QCoreApplication::translate("zt::ui::BoardAccessible", "Пробел или Enter: начать игру");
@@ -419,39 +434,32 @@ void InstallBoardAccessible() {
     (void)installed;
 }
 
-void ListenToBoardForTest(BoardListener listener) { testListener = listener; }
+bool AnnouncementSink::Listens() const { return QAccessible::isActive(); }
 
-bool AssistiveTechnologyListens() { return QAccessible::isActive() || testListener != nullptr; }
+void AnnouncementSink::Tell(QAccessibleEvent* event) { QAccessible::updateAccessibility(event); }
 
-QString IgnoredPressReason(const game::Board& board) {
-    switch (board.GameMode()) {
-        case game::gmTitleToBoard:
-        case game::gmGameOverToBoard:
+QString RefusalText(game::Refusal why) {
+    switch (why) {
+        case game::Refusal::StillDealing:
             return QCoreApplication::translate("zt::ui::BoardAccessible", "Подождите, плитки ещё раскладываются");
-        case game::gmBoardToGameOver:
-            return QCoreApplication::translate("zt::ui::BoardAccessible", "Все пары найдены, игра окончена");
-        case game::gmPlaying: break;
-        default: return {};
-    }
-    if (!board.OnBoard(board.FocusCol(), board.FocusRow())) return {};
-    switch (board.Tile(board.FocusCol(), board.FocusRow()).State) {
-        case game::tsMatched: return QCoreApplication::translate("zt::ui::BoardAccessible", "Эта пара уже найдена");
-        case game::tsOpening:
-        case game::tsClosing:
+        case game::Refusal::AllFound: return AllFoundText();
+        case game::Refusal::AlreadyFound:
+            return QCoreApplication::translate("zt::ui::BoardAccessible", "Эта пара уже найдена");
+        case game::Refusal::Turning:
             return QCoreApplication::translate("zt::ui::BoardAccessible", "Плитка ещё переворачивается");
-        case game::tsClosed:
-            // Two tiles up and not yet both still: the third waits for them.
-            return board.OpenCount() == 2 ? QCoreApplication::translate("zt::ui::BoardAccessible",
-                                                                        "Подождите, плитки ещё переворачиваются")
-                                          : QString();
-        default: return {};
+        case game::Refusal::TwoTurning:
+            return QCoreApplication::translate("zt::ui::BoardAccessible", "Подождите, плитки ещё переворачиваются");
+        case game::Refusal::None: break;
     }
+    return {};
 }
 
-void AnnounceBoard(DrawSurface* board, bool pressed) {
-    if (board == nullptr || !AssistiveTechnologyListens()) return;
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(board);
-    if (auto* table = dynamic_cast<BoardTable*>(iface)) table->Announce(pressed);
+void AnnounceBoard(DrawSurface* surface, const game::Changes& changes, bool tellRefusals) {
+    if (surface == nullptr) return;
+    auto* source = dynamic_cast<BoardSource*>(surface->window());
+    if (source == nullptr || !source->Announcements().Listens()) return;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(surface);
+    if (auto* table = dynamic_cast<BoardTable*>(iface)) table->Announce(changes, tellRefusals);
 }
 
 }  // namespace zt::ui

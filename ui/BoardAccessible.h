@@ -3,18 +3,32 @@
 // The board for screen readers: the drawing surface read as a table of its
 // tiles, each cell named by its place and by what it shows, and pressed
 // through its action as the keyboard presses it. The move count is the
-// table's description. The window says when the game may have changed and
-// the table tells assistive technology what did: the focused tile's turn as
-// that cell's focus, found pairs, pairs turned back, the end of the game and
-// presses the rules ignore as short notifications.
+// table's description. The window hands over what each operation changed
+// (the board's Changes) and the table tells assistive technology: the
+// focused tile's turn as that cell's focus, found pairs, pairs turned back,
+// the end of the game and refused presses as short notifications.
 #include <QAccessibleWidget>
 #include <QString>
 
 #include "game/Board.h"
+#include "game/Changes.h"
+
+class QAccessibleEvent;
 
 namespace zt::ui {
 
 class DrawSurface;
+
+// Where the board's announcements go: to assistive technology through Qt,
+// unless the window is given another sink (a test standing in for a screen
+// reader: offscreen, Qt never reports one).
+class AnnouncementSink {
+public:
+    virtual ~AnnouncementSink() = default;
+    // A screen reader listens; nothing is looked at while none does.
+    virtual bool Listens() const;
+    virtual void Tell(QAccessibleEvent* event);
+};
 
 // What the table reads and does: the window that holds the board gives it.
 class BoardSource {
@@ -24,8 +38,11 @@ public:
     virtual const game::Board* CurrentBoard() const = 0;
     // The name of the tile picture at index; empty when there is none.
     virtual QString FaceName(int pictureIndex) const = 0;
+    // The status line's text, the move count in the window's language.
+    virtual QString StatusText() const = 0;
     // A press on the tile at (col, row), the keyboard's press.
-    virtual void PressCell(int col, int row) = 0;
+    virtual void PressTile(int col, int row) = 0;
+    virtual AnnouncementSink& Announcements() const = 0;
 };
 
 inline constexpr const char* kBoardName = "Игровое поле";
@@ -35,31 +52,21 @@ inline constexpr const char* kBoardName = "Игровое поле";
 // the press has decided it.
 QString CellName(const game::Board& board, int col, int row, const QString& faceName);
 
-// The board's text for a screen reader between tiles: the move count in
+// The board's text for a screen reader between tiles: the status line in
 // play, what Space does on the title and game-over screens.
-QString BoardDescription(const game::Board& board);
+QString BoardDescription(const game::Board& board, const QString& statusText);
 
-// Why a press on the focused tile did nothing, for the player who cannot see
-// the tiles turn or the board fade in; empty when there is nothing to say.
-QString IgnoredPressReason(const game::Board& board);
+// Why a press did nothing, for the player who cannot see the tiles turn or
+// the board fade in.
+QString RefusalText(game::Refusal why);
 
 // Makes every DrawSurface whose window is a BoardSource read as the table;
 // once per program, before the first query.
 void InstallBoardAccessible();
 
-// Tells assistive technology what changed on board since the last call: the
-// cells' names, the move count, the focused cell, a new board; pressed: the
-// call follows a press, and a press that changed nothing says why. Nothing is
-// looked at while no assistive technology listens.
-void AnnounceBoard(DrawSurface* board, bool pressed = false);
-
-// A screen reader listens, or a test stands in for one (ListenToBoardForTest).
-bool AssistiveTechnologyListens();
-
-// For tests only: the board's announcements go to listener, whether or not
-// a screen reader is there; nullptr gives them back to the platform.
-// It stays: offscreen, QAccessible::isActive() is never true, so nothing would be announced.
-using BoardListener = void (*)(QAccessibleEvent* event);
-void ListenToBoardForTest(BoardListener listener);
+// Tells the window's sink what changes did to the board on surface, and what
+// the table reads differently since the last call (its size, the move count,
+// the focused cell); tellRefusals: refused presses say why.
+void AnnounceBoard(DrawSurface* surface, const game::Changes& changes, bool tellRefusals);
 
 }  // namespace zt::ui

@@ -32,6 +32,9 @@ Dialogs& DialogSet::Get() {
     return *dialogs_;
 }
 
+BestDialogsOnForms::BestDialogsOnForms(DialogSet& dialogs, std::shared_ptr<const AnnouncementSink> listener)
+    : dialogs_(dialogs), listener_(listener ? std::move(listener) : std::make_shared<AnnouncementSink>()) {}
+
 std::optional<std::string> BestDialogsOnForms::AskName() {
     TfrmName& form = dialogs_.Get().frmName;
     if (form.ShowModal() != mrOk) return std::nullopt;
@@ -47,7 +50,7 @@ void BestDialogsOnForms::ShowBest(records::BoardSize sizeMode, const records::Be
     form.lstBest->clear();
     for (const records::TBestRec& row : rows) form.lstBest->addItem(ShownBestLine(row));
     const std::optional<std::size_t> own = std::exchange(ownRow_, std::nullopt);
-    if (own && *own < rows.size() && AssistiveTechnologyListens()) {
+    if (own && *own < rows.size() && listener_->Listens()) {
         form.lstBest->setCurrentRow(static_cast<int>(*own));
         form.lstBest->setFocus();
     }

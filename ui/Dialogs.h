@@ -18,6 +18,8 @@
 
 namespace zt::ui {
 
+class AnnouncementSink;
+
 struct Dialogs {
     TfrmSetup frmSetup;
     TfrmAbout frmAbout;
@@ -50,7 +52,8 @@ QString ShownBestLine(const records::TBestRec& row);
 // The records' two questions answered by frmName and frmBest.
 class BestDialogsOnForms : public records::BestDialogs {
 public:
-    explicit BestDialogsOnForms(DialogSet& dialogs) : dialogs_(dialogs) {}
+    // listener says whether a screen reader is there; none: ask Qt's accessibility.
+    explicit BestDialogsOnForms(DialogSet& dialogs, std::shared_ptr<const AnnouncementSink> listener = nullptr);
     std::optional<std::string> AskName() override;
     // With a screen reader, the list opens on the winner's own row, focused,
     // so it is read first; without one it looks as it always did.
@@ -59,6 +62,7 @@ public:
 
 private:
     DialogSet& dialogs_;
+    std::shared_ptr<const AnnouncementSink> listener_;
     std::optional<std::size_t> ownRow_;
 };
 

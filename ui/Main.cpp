@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -37,12 +36,6 @@ namespace zt::ui {
 
 namespace {
 
-FrameTimer::TickSource MonotonicClock() {
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    return [clock] { return static_cast<std::uint32_t>(clock->elapsed()); };
-}
-
 game::RandomSource ClockSeededRandom() {
     const auto seed = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     auto random = std::make_shared<game::Random>(seed);
@@ -56,13 +49,14 @@ TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions op
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session_(session),
       dialogs_(dialogs),
-      bestDialogs_(std::make_unique<BestDialogsOnForms>(dialogs)),
       options_(std::move(options)) {
     if (!options_.Now) options_.Now = MonotonicClock();
     if (!options_.Messages) options_.Messages = std::make_shared<QtMessageBoxes>();
     if (!options_.OpenDialog) options_.OpenDialog = std::make_shared<QtOpenFileDialog>();
+    if (!options_.Announcements) options_.Announcements = std::make_shared<AnnouncementSink>();
     if (options_.BundledLibrary.empty()) options_.BundledLibrary = records::BundledLibraryPath();
     if (options_.PhotoSetsFolder.empty()) options_.PhotoSetsFolder = records::DataFolder();
+    bestDialogs_ = std::make_unique<BestDialogsOnForms>(dialogs_, options_.Announcements);
 
     setWindowTitle(QString::fromUtf8(kMainCaption));
     DXDraw = new DrawSurface(this);
@@ -295,9 +289,9 @@ bool TfrmMain::WindowKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
 void TfrmMain::FormCreate() {
     // A fresh game is gmTitle with nothing drawn yet.
-    auto events = [this](const game::GameEvent& event) { GameEventHappened(event); };
-    board_ = std::make_unique<game::Board>(options_.Random ? options_.Random : ClockSeededRandom(), events);
-    frames_ = std::make_unique<game::FrameLoop>(*board_, TileImages, ImageList, events);
+    board_ = std::make_unique<game::Board>(options_.Random ? options_.Random : ClockSeededRandom());
+    frames_ = std::make_unique<game::FrameLoop>(*board_, TileImages, ImageList,
+                                                [this](const game::GameEvent& event) { GameEventHappened(event); });
     frames_->SetMovesText(tr("Сделано ходов : ").toStdString());
     game::Board& g = *board_;
     // smSmall, OpenCount 0 and every cell of the grid.
@@ -367,21 +361,15 @@ void TfrmMain::LoadSharperTiles() {
 void TfrmMain::DXTimerTimer(int /*lagCount*/) {
     if (!frames_) return;
     frames_->Frame(*DXDraw, options_.Now());
+    Settle();
     // At rest the timer stops: the process sleeps until something moves.
-    if (frames_->Moving())
-        DXTimer->Wake();
-    else
-        DXTimer->Rest();
-    UpdateMenu();
-    AnnounceBoard(DXDraw);
+    if (!frames_->Moving()) DXTimer->Rest();
 }
 
 void TfrmMain::DXDrawMouseDown(Qt::MouseButton /*button*/, int x, int y) {
     if (!board_) return;
     board_->MouseDown(board_->Layout().CellAt(x, y), TileImages.Count(), options_.Now());
-    DXTimer->Wake();
-    UpdateMenu();
-    AnnounceBoard(DXDraw);
+    Settle(true);
 }
 
 bool TfrmMain::DXDrawKeyDown(int key, bool autoRepeat) {
@@ -405,15 +393,12 @@ bool TfrmMain::DXDrawKeyDown(int key, bool autoRepeat) {
             // A deal by key shows the frame at once, so the next Space turns a tile.
             if ((mode == game::gmTitle || mode == game::gmGameOver) && board_->GameMode() != mode)
                 board_->MoveFocus(game::FocusMove::Left);
-            UpdateMenu();
-            AnnounceBoard(DXDraw, true);
+            Settle();
             return true;
         }
         default: return false;
     }
-    DXTimer->Wake();
-    UpdateMenu();
-    AnnounceBoard(DXDraw);
+    Settle();
     return true;
 }
 
@@ -431,13 +416,13 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void TfrmMain::PressCell(int col, int row) {
+void TfrmMain::PressTile(int col, int row) {
     if (!board_) return;
     board_->PressTile(col, row, options_.Now());
-    DXTimer->Wake();
-    UpdateMenu();
-    AnnounceBoard(DXDraw, true);
+    Settle();
 }
+
+QString TfrmMain::StatusText() const { return frames_ ? QString::fromStdString(frames_->StatusText()) : QString(); }
 
 QString TfrmMain::FaceName(int pictureIndex) const {
     if (pictureIndex < 0 || pictureIndex >= TileImages.Count()) return {};
@@ -446,16 +431,12 @@ QString TfrmMain::FaceName(int pictureIndex) const {
 
 void TfrmMain::mnuNewClick() {
     board_->NewGame(TileImages.Count(), options_.Now());
-    DXTimer->Wake();
-    UpdateMenu();
-    AnnounceBoard(DXDraw);
+    Settle();
 }
 
 void TfrmMain::mnuStopClick() {
     board_->Stop();
-    DXTimer->Wake();
-    UpdateMenu();
-    AnnounceBoard(DXDraw);
+    Settle();
 }
 
 void TfrmMain::mnuBestClick() {
@@ -511,17 +492,29 @@ void TfrmMain::OpenLibrary(const std::string& path) {
 void TfrmMain::mnuAboutClick() { dialogs_.Get().frmAbout.ShowModal(); }
 void TfrmMain::mnuRulesClick() { dialogs_.Get().frmRules.ShowModal(); }
 
-void TfrmMain::GameEventHappened(const game::GameEvent& event) {
-    switch (event.Kind) {
-        case game::GameEventKind::Started:
+void TfrmMain::Settle(bool mousePress) {
+    if (!frames_) return;
+    const game::Changes changes = frames_->TakeChanges();
+    bool refused = false;
+    for (const game::Change& change : changes) {
+        if (change.Kind == game::ChangeKind::Dealt) {
             LoadBuiltIn(BuiltInArt::GameOver);
             newAllowed_ = true;
-            UpdateMenu();
-            return;
-        case game::GameEventKind::NotEnoughPictures:
-            UpdateMenu();  // the deal has settled the size first
-            options_.Messages->ShowError(this, tr("Извините, игры не будет !"), tr("Нет такого количества картинок !"));
-            return;
+        }
+        if (change.Kind == game::ChangeKind::DealRefused) refused = true;
+    }
+    UpdateMenu();  // a refused deal has settled the size first
+    if (refused) {
+        options_.Messages->ShowError(this, tr("Извините, игры не будет !"), tr("Нет такого количества картинок !"));
+        UpdateMenu();
+    }
+    AnnounceBoard(DXDraw, changes, !mousePress);
+    // Whatever was done may move: the next frame tells, and rests if not.
+    DXTimer->Wake();
+}
+
+void TfrmMain::GameEventHappened(const game::GameEvent& event) {
+    switch (event.Kind) {
         case game::GameEventKind::Won:
             // "Начать" and "Остановить" switch once the dialogs are done; the
             // game-over frames behind them free the size items meanwhile.

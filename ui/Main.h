@@ -43,6 +43,8 @@ struct MainOptions {
     std::shared_ptr<OpenFileDialog> OpenDialog;
     std::string PhotoSetsFolder;  // where sets made of photos go; default: records::DataFolder()
     bool TimerEnabled = true;     // tests drive the frames themselves
+    // Where the board tells screen readers what changed; default: Qt's accessibility.
+    std::shared_ptr<AnnouncementSink> Announcements;
 };
 
 // The window's controls, for what works the window from outside: main()'s
@@ -130,10 +132,13 @@ public:
     // False for any other key.
     bool WindowKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
-    // The board's readers: the board, the faces' names, a press on a tile.
+    // The board's readers: the board, the faces' names, the status line, a
+    // press on a tile, where the announcements go.
     const game::Board* CurrentBoard() const override { return board_.get(); }
     QString FaceName(int pictureIndex) const override;
-    void PressCell(int col, int row) override;
+    QString StatusText() const override;
+    void PressTile(int col, int row) override;
+    AnnouncementSink& Announcements() const override { return *options_.Announcements; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -144,6 +149,10 @@ private:
     QAction* AddItem(QMenu* menu, const QString& caption, void (TfrmMain::*handler)());
     void ShowApplicationError(const QString& message);
     void GameEventHappened(const game::GameEvent& event);
+    // After every operation on the game: what it changed acted on (a refused
+    // deal's box), the menu set, the screen readers told; a refused mouse
+    // press goes untold, the pointer's player sees the tiles.
+    void Settle(bool mousePress = false);
     // Enabled and checked states from the game's mode and size mode.
     void UpdateMenu();
     // The board's widget at zoom_, the window fixed around it, its frame at

@@ -119,9 +119,9 @@ TEST(Deal, SettlesTheSizeBeforeDealing) {
         EXPECT_EQ(f.board.BoardWidth(), c.dealtW) << c.w << "x" << c.h;
         EXPECT_EQ(f.board.BoardHeight(), c.dealtH) << c.w << "x" << c.h;
         EXPECT_EQ(f.board.SizeMode(), c.mode) << c.w << "x" << c.h;
-        EXPECT_EQ(f.host.sizeModes, std::vector<TSizeMode>{c.mode}) << c.w << "x" << c.h;
+        EXPECT_EQ(f.Host().sizeModes, std::vector<TSizeMode>{c.mode}) << c.w << "x" << c.h;
         EXPECT_EQ(f.board.PairsLeft(), c.dealtW * c.dealtH / 2) << c.w << "x" << c.h;
-        EXPECT_EQ(f.host.gameStarted, 1);
+        EXPECT_EQ(f.Host().gameStarted, 1);
     }
 }
 
@@ -161,8 +161,8 @@ TEST(Deal, PictureCheckNeedsOneFacePerPairAndTheBack) {
     for (const auto& c : cases) {
         BoardFixture f(c.count);
         f.Deal(c.w, c.h);
-        EXPECT_EQ(f.host.notEnoughPictures, c.deals ? 0 : 1) << c.w << "x" << c.h << " with " << c.count;
-        EXPECT_EQ(f.host.gameStarted, c.deals ? 1 : 0) << c.w << "x" << c.h << " with " << c.count;
+        EXPECT_EQ(f.Host().notEnoughPictures, c.deals ? 0 : 1) << c.w << "x" << c.h << " with " << c.count;
+        EXPECT_EQ(f.Host().gameStarted, c.deals ? 1 : 0) << c.w << "x" << c.h << " with " << c.count;
         EXPECT_EQ(f.board.GameMode(), c.deals ? gmTitleToBoard : gmTitle);
     }
 }
@@ -234,7 +234,7 @@ TEST(Deal, ResetsTilesCountersAndMode) {
             EXPECT_EQ(f.board.Grid()[col][row].StartTick, 50000u);
         }
     }
-    EXPECT_EQ(f.host.gameStarted, 3);
+    EXPECT_EQ(f.Host().gameStarted, 3);
 
     f.board.Stop();
     f.board.NewGame(f.Pictures(), f.clock.tick);
@@ -246,14 +246,14 @@ TEST(Deal, FailedPictureCheckKeepsTheGameButSettlesTheSize) {
     f.PlayLayout(4, 4, "1 1 2 2/3 3 4 4/5 5 6 6/7 7 8 8");
     f.Click(1, 1);
     const std::string faces = f.Faces();
-    f.host.sizeModes.clear();
+    f.Host().sizeModes.clear();
 
     f.Deal(5, 5);
-    EXPECT_EQ(f.host.notEnoughPictures, 1);
-    EXPECT_EQ(f.host.gameStarted, 1);
+    EXPECT_EQ(f.Host().notEnoughPictures, 1);
+    EXPECT_EQ(f.Host().gameStarted, 1);
     EXPECT_EQ(f.board.BoardHeight(), 6);
     EXPECT_EQ(f.board.SizeMode(), smCustom);
-    EXPECT_EQ(f.host.sizeModes, std::vector<TSizeMode>{smCustom});
+    EXPECT_EQ(f.Host().sizeModes, std::vector<TSizeMode>{smCustom});
     EXPECT_EQ(f.board.GameMode(), gmPlaying);
     EXPECT_EQ(f.board.Moves(), 1);
     EXPECT_EQ(f.board.PairsLeft(), 8);
@@ -264,7 +264,7 @@ TEST(Deal, FailedPictureCheckKeepsTheGameButSettlesTheSize) {
     // A larger library lets the next deal through.
     f.pictureCount = 16;
     f.Deal(5, 6);
-    EXPECT_EQ(f.host.gameStarted, 2);
+    EXPECT_EQ(f.Host().gameStarted, 2);
     EXPECT_EQ(f.board.GameMode(), gmGameOverToBoard);
 }
 

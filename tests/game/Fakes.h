@@ -58,7 +58,9 @@ struct ScriptedRandom {
     }
 };
 
-// Records the game's events, with the state the window would read then.
+// Records what the window hears of the game: the deals and refused deals
+// among the changes it takes, and the frame loop's events, with the state
+// the window would read then.
 struct RecordingHost {
     int gameStarted = 0;
     int notEnoughPictures = 0;
@@ -77,13 +79,18 @@ struct RecordingHost {
     void operator()(const GameEvent& event) {
         if (board) sizeModes.push_back(board->SizeMode());
         switch (event.Kind) {
-            case GameEventKind::Started: ++gameStarted; break;
-            case GameEventKind::NotEnoughPictures: ++notEnoughPictures; break;
             case GameEventKind::Won:
                 bestResults.push_back({event.SizeMode, event.Moves, board ? board->GameMode() : gmTitle});
                 break;
         }
         if (also) also(event);
+    }
+    void Take(const Changes& changes) {
+        for (const Change& change : changes) {
+            if (change.Kind != ChangeKind::Dealt && change.Kind != ChangeKind::DealRefused) continue;
+            if (board) sizeModes.push_back(board->SizeMode());
+            ++(change.Kind == ChangeKind::Dealt ? gameStarted : notEnoughPictures);
+        }
     }
 };
 
@@ -202,7 +209,7 @@ struct BoardFixture {
     ScriptedRandom random;
     RecordingHost host;
     int pictureCount;
-    Board board{[this](int n) { return random(n); }, [this](const GameEvent& e) { host(e); }};
+    Board board{[this](int n) { return random(n); }};
 
     explicit BoardFixture(int pictures = 101) : pictureCount(pictures) {
         host.board = &board;
@@ -214,6 +221,14 @@ struct BoardFixture {
 
     // The pictures a deal finds in the tile list.
     virtual int Pictures() const { return pictureCount; }
+
+    // The changes not yet taken, as the window takes them.
+    virtual Changes TakeChanges() { return board.TakeChanges(); }
+    // The host, once it has heard the changes so far.
+    RecordingHost& Host() {
+        host.Take(TakeChanges());
+        return host;
+    }
 
     void Deal(int w, int h) {
         board.SetBoardSize(w, h);
@@ -361,6 +376,7 @@ struct FrameFixture : BoardFixture {
     }
 
     int Pictures() const override { return tiles.Count(); }
+    Changes TakeChanges() override { return frames.TakeChanges(); }
     void EndFadeNow() override { RunFrame(); }
 
     // One frame now; in play its first pass advances the turning tiles in

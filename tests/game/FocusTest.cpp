@@ -117,7 +117,7 @@ TEST(Focus, SpaceShowsAHiddenFrameAndDealsOnTitleAndGameOver) {
     f.board.SetBoardSize(2, 2);
     f.board.PressFocused(f.Pictures(), f.clock.tick);  // the title: a deal
     EXPECT_EQ(f.board.GameMode(), gmTitleToBoard);
-    EXPECT_EQ(f.host.gameStarted, 1);
+    EXPECT_EQ(f.Host().gameStarted, 1);
     f.board.PressFocused(f.Pictures(), f.clock.tick);  // fading in: shows the frame only
     EXPECT_TRUE(f.board.FocusShown());
     f.board.PressFocused(f.Pictures(), f.clock.tick);

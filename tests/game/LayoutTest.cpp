@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Layout.h"
+#include "tests/game/CellCentre.h"
 
 namespace zt::game {
 namespace {
@@ -17,7 +18,7 @@ TEST(Layout, EveryCellIsFoundAtItsCentreAndTilesStayApart) {
             const Layout layout(w, h);
             for (int row = 1; row <= h; ++row) {
                 for (int col = 1; col <= w; ++col) {
-                    const Point centre = layout.CellCentre(col, row);
+                    const testing::Point centre = testing::CellCentre(layout, col, row);
                     ASSERT_EQ(layout.CellAt(centre.X, centre.Y), (Cell{col, row})) << w << "x" << h;
                     const Rect tile = layout.TileRect(col, row);
                     const Rect focus = layout.FocusRect(col, row);

@@ -42,11 +42,11 @@ TEST(Press, TitleAndGameOverDealFadesIgnore) {
             default: break;
         }
         ASSERT_EQ(f.board.GameMode(), c.mode);
-        const int started = f.host.gameStarted;
+        const int started = f.Host().gameStarted;
         const int moves = f.board.Moves();
         f.ClickAt(100, 100);
         EXPECT_EQ(f.board.GameMode(), c.after) << int(c.mode);
-        EXPECT_EQ(f.host.gameStarted - started, c.deals) << int(c.mode);
+        EXPECT_EQ(f.Host().gameStarted - started, c.deals) << int(c.mode);
         EXPECT_EQ(f.board.Moves(), c.deals ? 0 : moves);
     }
 }
@@ -54,7 +54,7 @@ TEST(Press, TitleAndGameOverDealFadesIgnore) {
 TEST(Press, OnTitleWithoutLibraryShowsTheMessageAndStays) {
     BoardFixture f(0);
     f.ClickAt(10, 10);
-    EXPECT_EQ(f.host.notEnoughPictures, 1);
+    EXPECT_EQ(f.Host().notEnoughPictures, 1);
     EXPECT_EQ(f.board.GameMode(), gmTitle);
 }
 

@@ -26,6 +26,7 @@
 #include "game/Random.h"
 #include "records/Paths.h"
 #include "records/Session.h"
+#include "tests/game/CellCentre.h"
 #include "tests/ui/WindowFakes.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
             for (int col = 1; col <= g.BoardWidth(); ++col)
                 if (g.Tile(col, row).PictureIndex == picture) cells.emplace_back(col, row);
         for (const auto& [col, row] : cells) {
-            const game::Point at = g.Layout().CellCentre(col, row);
+            const game::testing::Point at = game::testing::CellCentre(g.Layout(), col, row);
             main.DXDrawMouseDown(Qt::LeftButton, at.X, at.Y);
             advance(700);
         }

@@ -63,7 +63,7 @@ protected:
     DrawSurface surface;
     std::uint32_t tick = 1000;
     std::mt19937 random{7};
-    game::Board board{[this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }, {}};
+    game::Board board{[this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }};
     game::FrameLoop frames{board, tileImages, imageList, {}};
 };
 

@@ -432,7 +432,7 @@ struct TwoGames {
 private:
     struct OneGame {
         OneGame(const TPictureCollection& list, const TPictureCollection& images, game::RandomSource random)
-            : tiles(list), board(std::move(random), {}), frames(board, list, images, {}) {}
+            : tiles(list), board(std::move(random)), frames(board, list, images, {}) {}
         const TPictureCollection& tiles;
         game::Board board;
         game::FrameLoop frames;

@@ -25,6 +25,7 @@
 #include "records/RecordsFile.h"
 #include "records/Session.h"
 #include "records/Settings.h"
+#include "tests/game/CellCentre.h"
 #include "tests/records/Wins.h"
 #include "tests/ui/WindowFakes.h"
 #include "ui/Application.h"
@@ -38,6 +39,17 @@ using namespace zt;
 using namespace zt::ui;
 
 namespace {
+
+void Hear(QAccessibleEvent* event);
+
+// Stands in for a screen reader while a test listens (Listening below); every
+// window the tests start tells it.
+struct ListeningSink final : AnnouncementSink {
+    bool on = false;
+    bool Listens() const override { return on; }
+    void Tell(QAccessibleEvent* event) override { Hear(event); }
+};
+const auto listeningSink = std::make_shared<ListeningSink>();
 
 // Answers the modal dialogs that come up, in order, from the event loop.
 class ModalAnswerer {
@@ -177,6 +189,7 @@ TfrmMain& MainTest::Start(MainOptions options, std::string settingsPath) {
     options.Messages = messages_;
     options.OpenDialog = open_;
     options.TimerEnabled = false;
+    options.Announcements = listeningSink;
     forms_ = CreateForms(*session_, std::move(options));
     TfrmMain& main = *forms_.main;
     main.show();
@@ -220,7 +233,7 @@ MenuState MainTest::Menu() const {
 
 void MainTest::ClickCell(int col, int row, Qt::MouseButton button) {
     const game::Board& g = forms_.main->BoardState();
-    const game::Point at = g.Layout().CellCentre(col, row);
+    const game::testing::Point at = game::testing::CellCentre(g.Layout(), col, row);
     QTest::mouseClick(Ui().DXDraw, button, Qt::NoModifier, QPoint(at.X, at.Y));
 }
 
@@ -747,7 +760,7 @@ void MainTest::WholeSmallGameByKeyboardCountsAsByMouse() {
         QVERIFY(nameAsked);
         QCOMPARE(g.GameMode(), game::gmGameOver);
         if (keyboard) {
-            QCOMPARE(BoardDescription(g),
+            QCOMPARE(BoardDescription(g, main.StatusText()),
                      QStringLiteral("Игра окончена. Сделано ходов : 20. Пробел или Enter: начать игру"));
             QTest::keyClick(Ui().DXDraw, Qt::Key_Return);  // the game-over screen: a new deal
             QCOMPARE(g.GameMode(), game::gmGameOverToBoard);
@@ -794,9 +807,9 @@ struct Listening {
     Listening() {
         heard.clear();
         spoken.clear();
-        ListenToBoardForTest(Hear);
+        listeningSink->on = true;
     }
-    ~Listening() { ListenToBoardForTest(nullptr); }
+    ~Listening() { listeningSink->on = false; }
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include "game/Random.h"
 #include "records/Session.h"
+#include "tests/game/CellCentre.h"
 #include "tests/ui/ShotWindow.h"
 #include "ui/Application.h"
 #include "ui/CommandLine.h"
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
     frame(2200);
     // Open one pair, one odd tile, and catch a fourth tile mid-turn.
     auto pressCell = [&](int col, int row) {
-        const game::Point at = g.Layout().CellCentre(col, row);
+        const game::testing::Point at = game::testing::CellCentre(g.Layout(), col, row);
         main.DXDrawMouseDown(Qt::LeftButton, at.X, at.Y);
     };
     auto cellOf = [&](int picture, int skip) {

@@ -65,14 +65,14 @@ void Shoot(const QDir& out, const QString& title, const QString& board, const QS
     for (auto& [picture, pair] : cells) {
         if (pair.size() != 2 || left-- <= 2) continue;
         for (const auto& [col, row] : pair) {
-            main.PressCell(col, row);
+            main.PressTile(col, row);
             frame(700);
         }
         frame(700);
     }
     for (auto& [picture, pair] : cells) {
         if (pair.size() != 2 || g.Tile(pair[0].first, pair[0].second).State != game::tsClosed) continue;
-        main.PressCell(pair[0].first, pair[0].second);
+        main.PressTile(pair[0].first, pair[0].second);
         frame(700);
         break;
     }

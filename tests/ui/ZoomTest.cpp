@@ -17,6 +17,7 @@
 #include "game/FrameLoop.h"
 #include "game/Random.h"
 #include "records/Session.h"
+#include "tests/game/CellCentre.h"
 #include "tests/ui/WindowFakes.h"
 #include "ui/Application.h"
 #include "ui/Main.h"
@@ -378,7 +379,7 @@ void ZoomTest::TilesOfTwicePixelsAreDrawnOnlyWhenZoomed() {
         QCOMPARE(main.ZoomPercent(), 150);
         QCOMPARE(twin.Count(), c.drawn ? 40 : 0);
         // Every closed tile shows picture 0, the back.
-        const game::Point centre = main.BoardState().Layout().CellCentre(2, 2);
+        const game::testing::Point centre = game::testing::CellCentre(main.BoardState().Layout(), 2, 2);
         const qreal ratio = Surface().Ratio();
         const QRgb shown =
             Surface().BackSurface().pixel(static_cast<int>(centre.X * ratio), static_cast<int>(centre.Y * ratio));

@@ -8,13 +8,15 @@
 
 namespace zt::ui {
 
+std::function<std::uint32_t()> MonotonicClock() {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    return [clock] { return static_cast<std::uint32_t>(clock->elapsed()); };
+}
+
 FrameTimer::FrameTimer(QObject* parent, TickSource now, ActiveSource active)
     : QObject(parent), now_(std::move(now)), active_(std::move(active)), timer_(new QTimer(this)) {
-    if (!now_) {
-        auto clock = std::make_shared<QElapsedTimer>();
-        clock->start();
-        now_ = [clock] { return static_cast<std::uint32_t>(clock->elapsed()); };
-    }
+    if (!now_) now_ = MonotonicClock();
     if (!active_) {
         active_ = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -15,6 +15,10 @@
 
 namespace zt::ui {
 
+// A monotonic millisecond clock from the moment it is made, wrapping at 2^32:
+// the one the window and the frame timer read unless they are given another.
+std::function<std::uint32_t()> MonotonicClock();
+
 class FrameTimer : public QObject {
     Q_OBJECT
 public:
