@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 
 #include "text/Cp1251.h"
+#include "ui/Language.h"
 
 namespace zt::ui {
 
@@ -63,9 +64,20 @@ TfrmBest::TfrmBest(QWidget* parent) : DialogForm(tr("Лучшие игроки..
     lstBest->setAccessibleDescription(Label2->text() + QStringLiteral(", ") + Label3->text());
 }
 
+void TfrmBest::SetNomination(const QString& nomination) {
+    lblNomination->setText(nomination);
+    const bool joined = ShownLanguage() != Language::Russian;
+    lblNomination->setVisible(!joined);
+    if (!joined) return;
+    //: The list's label with its category as one line, e.g. "Best players: small board (4 × 4)"
+    Label1->setText(tr("Лучшие игроки в номинации: %1").arg(nomination));
+    Label1->setGeometry(8, 8, 313, 13);
+}
+
 void TfrmBest::showEvent(QShowEvent* event) {
     // The category changes between showings; the list says which it holds.
-    lstBest->setAccessibleName(Label1->text() + u' ' + lblNomination->text());
+    lstBest->setAccessibleName(lblNomination->isVisibleTo(this) ? Label1->text() + u' ' + lblNomination->text()
+                                                                : Label1->text());
     // A screen reader names the list by the label it points to, so the label
     // carries the category that stands beside it.
     Label1->setAccessibleName(lstBest->accessibleName());

@@ -27,6 +27,11 @@ class TfrmBest : public DialogForm {
 public:
     explicit TfrmBest(QWidget* parent = nullptr);
 
+    // The table's category, translated. In Russian it stands in its own
+    // label beside Label1; in every other language Label1 says both as one
+    // line ("Best players: small board (4 × 4)"), as their grammar wants.
+    void SetNomination(const QString& nomination);
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -103,7 +103,7 @@ private:
 class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     BoardTable(DrawSurface* surface, BoardSource* source)
-        : QAccessibleWidget(surface, QAccessible::Table, QString::fromUtf8(kBoardName)),
+        : QAccessibleWidget(surface, QAccessible::Table, QCoreApplication::translate("zt::ui::BoardAccessible", kBoardName)),
           surface_(surface),
           source_(source) {}
 

@@ -45,7 +45,8 @@ public:
     virtual AnnouncementSink& Announcements() const = 0;
 };
 
-inline constexpr const char* kBoardName = "Игровое поле";
+// The board's accessible name, translated in the context zt::ui::BoardAccessible.
+inline constexpr const char* kBoardName = QT_TRANSLATE_NOOP("zt::ui::BoardAccessible", "Игровое поле");
 
 // "ряд 2, колонка 3: закрыта", "…: открыта: звезда", "…: угадана: звезда".
 // A tile turning up already reads as open and one turning back as closed:

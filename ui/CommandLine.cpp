@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: zantrope [--help] [--version] [--small|--medium|--large] [--zoom=PERCENT]\n"
-    "                [--fullscreen] [--language=ru|en] [Qt options such as -platform NAME]\n"
+    "                [--fullscreen] [--language=CODE] [Qt options such as -platform NAME]\n"
     "                [LIBRARY.dxg]\n";
 
 constexpr const char* kHelp =
@@ -33,8 +33,9 @@ constexpr const char* kHelp =
     "      --zoom=PERCENT  the window at PERCENT of 640 x 480, 100 to 1000\n"
     "                 (Ctrl+Plus, Ctrl+Minus and Ctrl+0 in the game)\n"
     "      --fullscreen  start in full screen (F11 in the game)\n"
-    "      --language=ru|en  Russian or English windows for this run; without it\n"
-    "                 Russian for a Russian, C or POSIX locale, else English\n"
+    "      --language=CODE  the windows' language for this run: ru, en, de, fr,\n"
+    "                 es, it, pt_BR, pl or uk; without it the desktop's when it\n"
+    "                 is one of these, Russian for a C or POSIX locale, else English\n"
     "\n"
     "The toolkit's own options are accepted too, e.g. -platform offscreen,\n"
     "-style fusion, -reverse.\n"
@@ -78,10 +79,10 @@ std::optional<int> ZoomOption(std::string_view arg) {
     return percent;
 }
 
-// The value of --language=ru|en, or nullopt when arg is not one that fits.
+// The value of --language=CODE, or nullopt when arg is not one that fits.
 std::optional<Language> LanguageOption(std::string_view arg) {
-    if (arg == "--language=ru") return Language::Russian;
-    if (arg == "--language=en") return Language::English;
+    constexpr std::string_view kLanguage = "--language=";
+    if (arg.starts_with(kLanguage)) return LanguageOfCode(arg.substr(kLanguage.size()));
     return std::nullopt;
 }
 
@@ -106,7 +107,7 @@ std::optional<CommandLineOutcome> Read(const std::vector<std::string>& args, Com
             continue;
         }
         if (arg.starts_with("--language"))
-            return UsageError("'" + arg + "': the language is --language=ru or --language=en");
+            return UsageError("'" + arg + "': the language is --language=CODE, one of ru en de fr es it pt_BR pl uk");
         if (const auto preset = std::find(kPresets.begin(), kPresets.end(), arg); preset != kPresets.end()) {
             start.Preset = static_cast<int>(preset - kPresets.begin());
             continue;

@@ -40,7 +40,7 @@ struct CommandLine {
     std::optional<CommandLineOutcome> Exit;
     StartRequest Start;
     WindowChoice Window;
-    // --language=ru|en; nullopt follows the desktop.
+    // --language=CODE; nullopt follows the desktop.
     std::optional<Language> ForcedLanguage;
 
     // The language of this run: the one forced, else the desktop's.

@@ -90,12 +90,23 @@ QPushButton* DialogForm::MakeCancelButton(QWidget* parent, int x, int y, const Q
 
 void DialogForm::reject() { done(mrCancel); }
 
-void DialogForm::AutoSize(QLabel* label, int width) { autoSized_.emplace_back(label, width); }
+void DialogForm::AutoSize(QLabel* label, int width) { autoSized_.push_back({label, width, -1}); }
+
+void DialogForm::AutoSizeLeftward(QLabel* label, int width) {
+    autoSized_.push_back({label, width, label->x() + width});
+}
+
+void DialogForm::KeepAfter(QWidget* follower, QLabel* leader, int gap) {
+    followers_.push_back({follower, leader, gap, follower->x()});
+}
 
 void DialogForm::showEvent(QShowEvent* event) {
-    for (const auto& [label, width] : autoSized_) {
-        label->resize(std::max(width, label->sizeHint().width()), label->height());
+    for (const Sized& sized : autoSized_) {
+        sized.label->resize(std::max(sized.width, sized.label->sizeHint().width()), sized.label->height());
+        if (sized.right >= 0) sized.label->move(sized.right - sized.label->width(), sized.label->y());
     }
+    for (const Follower& f : followers_)
+        f.follower->move(std::max(f.x, f.leader->geometry().right() + 1 + f.gap), f.follower->y());
     for (const auto& [button, glyph] : glyphs_) button->setIcon(style()->standardIcon(glyph));
     glyphs_.clear();
     QDialog::showEvent(event);

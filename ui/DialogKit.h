@@ -48,6 +48,12 @@ protected:
     // label grows to its text (never below width) at every showing, as its
     // text may have changed meanwhile.
     void AutoSize(QLabel* label, int width);
+    // The same growing to the left: its right edge stays where x + width put it.
+    void AutoSizeLeftward(QLabel* label, int width);
+    // After the labels have grown, follower stands at least gap pixels right
+    // of leader, never left of where it was placed (texts longer than the
+    // Russian ones push what follows them).
+    void KeepAfter(QWidget* follower, QLabel* leader, int gap);
 
     // OK: caption "OK", check-mark glyph, the default button.
     QPushButton* MakeOkButton(QWidget* parent, int x, int y);
@@ -65,7 +71,19 @@ private:
     // are made at start: reading them wakes every image format plugin.
     std::vector<std::pair<QPushButton*, QStyle::StandardPixmap>> glyphs_;
     // Measured at showing, not at start: measuring loads the faces.
-    std::vector<std::pair<QLabel*, int>> autoSized_;
+    struct Sized {
+        QLabel* label;
+        int width;
+        int right;  // the right edge kept, or -1 to keep the left one
+    };
+    std::vector<Sized> autoSized_;
+    struct Follower {
+        QWidget* follower;
+        QLabel* leader;
+        int gap;
+        int x;  // where it was placed
+    };
+    std::vector<Follower> followers_;
 };
 
 }  // namespace zt::ui

@@ -46,7 +46,7 @@ std::optional<std::string> BestDialogsOnForms::AskName() {
 
 void BestDialogsOnForms::ShowBest(records::BoardSize sizeMode, const records::BestTable& rows) {
     TfrmBest& form = dialogs_.Get().frmBest;
-    form.lblNomination->setText(TfrmBest::tr(NominationText(sizeMode)));
+    form.SetNomination(TfrmBest::tr(NominationText(sizeMode)));
     form.lstBest->clear();
     for (const records::TBestRec& row : rows) form.lstBest->addItem(ShownBestLine(row));
     const std::optional<std::size_t> own = std::exchange(ownRow_, std::nullopt);

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -15,6 +16,39 @@ namespace zt::ui {
 namespace {
 
 Language shown = Language::Russian;
+
+struct Known {
+    Language language;
+    std::string_view code;
+};
+constexpr std::array<Known, 9> kKnown = {{{Language::Russian, "ru"},
+                                          {Language::English, "en"},
+                                          {Language::German, "de"},
+                                          {Language::French, "fr"},
+                                          {Language::Spanish, "es"},
+                                          {Language::Italian, "it"},
+                                          {Language::PortugueseBrazil, "pt_BR"},
+                                          {Language::Polish, "pl"},
+                                          {Language::Ukrainian, "uk"}}};
+constexpr std::array<Language, 9> kAll = {Language::Russian,          Language::English, Language::German,
+                                          Language::French,           Language::Spanish, Language::Italian,
+                                          Language::PortugueseBrazil, Language::Polish,  Language::Ukrainian};
+
+// One of ours for a BCP 47 tag as Qt lists them ("de-DE", "pt-BR",
+// "uk_UA"); nullopt for the rest.
+std::optional<Language> LanguageOfTag(const QString& tag) {
+    const QStringList parts = QString(tag).replace(u'_', u'-').toLower().split(u'-');
+    const QString primary = parts.value(0);
+    if (primary == QLatin1String("pt")) {
+        // Qt lists "pt-BR" and also "pt-Latn-BR".
+        if (parts.contains(QLatin1String("br"))) return Language::PortugueseBrazil;
+        return std::nullopt;
+    }
+    for (const Known& known : kKnown)
+        if (known.language != Language::PortugueseBrazil && primary == QLatin1String(known.code.data()))
+            return known.language;
+    return std::nullopt;
+}
 
 // Ours and Qt's; replaced whole at each choice.
 std::unique_ptr<QTranslator>& GameTranslator() {
@@ -56,27 +90,41 @@ std::unique_ptr<QTranslator> Loaded(const QString& name, const QString& folder) 
 
 Language LanguageFor(std::string_view messagesLocale, const QStringList& uiLanguages) {
     if (IsPlainCLocale(messagesLocale)) return Language::Russian;
-    for (const QString& tag : uiLanguages) {
-        const QString primary = tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-        if (primary == QLatin1String("ru")) return Language::Russian;
-        if (primary == QLatin1String("en")) return Language::English;
-    }
+    for (const QString& tag : uiLanguages)
+        if (const std::optional<Language> language = LanguageOfTag(tag)) return *language;
     return Language::English;
 }
 
 Language DesktopLanguage() { return LanguageFor(MessagesLocale(), QLocale::system().uiLanguages()); }
 
+std::span<const Language> AllLanguages() { return kAll; }
+
+std::string_view LanguageCode(Language language) {
+    for (const Known& known : kKnown)
+        if (known.language == language) return known.code;
+    return "ru";
+}
+
+std::optional<Language> LanguageOfCode(std::string_view code) {
+    if (code == "pt-BR") return Language::PortugueseBrazil;
+    for (const Known& known : kKnown)
+        if (known.code == code) return known.language;
+    return std::nullopt;
+}
+
 bool UseLanguage(Language language) {
     shown = language;
-    if (language == Language::English) {
-        // Qt's own texts are English already.
-        Replace(QtTranslator(), nullptr);
-        Replace(GameTranslator(), Loaded(QStringLiteral("zantrope_en"), QStringLiteral(":/i18n")));
-        return GameTranslator() != nullptr;
-    }
-    Replace(GameTranslator(), nullptr);
-    Replace(QtTranslator(), Loaded(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-    return QtTranslator() != nullptr;
+    const QString code = QString::fromLatin1(LanguageCode(language).data(), qsizetype(LanguageCode(language).size()));
+    // Russian is the sources themselves; Qt's own texts are English already.
+    Replace(GameTranslator(), language == Language::Russian
+                                  ? nullptr
+                                  : Loaded(QStringLiteral("zantrope_") + code, QStringLiteral(":/i18n")));
+    Replace(QtTranslator(), language == Language::English ? nullptr
+                                                          : Loaded(QStringLiteral("qtbase_") + code,
+                                                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    const bool oursFound = language == Language::Russian || GameTranslator() != nullptr;
+    const bool qtsFound = language == Language::English || QtTranslator() != nullptr;
+    return oursFound && qtsFound;
 }
 
 Language ShownLanguage() { return shown; }

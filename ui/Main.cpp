@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <exception>
+#include <filesystem>
 
 #include "game/Random.h"
 #include "pictures/Errors.h"
@@ -23,6 +24,7 @@
 #include "text/Cp1251.h"
 #include "ui/Application.h"
 #include "ui/BuiltInArt.h"
+#include "ui/BundledNames.h"
 #include "ui/Dialogs.h"
 #include "ui/Language.h"
 #include "ui/PhotoImport.h"
@@ -325,6 +327,7 @@ void TfrmMain::ShowApplicationError(const QString& message) {
 void TfrmMain::LoadTiles(const std::string& path) {
     TileImages2x.Clear();
     tilesPath_.clear();
+    bundledTiles_ = false;
     tilesSharperRead_ = false;
     switch (pictures::LoadTileLibrary(TileImages, path)) {
         case pictures::LoadTilesResult::NotFound:
@@ -337,6 +340,10 @@ void TfrmMain::LoadTiles(const std::string& path) {
             session_.CurrentSettings().LibName = path;
             newAllowed_ = true;
             tilesPath_ = path;
+            {
+                std::error_code error;
+                bundledTiles_ = std::filesystem::equivalent(path, options_.BundledLibrary, error);
+            }
             if (DXDraw->Ratio() > 1.0) LoadSharperTiles();
             break;
         case pictures::LoadTilesResult::TooFew:
@@ -426,7 +433,8 @@ QString TfrmMain::StatusText() const { return frames_ ? QString::fromStdString(f
 
 QString TfrmMain::FaceName(int pictureIndex) const {
     if (pictureIndex < 0 || pictureIndex >= TileImages.Count()) return {};
-    return QString::fromStdString(text::Cp1251ToUtf8(TileImages.Item(pictureIndex).Name()));
+    const std::string name = text::Cp1251ToUtf8(TileImages.Item(pictureIndex).Name());
+    return bundledTiles_ ? BundledPictureName(name) : QString::fromStdString(name);
 }
 
 void TfrmMain::mnuNewClick() {

@@ -178,6 +178,7 @@ private:
     // read only once the screen has more pixels than the board.
     pictures::TPictureCollection TileImages2x;
     std::string tilesPath_;
+    bool bundledTiles_ = false;  // the loaded tiles are the bundled set: their names are translated
     bool tilesSharperRead_ = false;
     QAction* mnuPictures;
     std::shared_ptr<OpenFileDialog> OpenDialog1;

@@ -65,7 +65,11 @@ TfrmRules::TfrmRules(QWidget* parent) : DialogForm(tr("Правила игры")
                               tr("лицевые стороны совпадут, карточки остаются открытыми, если нет - "
                                  "карточки переворачиваются обратно."),
                               8, 88, 377, 33);
-    Label4 = MakeLabel(this, tr("Удачи !"), 344, 136, 37, 13);
+    // A longer wish grows to the left: its right edge stays where the Russian one ends.
+    Label4 = new QLabel(tr("Удачи !"), this);
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label4->setGeometry(344, 136, 37, 13);
+    AutoSizeLeftward(Label4, 37);
     BitBtn1 = MakeOkButton(this, 146, 160);
 }
 

@@ -51,11 +51,13 @@ TEST(CommandLineTest, Outcomes) {
         {{"--fullscreen=1"}, 2, "", "unknown option"},
         {{"--language=en", "--small"}, -1, "", ""},
         {{"--language=ru", "-platform", "offscreen"}, -1, "", ""},
-        {{"--help"}, 0, "--language=ru|en", ""},
-        {{"--language=de"}, 2, "", "--language=ru or --language=en"},
-        {{"--language=EN"}, 2, "", "--language=ru or --language=en"},
-        {{"--language"}, 2, "", "--language=ru or --language=en"},
-        {{"--language", "en"}, 2, "", "--language=ru or --language=en"},
+        {{"--help"}, 0, "--language=CODE", ""},
+        {{"--language=de", "--language=pt_BR", "--language=uk"}, -1, "", ""},
+        {{"--language=pt"}, 2, "", "one of ru en de fr es it pt_BR pl uk"},
+        {{"--language=eo"}, 2, "", "one of ru en de fr es it pt_BR pl uk"},
+        {{"--language=EN"}, 2, "", "one of ru en de fr es it pt_BR pl uk"},
+        {{"--language"}, 2, "", "one of ru en de fr es it pt_BR pl uk"},
+        {{"--language", "en"}, 2, "", "one of ru en de fr es it pt_BR pl uk"},
         {{"-language=en"}, 2, "", "unknown option"},
     };
     for (const Case& c : cases) {
@@ -132,6 +134,14 @@ TEST(CommandLineTest, LanguageChoice) {
         {{"--language=en"}, Language::English},
         {{"--language=ru", "game.dxg"}, Language::Russian},
         {{"--language=ru", "--language=en"}, Language::English},  // the last one counts
+        {{"--language=de"}, Language::German},
+        {{"--language=fr"}, Language::French},
+        {{"--language=es"}, Language::Spanish},
+        {{"--language=it"}, Language::Italian},
+        {{"--language=pt_BR"}, Language::PortugueseBrazil},
+        {{"--language=pt-BR"}, Language::PortugueseBrazil},
+        {{"--language=pl"}, Language::Polish},
+        {{"--language=uk"}, Language::Ukrainian},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadCommandLine(c.args).ForcedLanguage, c.language);
 }

@@ -2,8 +2,8 @@
 // Every text of the dialogs and the status line fits its place with the face
 // Qt resolved: inside its control and its parent, clear of other controls
 // and of other texts. Run with --without-bundled-fonts to see what a machine
-// would draw if the program did not carry its faces, with --language=en for
-// the English texts.
+// would draw if the program did not carry its faces, with --language=CODE
+// for the texts of another language (en, de, fr, es, it, pt_BR, pl, uk).
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -276,7 +277,7 @@ void FitTest::BestTextsFit() {
     QFETCH(int, sizeMode);
     TfrmBest best;
     const auto size = static_cast<zt::records::BoardSize>(sizeMode);
-    best.lblNomination->setText(TfrmBest::tr(NominationText(size)));
+    best.SetNomination(TfrmBest::tr(NominationText(size)));
     // Ten rows as wide as the table makes them: the longest name with the
     // widest count that still lines up, and short ones.
     zt::records::BestTable table;
@@ -331,22 +332,27 @@ void FitTest::CheckSeesACoveredText() {
     QVERIFY(!faults.isEmpty());
     QVERIFY(faults.join(QLatin1Char('\n')).contains(QStringLiteral("runs under")));
 
-    // And a link that starts where the text before it ends.
+    // And a link that starts where the text before it ends (moved once
+    // shown: the showing places a link after its text).
     TfrmAbout about;
-    const int end = about.Label3->x() + QFontMetrics(about.Label3->font()).horizontalAdvance(about.Label3->text());
-    about.WebLabel2->move(end + 1, about.WebLabel2->y());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const int end = about.Label3->x() + QFontMetrics(about.Label3->font()).horizontalAdvance(about.Label3->text());
+    about.WebLabel2->move(end + 1, about.WebLabel2->y());
     QVERIFY(Faults(&about).join(QLatin1Char('\n')).contains(QStringLiteral("too close")));
 }
 
 int main(int argc, char** argv) {
     // The flags are ours, not QTest's: take them out before QTest reads the rest.
     std::vector<char*> args;
-    bool english = false;
+    std::optional<Language> language;
     for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--language=en") == 0) {
-            english = true;
+        if (std::strncmp(argv[i], "--language=", 11) == 0) {
+            language = LanguageOfCode(argv[i] + 11);
+            if (!language) {
+                std::fprintf(stderr, "ui_fit_tests: no such language: %s\n", argv[i]);
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--without-bundled-fonts") == 0) {
             // The faces' resources (assets/) taken out again, as if the
             // program did not carry them: nothing is left to register.
@@ -358,8 +364,9 @@ int main(int argc, char** argv) {
     int count = static_cast<int>(args.size());
     QApplication app(count, args.data());
     LoadBundledFonts();
-    if (english && !UseLanguage(Language::English)) {
-        std::fputs("ui_fit_tests: the English texts are not compiled in\n", stderr);
+    if (language && !UseLanguage(*language)) {
+        std::fprintf(stderr, "ui_fit_tests: the texts of %s are not all there (ours compiled in, Qt's installed)\n",
+                     std::string(LanguageCode(*language)).c_str());
         return 1;
     }
     FitTest test;

@@ -1,13 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DPROBE=ui_language_probe -DTEXTS=tests/ui/texts -P LanguageProbeTest.cmake
+# cmake -DPROBE=ui_language_probe -DTEXTS=tests/ui/texts "-DLANGUAGES=en;de;..." -P LanguageProbeTest.cmake
 # Every text of the windows under the locales a player may have: Russian,
-# byte for byte as always, under a Russian, C or POSIX locale or none;
-# English under any other; --language over all of them. Nothing of the
-# caller's environment is passed on.
+# byte for byte as always, under a Russian, C or POSIX locale or none; each
+# of our languages under its locales; English under any other; --language
+# over all of them. Nothing of the caller's environment is passed on.
 cmake_minimum_required(VERSION 3.25)
 
 file(READ ${TEXTS}/ru.txt russian)
 file(READ ${TEXTS}/en.txt english)
+foreach(code IN LISTS LANGUAGES)
+  file(READ ${TEXTS}/${code}.txt ${code})
+endforeach()
 
 function(check expected)
   set(environment ${ARGN})
@@ -36,9 +39,32 @@ check(russian)
 check(russian LANG=C LANGUAGE=de)
 check(russian LANG=de_DE.UTF-8 LANGUAGE=ru:de)
 check(english LANG=en_US.UTF-8)
-check(english LANG=de_DE.UTF-8)
-check(english LC_MESSAGES=fr_FR.UTF-8 LANG=ru_RU.UTF-8)
+check(english LANG=nl_BE.UTF-8)
+check(fr LC_MESSAGES=fr_FR.UTF-8 LANG=ru_RU.UTF-8)
 check(english LANG=ru_RU.UTF-8 --language=en)
 check(english LANG=C --language=en)
 check(russian LANG=de_DE.UTF-8 --language=ru)
 check(russian LANG=en_US.UTF-8 --language=en --language=ru)
+check(english LANG=nl_NL.UTF-8)
+check(english LANG=pt_PT.UTF-8)
+check(de LANG=de_DE.UTF-8)
+check(de LANG=de_CH.UTF-8)
+check(fr LANG=fr_FR.UTF-8)
+check(fr LANG=fr_BE.UTF-8)
+check(es LANG=es_ES.UTF-8)
+check(es LANG=es_AR.UTF-8)
+check(it LANG=it_IT.UTF-8)
+check(pt_BR LANG=pt_BR.UTF-8)
+check(pt_BR LANG=pt_PT.UTF-8 LANGUAGE=pt_BR)
+check(pl LANG=pl_PL.UTF-8)
+check(uk LANG=uk_UA.UTF-8)
+check(uk LC_MESSAGES=uk_UA.UTF-8 LANG=ru_RU.UTF-8)
+check(russian LANG=uk_UA.UTF-8 LANGUAGE=ru)
+check(russian LANG=C LANGUAGE=uk)
+foreach(code IN LISTS LANGUAGES)
+  if(code STREQUAL "en")
+    continue()
+  endif()
+  check(${code} LANG=ru_RU.UTF-8 --language=${code})
+  check(${code} LANG=C --language=${code})
+endforeach()

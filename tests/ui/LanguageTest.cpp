@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which language the windows speak, and the English catalogue: every text
-// of the code in it, finished, really translated, and compiled in as it is.
+// Which language the windows speak, and the catalogues of the eight others:
+// every text of the code in each, finished, really translated, and compiled
+// in as it is.
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
@@ -8,11 +9,14 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "pictures/PictureCollection.h"
 #include "records/BestDialogs.h"
 #include "records/BestTables.h"
 #include "records/Settings.h"
+#include "text/Cp1251.h"
 #include "ui/Application.h"
 #include "ui/Best.h"
+#include "ui/BundledNames.h"
 #include "ui/Dialogs.h"
 #include "ui/EnterName.h"
 #include "ui/Language.h"
@@ -54,12 +58,51 @@ QList<Message> ReadCatalogue(const QString& path, QString& error) {
     return messages;
 }
 
-// What is wrong with one entry of the catalogue; empty when nothing.
-QString Fault(const Message& m) {
-    const QString where = m.context + QStringLiteral(" \"") + m.source + QStringLiteral("\": ");
+// The codes of the catalogues, as the build names them.
+QStringList Codes() { return QStringLiteral(ZT_LANGUAGES).split(u','); }
+
+QString CataloguePath(const QString& code) {
+    return QStringLiteral(ZT_TS_DIR "/zantrope_") + code + QStringLiteral(".ts");
+}
+
+// Words that Ukrainian writes as Russian does: the one language where the
+// same text can be the translation and not a copy left standing.
+bool SameInUkrainian(const QString& source) {
+    static const QStringList words = {
+        QStringLiteral("ряд %1"),
+        QStringLiteral("Картинки"),
+        QStringLiteral("ромб"),
+        QStringLiteral("король"),
+        QStringLiteral("ферзь"),
+        QStringLiteral("слон"),
+        QStringLiteral("телефон"),
+        QStringLiteral("атом"),
+        QStringLiteral("конверт"),
+        QStringLiteral("галочка"),
+        QStringLiteral("плюс"),
+        QStringLiteral("медаль"),
+        QStringLiteral("ромашка"),
+        QStringLiteral("ключ"),
+        QStringLiteral("листок"),
+        QStringLiteral("петля"),
+        QStringLiteral("перо"),
+        QStringLiteral("жезл"),
+        QStringLiteral("шашка"),
+        QStringLiteral("кубик"),
+        QStringLiteral("Своя..."),
+        QStringLiteral("Ширина"),
+        QStringLiteral("Код: Zantrope team"),
+    };
+    return words.contains(source);
+}
+
+// What is wrong with one entry of the catalogue of code; empty when nothing.
+QString Fault(const Message& m, const QString& code = QStringLiteral("en")) {
+    const QString where = code + u' ' + m.context + QStringLiteral(" \"") + m.source + QStringLiteral("\": ");
     if (!m.type.isEmpty()) return where + m.type;
     if (m.translation.trimmed().isEmpty()) return where + QStringLiteral("no translation");
-    if (m.translation == m.source) return where + QStringLiteral("the English is a copy of the Russian");
+    if (m.translation == m.source && !(code == QLatin1String("uk") && SameInUkrainian(m.source)))
+        return where + QStringLiteral("a copy of the Russian");
     // Lines stay lines (the about box's two), and a trailing blank that joins
     // two labels stays.
     if (m.translation.count(u'\n') != m.source.count(u'\n')) return where + QStringLiteral("other line breaks");
@@ -71,12 +114,14 @@ QString Fault(const Message& m) {
     return {};
 }
 
-QStringList Faults(const QList<Message>& messages) {
+QStringList Faults(const QList<Message>& messages, const QString& code) {
     QStringList faults;
     for (const Message& m : messages)
-        if (const QString fault = Fault(m); !fault.isEmpty()) faults << fault;
+        if (const QString fault = Fault(m, code); !fault.isEmpty()) faults << fault;
     return faults;
 }
+
+Language LanguageOf(const QString& code) { return *LanguageOfCode(code.toStdString()); }
 
 }  // namespace
 
@@ -93,38 +138,50 @@ private slots:
     void RecordsWordsAreTranslatedAndStoredInRussian();
     void SessionMessagesAreShownInTheLanguage();
     void DefaultNameIsShownInTheList();
+    void BundledPicturesAreNamedInTheLanguage();
     void cleanupTestCase() { UseLanguage(Language::Russian); }
 };
 
 void LanguageTest::LanguageFollowsTheDesktop_data() {
     QTest::addColumn<QString>("messagesLocale");
     QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("expected");  // the language's code
     // As QLocale::uiLanguages() gives them for the environment.
-    QTest::newRow("ru_RU") << "ru_RU.UTF-8" << QStringList{"ru-RU", "ru-Cyrl-RU", "ru"} << false;
-    QTest::newRow("ru_UA") << "ru_UA.UTF-8" << QStringList{"ru-UA", "ru"} << false;
-    QTest::newRow("unset") << "" << QStringList{"C"} << false;
-    QTest::newRow("C") << "C" << QStringList{"C"} << false;
-    QTest::newRow("C.UTF-8") << "C.UTF-8" << QStringList{"C"} << false;
-    QTest::newRow("POSIX") << "POSIX" << QStringList{"C"} << false;
+    QTest::newRow("ru_RU") << "ru_RU.UTF-8" << QStringList{"ru-RU", "ru-Cyrl-RU", "ru"} << "ru";
+    QTest::newRow("ru_UA") << "ru_UA.UTF-8" << QStringList{"ru-UA", "ru"} << "ru";
+    QTest::newRow("unset") << "" << QStringList{"C"} << "ru";
+    QTest::newRow("C") << "C" << QStringList{"C"} << "ru";
+    QTest::newRow("C.UTF-8") << "C.UTF-8" << QStringList{"C"} << "ru";
+    QTest::newRow("POSIX") << "POSIX" << QStringList{"C"} << "ru";
     // gettext reads no LANGUAGE over a C locale; Qt does.
-    QTest::newRow("C with LANGUAGE=de") << "C" << QStringList{"de", "de-Latn-DE", "de-DE"} << false;
-    QTest::newRow("en_US") << "en_US.UTF-8" << QStringList{"en-US", "en-Latn-US", "en"} << true;
-    QTest::newRow("de_DE") << "de_DE.UTF-8" << QStringList{"de-DE", "de-Latn-DE", "de"} << true;
-    QTest::newRow("uk_UA") << "uk_UA.UTF-8" << QStringList{"uk-UA", "uk"} << true;
-    QTest::newRow("LANGUAGE=ru:de over de_DE") << "de_DE.UTF-8" << QStringList{"ru", "ru-RU", "de", "de-DE"} << false;
+    QTest::newRow("C with LANGUAGE=de") << "C" << QStringList{"de", "de-Latn-DE", "de-DE"} << "ru";
+    QTest::newRow("en_US") << "en_US.UTF-8" << QStringList{"en-US", "en-Latn-US", "en"} << "en";
+    QTest::newRow("de_DE") << "de_DE.UTF-8" << QStringList{"de-DE", "de-Latn-DE", "de"} << "de";
+    QTest::newRow("de_AT") << "de_AT.UTF-8" << QStringList{"de-AT", "de-Latn-AT", "de"} << "de";
+    QTest::newRow("fr_CA") << "fr_CA.UTF-8" << QStringList{"fr-CA", "fr-Latn-CA", "fr"} << "fr";
+    QTest::newRow("es_MX") << "es_MX.UTF-8" << QStringList{"es-MX", "es-Latn-MX", "es"} << "es";
+    QTest::newRow("it_IT") << "it_IT.UTF-8" << QStringList{"it-IT", "it-Latn-IT", "it"} << "it";
+    QTest::newRow("pt_BR") << "pt_BR.UTF-8" << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
+    // Portugal's Portuguese is not Brazil's: English, as for any other.
+    QTest::newRow("pt_PT") << "pt_PT.UTF-8" << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << "en";
+    QTest::newRow("LANGUAGE=pt:pt_BR") << "pt_PT.UTF-8" << QStringList{"pt", "pt-BR"} << "pt_BR";
+    QTest::newRow("pl_PL") << "pl_PL.UTF-8" << QStringList{"pl-PL", "pl-Latn-PL", "pl"} << "pl";
+    QTest::newRow("uk_UA") << "uk_UA.UTF-8" << QStringList{"uk-UA", "uk-Cyrl-UA", "uk"} << "uk";
+    QTest::newRow("nl_NL") << "nl_NL.UTF-8" << QStringList{"nl-NL", "nl-Latn-NL", "nl"} << "en";
+    QTest::newRow("be_BY") << "be_BY.UTF-8" << QStringList{"be-BY", "be"} << "en";
+    QTest::newRow("LANGUAGE=ru:de over de_DE") << "de_DE.UTF-8" << QStringList{"ru", "ru-RU", "de", "de-DE"} << "ru";
     // The first language we have in the list counts, not the first one.
-    QTest::newRow("LANGUAGE=fr:ru") << "fr_FR.UTF-8" << QStringList{"fr", "fr-FR", "ru", "ru-RU"} << false;
-    QTest::newRow("LANGUAGE=fr:en:ru") << "fr_FR.UTF-8" << QStringList{"fr", "en", "ru"} << true;
-    QTest::newRow("underscores") << "ru_RU" << QStringList{"ru_RU"} << false;
+    QTest::newRow("LANGUAGE=nl:ru") << "nl_NL.UTF-8" << QStringList{"nl", "nl-NL", "ru", "ru-RU"} << "ru";
+    QTest::newRow("LANGUAGE=nl:uk:ru") << "nl_NL.UTF-8" << QStringList{"nl", "uk", "ru"} << "uk";
+    QTest::newRow("LANGUAGE=nl:en:ru") << "nl_NL.UTF-8" << QStringList{"nl", "en", "ru"} << "en";
+    QTest::newRow("underscores") << "uk_UA" << QStringList{"uk_UA"} << "uk";
 }
 
 void LanguageTest::LanguageFollowsTheDesktop() {
     QFETCH(QString, messagesLocale);
     QFETCH(QStringList, uiLanguages);
-    QFETCH(bool, english);
-    const Language expected = english ? Language::English : Language::Russian;
-    QCOMPARE(LanguageFor(messagesLocale.toStdString(), uiLanguages), expected);
+    QFETCH(QString, expected);
+    QCOMPARE(LanguageCode(LanguageFor(messagesLocale.toStdString(), uiLanguages)), expected.toStdString());
 }
 
 void LanguageTest::CatalogueCheckSeesEveryFault() {
@@ -139,11 +196,14 @@ void LanguageTest::CatalogueCheckSeesEveryFault() {
         {{c, "Игра", "Game", "vanished"}, "vanished"},
         {{c, "Игра", " ", {}}, "no translation"},
         {{c, "Игра", "Игра", {}}, "copy"},
+        {{c, "король", "король", {}}, "copy"},  // the same word is Ukrainian alone
         {{c, "раз,\nдва", "one, two", {}}, "line breaks"},
         {{c, "Если их ", "If their", {}}, "trailing blank"},
         {{c, "Файл %1", "The file", {}}, "other places"},
         {{c, "Файл %1", "The file %2", {}}, "other places"},
     };
+    QVERIFY(Fault({c, "король", "король", {}}, QStringLiteral("uk")).isEmpty());
+    QVERIFY(Fault({c, "Игра", "Игра", {}}, QStringLiteral("uk")).contains(QLatin1String("copy")));
     for (const auto& test : cases) {
         const QString fault = Fault(test.message);
         if (test.fault == nullptr) {
@@ -155,58 +215,69 @@ void LanguageTest::CatalogueCheckSeesEveryFault() {
 }
 
 void LanguageTest::CatalogueIsFinishedAndTranslated() {
-    QString error;
-    const QList<Message> messages = ReadCatalogue(QStringLiteral(ZT_TS_FILE), error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY(!messages.isEmpty());
-    const QStringList faults = Faults(messages);
+    QStringList faults;
+    for (const QString& code : Codes()) {
+        QString error;
+        const QList<Message> messages = ReadCatalogue(CataloguePath(code), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!messages.isEmpty());
+        faults << Faults(messages, code);
+    }
+    QCOMPARE(Codes().size(), static_cast<qsizetype>(AllLanguages().size()) - 1);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
-// lupdate over ui/ into a copy of the catalogue: a text of the code that
+// lupdate over ui/ into a copy of each catalogue: a text of the code that
 // the catalogue lacks comes in unfinished.
 void LanguageTest::EveryTextOfTheCodeIsInTheCatalogue() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString copy = dir.filePath(QStringLiteral("zantrope_en.ts"));
-    QVERIFY(QFile::copy(QStringLiteral(ZT_TS_FILE), copy));
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    QProcess lupdate;
-    lupdate.start(QStringLiteral(ZT_LUPDATE),
-                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-source-language"), QStringLiteral("ru_RU"), QStringLiteral("-target-language"),
-                   QStringLiteral("en_US"), QStringLiteral("-I"), QStringLiteral(ZT_SOURCE_DIR),
-                   QStringLiteral(ZT_SOURCE_DIR "/ui"), QStringLiteral("-ts"), copy});
-    QVERIFY(lupdate.waitForFinished(120000));
-    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
-    QString error;
-    const QList<Message> before = ReadCatalogue(QStringLiteral(ZT_TS_FILE), error);
-    const QList<Message> after = ReadCatalogue(copy, error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
     QStringList faults;
-    for (const Message& m : after) {
-        if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete")) {
-            faults << m.context + QStringLiteral(" \"") + m.source + QStringLiteral("\": no longer in the code");
-        } else if (const QString fault = Fault(m); !fault.isEmpty()) {
-            faults << fault;
+    for (const QString& code : Codes()) {
+        const QString copy = dir.filePath(QStringLiteral("zantrope_") + code + QStringLiteral(".ts"));
+        QVERIFY(QFile::copy(CataloguePath(code), copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(ZT_LUPDATE),
+                      {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral("-source-language"), QStringLiteral("ru_RU"), QStringLiteral("-target-language"),
+                       code, QStringLiteral("-I"), QStringLiteral(ZT_SOURCE_DIR), QStringLiteral(ZT_SOURCE_DIR "/ui"),
+                       QStringLiteral("-ts"), copy});
+        QVERIFY(lupdate.waitForFinished(120000));
+        QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
+        QString error;
+        const QList<Message> before = ReadCatalogue(CataloguePath(code), error);
+        const QList<Message> after = ReadCatalogue(copy, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const Message& m : after) {
+            if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete")) {
+                faults << code + u' ' + m.context + QStringLiteral(" \"") + m.source +
+                              QStringLiteral("\": no longer in the code");
+            } else if (const QString fault = Fault(m, code); !fault.isEmpty()) {
+                faults << fault;
+            }
         }
+        QCOMPARE(after.size(), before.size());
     }
     QVERIFY2(faults.isEmpty(),
              qPrintable(QStringLiteral("run the target update_translations and translate:\n") + faults.join(u'\n')));
-    QCOMPARE(after.size(), before.size());
 }
 
 void LanguageTest::CompiledCatalogueIsTheFile() {
     QString error;
-    const QList<Message> messages = ReadCatalogue(QStringLiteral(ZT_TS_FILE), error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    UseLanguage(Language::English);
-    QCOMPARE(ShownLanguage(), Language::English);
-    for (const Message& m : messages) {
-        const QByteArray context = m.context.toUtf8(), source = m.source.toUtf8();
-        QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), m.translation);
+    for (const QString& code : Codes()) {
+        const QList<Message> messages = ReadCatalogue(CataloguePath(code), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const Language language = LanguageOf(code);
+        QVERIFY2(UseLanguage(language), qPrintable(code));
+        QCOMPARE(ShownLanguage(), language);
+        for (const Message& m : messages) {
+            const QByteArray context = m.context.toUtf8(), source = m.source.toUtf8();
+            QCOMPARE(QCoreApplication::translate(context.constData(), source.constData()), m.translation);
+        }
     }
     // Russian reads the sources themselves, byte for byte.
+    const QList<Message> messages = ReadCatalogue(CataloguePath(QStringLiteral("en")), error);
     UseLanguage(Language::Russian);
     QCOMPARE(ShownLanguage(), Language::Russian);
     for (const Message& m : messages) {
@@ -220,6 +291,17 @@ void LanguageTest::QtsOwnTextsFollowTheLanguage() {
     // Debian's qt6-translations-l10n; the game runs without it, in Qt's English.
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Перейти к:"));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Открыть"));
+    const struct {
+        Language language;
+        const char* cancel;
+    } others[] = {{Language::German, "Abbrechen"},          {Language::French, "Annuler"},
+                  {Language::Spanish, "Cancelar"},          {Language::Italian, "Annulla"},
+                  {Language::PortugueseBrazil, "Cancelar"}, {Language::Polish, "Anuluj"},
+                  {Language::Ukrainian, "Скасувати"}};
+    for (const auto& other : others) {
+        QVERIFY(UseLanguage(other.language));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(other.cancel));
+    }
     UseLanguage(Language::English);
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Open"));
@@ -232,10 +314,11 @@ void LanguageTest::RecordsWordsAreTranslatedAndStoredInRussian() {
     const struct {
         BoardSize size;
         const char* english;
-    } nominations[] = {
-        {BoardSize::Small, "small game"}, {BoardSize::Medium, "medium game"}, {BoardSize::Large, "large game"}};
+    } nominations[] = {{BoardSize::Small, "small board (4 × 4)"},
+                       {BoardSize::Medium, "medium board (6 × 6)"},
+                       {BoardSize::Large, "large board (8 × 8)"}};
     // records names the tables in Russian; the window shows them translated.
-    for (const auto& n : nominations) QCOMPARE(TfrmBest::tr(NominationText(n.size)), QString::fromLatin1(n.english));
+    for (const auto& n : nominations) QCOMPARE(TfrmBest::tr(NominationText(n.size)), QString::fromUtf8(n.english));
     QCOMPARE(TfrmName::ShownDefaultName(), QStringLiteral("Anonymous"));
     UseLanguage(Language::Russian);
     QCOMPARE(TfrmName::ShownDefaultName(), QString::fromUtf8(zt::records::kAnonymous));
@@ -275,6 +358,38 @@ void LanguageTest::DefaultNameIsShownInTheList() {
         QCOMPARE(ShownBestLine(rec).toStdString(), stored);
         UseLanguage(Language::English);
         QCOMPARE(ShownBestLine(rec).toStdString(), row.translated ? line("Anonymous", row.moves) : stored);
+    }
+    UseLanguage(Language::Russian);
+}
+
+// The library keeps its Russian names; every one of them is in the table, so
+// each language names every picture of the set, and a name of another set
+// stays as it is.
+void LanguageTest::BundledPicturesAreNamedInTheLanguage() {
+    zt::pictures::TPictureCollection bundled;
+    bundled.LoadFromLibraryFile(ZT_GAME_DIR "/Zantrope.dxg");
+    QCOMPARE(bundled.Count(), 73);  // the back and 72 faces
+    for (int i = 1; i < bundled.Count(); ++i) {
+        const std::string name = zt::text::Cp1251ToUtf8(bundled.Item(i).Name());
+        QVERIFY2(IsBundledPictureName(name), name.c_str());
+    }
+    const struct {
+        Language language;
+        const char* star;
+    } stars[] = {{Language::Russian, "звезда"},
+                 {Language::English, "star"},
+                 {Language::German, "Stern"},
+                 {Language::French, "étoile"},
+                 {Language::Spanish, "estrella"},
+                 {Language::Italian, "stella"},
+                 {Language::PortugueseBrazil, "estrela"},
+                 {Language::Polish, "gwiazda"},
+                 {Language::Ukrainian, "зірка"}};
+    for (const auto& star : stars) {
+        UseLanguage(star.language);
+        QCOMPARE(BundledPictureName("звезда"), QString::fromUtf8(star.star));
+        QCOMPARE(BundledPictureName("IMG_0042"), QStringLiteral("IMG_0042"));
+        QCOMPARE(BundledPictureName("Звезда"), QStringLiteral("Звезда"));
     }
     UseLanguage(Language::Russian);
 }

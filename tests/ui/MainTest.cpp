@@ -4,6 +4,7 @@
 // answered by fakes; the game's own dialogs are answered on screen.
 #include <QAccessible>
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -119,7 +120,8 @@ private slots:
     void BestListOpensOnTheWinnersRowForScreenReaders();
     void KeysReachTheMenuTheRulesAndTheExit();
     // Last: they leave Qt's own Russian texts installed.
-    void WholeSmallGameInEnglishSavesTheNameAsTyped();
+    void WholeSmallGameInEachLanguageSavesTheNameAsTyped_data();
+    void WholeSmallGameInEachLanguageSavesTheNameAsTyped();
     void EnglishDefaultNameIsStoredAsTheRecordsName();
 
 private:
@@ -1150,54 +1152,100 @@ void MainTest::KeysReachTheMenuTheRulesAndTheExit() {
     QTRY_VERIFY(!main.isVisible());
 }
 
-void MainTest::WholeSmallGameInEnglishSavesTheNameAsTyped() {
-    UseLanguage(Language::English);
+void MainTest::WholeSmallGameInEachLanguageSavesTheNameAsTyped_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QString>("movesText");
+    QTest::addColumn<QString>("nameCaption");
+    QTest::addColumn<QString>("defaultName");
+    QTest::addColumn<QString>("bestCaption");
+    QTest::addColumn<QString>("bestLabel");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("English") << "en" << QStringList{"Game", "Settings", "Help"} << "Moves made: "
+                             << "Your name"
+                             << "Anonymous"
+                             << "Best Players"
+                             << "Best players: small board (4 × 4)"
+                             << "Jane O'Neil";
+    QTest::newRow("German") << "de" << QStringList{"Spiel", "Einstellungen", "Hilfe"} << "Züge: "
+                            << "Ihr Name"
+                            << "Anonym"
+                            << "Beste Spieler"
+                            << "Beste Spieler: kleines Feld (4 × 4)"
+                            << "Greta Krause";
+    QTest::newRow("Ukrainian") << "uk" << QStringList{"Гра", "Налаштування", "Довідка"} << "Зроблено ходів: "
+                               << "Ваше ім’я"
+                               << "Анонім"
+                               << "Найкращі гравці"
+                               << "Найкращі гравці: мале поле (4 × 4)"
+                               << "Ґалина Їжак";
+}
+
+// Won by mouse from the title's click to the last pair.
+void MainTest::WholeSmallGameInEachLanguageSavesTheNameAsTyped() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, menus);
+    QFETCH(QString, movesText);
+    QFETCH(QString, nameCaption);
+    QFETCH(QString, defaultName);
+    QFETCH(QString, bestCaption);
+    QFETCH(QString, bestLabel);
+    QFETCH(QString, typed);
+    QVERIFY(UseLanguage(*LanguageOfCode(code.toStdString())));
     zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
     WriteSettings(Path("tiles.dxg"), 4, 4);
     TfrmMain& main = Start();
-    const QList<QAction*> menus = Ui().MainMenu1->actions();
-    QCOMPARE(menus.size(), 3);
-    QCOMPARE(menus[0]->text(), QStringLiteral("Game"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("Settings"));
-    QCOMPARE(menus[2]->text(), QStringLiteral("Help"));
-    QCOMPARE(main.Frames().MovesText(), std::string("Moves made: "));
-    Deal();
+    QStringList shownMenus;
+    for (const QAction* menu : Ui().MainMenu1->actions()) shownMenus << menu->text();
+    QCOMPARE(shownMenus, menus);
+    QCOMPARE(QString::fromStdString(main.Frames().MovesText()), movesText);
+    ClickCell(2, 2, Qt::LeftButton);
+    QCOMPARE(main.BoardState().GameMode(), game::gmTitleToBoard);
+    Advance(4100);
+    QCOMPARE(main.BoardState().GameMode(), game::gmPlaying);
     PlayAllPairs();
     QCOMPARE(main.BoardState().Moves(), 16);
 
     ModalAnswerer answers;
-    QString nameCaption, shownName, bestCaption, nomination;
+    QString shownNameCaption, shownName, shownBestCaption, shownBestLabel;
     QStringList lines;
     answers.Expect([&](QWidget* dialog) {
         QCOMPARE(dialog, static_cast<QWidget*>(&Forms().frmName));
-        nameCaption = dialog->windowTitle();
+        shownNameCaption = dialog->windowTitle();
         shownName = Forms().frmName.edtName->text();
-        // Typed over the selected default, as a player types.
-        QTest::keyClicks(Forms().frmName.edtName, QStringLiteral("Jane O'Neil"));
-        QTest::keyClick(Forms().frmName.edtName, Qt::Key_Return);
+        // Typed over the selected default, as a player types: key events
+        // with their text, which QTest's key clicks give for ASCII alone.
+        for (const QChar letter : typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+            QApplication::sendEvent(Forms().frmName.edtName, &press);
+            QApplication::sendEvent(Forms().frmName.edtName, &release);
+        }
+        QTest::mouseClick(Forms().frmName.BitBtn1, Qt::LeftButton);
     });
     answers.Expect([&](QWidget* dialog) {
         QCOMPARE(dialog, static_cast<QWidget*>(&Forms().frmBest));
-        bestCaption = dialog->windowTitle();
-        nomination = Forms().frmBest.lblNomination->text();
+        shownBestCaption = dialog->windowTitle();
+        shownBestLabel = Forms().frmBest.Label1->text();
+        QVERIFY(!Forms().frmBest.lblNomination->isVisible());
         for (int i = 0; i < Forms().frmBest.lstBest->count(); ++i) lines << Forms().frmBest.lstBest->item(i)->text();
-        Forms().frmBest.BitBtn1->click();
+        QTest::mouseClick(Forms().frmBest.BitBtn1, Qt::LeftButton);
     });
     Advance(4200);
     QVERIFY(answers.Done());
     QCOMPARE(answers.unexpected, 0);
-    QCOMPARE(nameCaption, QStringLiteral("Your name"));
-    QCOMPARE(shownName, QStringLiteral("Anonymous"));
-    QCOMPARE(bestCaption, QStringLiteral("Best players..."));
-    QCOMPARE(nomination, QStringLiteral("small game"));
-    QCOMPARE(lines, QStringList{QStringLiteral("Jane O'Neil") + QString(43 - 11 - 2, u' ') + QStringLiteral("16")});
+    QCOMPARE(shownNameCaption, nameCaption);
+    QCOMPARE(shownName, defaultName);
+    QCOMPARE(shownBestCaption, bestCaption);
+    QCOMPARE(shownBestLabel, bestLabel);
+    QCOMPARE(lines, QStringList{typed + QString(43 - typed.size() - 2, u' ') + QStringLiteral("16")});
 
     Ui().mnuClose->trigger();
     Close();
     UseLanguage(Language::Russian);
     const records::BestTableSet saved = records::LoadBestTables(Path("Quorvel.cnf"));
     QCOMPARE(saved[0].size(), std::size_t{1});
-    QCOMPARE(saved[0][0].Name, std::string("Jane O'Neil"));
+    QCOMPARE(QString::fromStdString(saved[0][0].Name), typed);
     QCOMPARE(saved[0][0].Moves, 16);
 }
 

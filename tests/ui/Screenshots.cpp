@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves pictures of the main window's screens and of every dialog for looking
 // at; not a test. Needs the bundled library; run under Xvfb:
-//   xvfb-run -a -s "-screen 0 1024x768x24" ui_screenshots OUTDIR LIBRARY [--language=en]
+//   xvfb-run -a -s "-screen 0 1024x768x24" ui_screenshots OUTDIR LIBRARY [--language=CODE]
 // Russian unless told.
 #include <QAction>
 #include <QApplication>
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     InitApplicationTitle();
     InitApplicationIcon();
     if (argc < 3) {
-        qWarning("usage: ui_screenshots OUTDIR LIBRARY [--language=en]");
+        qWarning("usage: ui_screenshots OUTDIR LIBRARY [--language=CODE]");
         return 2;
     }
     const Language language = ReadCommandLine({argv + 3, argv + argc}).ForcedLanguage.value_or(Language::Russian);
@@ -153,8 +153,9 @@ int main(int argc, char** argv) {
     frame(1500);
     Save(main, out, QStringLiteral("main-win-fade.png"));
     QTimer::singleShot(50, [&] {
-        dialogs.frmName.edtName->setText(language == Language::English ? QStringLiteral("Olga")
-                                                                       : QStringLiteral("Ольга"));
+        // A name every language reads; Russian keeps its own.
+        dialogs.frmName.edtName->setText(language == Language::Russian ? QStringLiteral("Ольга")
+                                                                       : QStringLiteral("Olga"));
         Save(dialogs.frmName, out, QStringLiteral("dialog-name.png"));
         QTimer::singleShot(50, [&] {
             Save(dialogs.frmBest, out, QStringLiteral("dialog-best.png"));

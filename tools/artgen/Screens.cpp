@@ -27,12 +27,28 @@ struct ScreenWords {
 };
 
 const ScreenWords& WordsIn(Words words) {
-    static const ScreenWords russian{
-        "игра на память",   "Щёлкните мышью или нажмите ", ", чтобы начать игру", "Победа!",
-        "Все пары найдены", "Щёлкните мышью или нажмите ", " для новой игры"};
-    static const ScreenWords english{"a game of memory", "Click or press ", " to start a game", "Victory!",
-                                     "All pairs found",  "Click or press ", " for a new game"};
-    return words == Words::English ? english : russian;
+    // In the order of Words.
+    static const ScreenWords all[] = {
+        {"игра на память", "Щёлкните мышью или нажмите ", ", чтобы начать игру", "Победа!", "Все пары найдены",
+         "Щёлкните мышью или нажмите ", " для новой игры"},
+        {"a memory game", "Click or press ", " to start a game", "Victory!", "All pairs found", "Click or press ",
+         " for a new game"},
+        {"ein Gedächtnisspiel", "Klicken oder ", " drücken, um ein Spiel zu beginnen", "Gewonnen!",
+         "Alle Paare gefunden", "Klicken oder ", " drücken für ein neues Spiel"},
+        {"un jeu de mémoire", "Cliquez ou appuyez sur ", " pour commencer une partie", "Victoire !",
+         "Toutes les paires trouvées", "Cliquez ou appuyez sur ", " pour une nouvelle partie"},
+        {"un juego de memoria", "Haga clic o pulse ", " para empezar una partida", "¡Victoria!",
+         "Todas las parejas encontradas", "Haga clic o pulse ", " para una nueva partida"},
+        {"un gioco di memoria", "Fai clic o premi ", " per iniziare una partita", "Vittoria!",
+         "Tutte le coppie trovate", "Fai clic o premi ", " per una nuova partita"},
+        {"um jogo da memória", "Clique ou pressione ", " para começar uma partida", "Vitória!",
+         "Todos os pares encontrados", "Clique ou pressione ", " para uma nova partida"},
+        {"gra pamięciowa", "Kliknij lub naciśnij ", ", aby zacząć grę", "Zwycięstwo!", "Wszystkie pary znalezione",
+         "Kliknij lub naciśnij ", ", aby zagrać ponownie"},
+        {"гра на пам’ять", "Клацніть мишею або натисніть ", ", щоб почати гру", "Перемога!", "Усі пари знайдено",
+         "Клацніть мишею або натисніть ", " для нової гри"},
+    };
+    return all[static_cast<int>(words)];
 }
 
 // A tile lying on the table: turned by angle degrees about its centre, with

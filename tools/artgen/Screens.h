@@ -11,8 +11,19 @@ inline constexpr int kAboutWidth = 471;
 inline constexpr int kAboutHeight = 248;
 
 // The language of the words drawn into the title and game-over pictures;
-// the about picture carries the name alone.
-enum class Words { Russian, English };
+// the about picture carries the name alone. Named by the game's codes
+// (ui/Language.cpp): ru, en, de, fr, es, it, pt_BR, pl, uk.
+enum class Words { Russian, English, German, French, Spanish, Italian, PortugueseBrazil, Polish, Ukrainian };
+// Every language but Russian, with its code: the folder its pictures go to.
+struct OtherWords {
+    Words words;
+    const char* code;
+};
+inline constexpr OtherWords kOtherWords[] = {
+    {Words::English, "en"}, {Words::German, "de"},    {Words::French, "fr"},
+    {Words::Spanish, "es"}, {Words::Italian, "it"},   {Words::PortugueseBrazil, "pt_BR"},
+    {Words::Polish, "pl"},  {Words::Ukrainian, "uk"},
+};
 
 // At scale 2 the same pictures with twice the pixels each way (the @2x
 // copies for screens of more than one pixel per pixel).

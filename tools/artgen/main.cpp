@@ -8,8 +8,8 @@
 //                      one file name a line, back first: the packing order)
 //   tiles@2x/<name>.png   the same at twice the pixels each way
 //   Game logo.png, Game over.png   the built-in 640 x 480 pictures
-//   en/Game logo.png, en/Game over.png   the same with English words (and
-//                      their @2x copies)
+//   <code>/Game logo.png, <code>/Game over.png   the same with the words of
+//                      each other language, en, de, ... (and their @2x copies)
 //   about.png          the about box's picture, 471 x 248 (the name alone:
 //                      one for every language)
 //   Game logo@2x.png, Game over@2x.png, about@2x.png   the same at twice
@@ -235,12 +235,14 @@ int main(int argc, char** argv) {
         SavePng(RenderTitle(2), out + "/Game logo@2x.png");
         SavePng(RenderGameOver(2), out + "/Game over@2x.png");
         SavePng(RenderAbout(2), out + "/about@2x.png");
-        const QString english = out + "/en";
-        if (!QDir().mkpath(english)) throw std::runtime_error("cannot create " + english.toStdString());
-        for (const int scale : {1, 2}) {
-            const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
-            SavePng(RenderTitle(scale, Words::English), english + "/Game logo" + suffix);
-            SavePng(RenderGameOver(scale, Words::English), english + "/Game over" + suffix);
+        for (const OtherWords& other : kOtherWords) {
+            const QString folder = out + "/" + QString::fromLatin1(other.code);
+            if (!QDir().mkpath(folder)) throw std::runtime_error("cannot create " + folder.toStdString());
+            for (const int scale : {1, 2}) {
+                const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+                SavePng(RenderTitle(scale, other.words), folder + "/Game logo" + suffix);
+                SavePng(RenderGameOver(scale, other.words), folder + "/Game over" + suffix);
+            }
         }
         for (int size : kIconSizes) SavePng(RenderIcon(size), out + QStringLiteral("/icon-%1.png").arg(size));
         WriteFile(out + "/zantrope.svg", IconSvg());

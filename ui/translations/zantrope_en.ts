@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Не пара, закрыты: %1</source>
-        <translation>Not a pair, closed: %1</translation>
+        <translation>Not a pair; turned back: %1</translation>
     </message>
     <message>
         <source>Пара найдена: %1</source>
@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>закрыта</source>
-        <translation>closed</translation>
+        <translation>face down</translation>
     </message>
     <message>
         <source>открыта: </source>
-        <translation>open: </translation>
+        <translation>face up: </translation>
     </message>
     <message>
         <source>угадана: </source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Эта пара уже найдена</source>
-        <translation>This pair is already found</translation>
+        <translation>This pair has already been found</translation>
     </message>
     <message>
         <source>Плитка ещё переворачивается</source>
@@ -77,6 +77,301 @@
     <message>
         <source>Подождите, плитки ещё переворачиваются</source>
         <translation>Wait, the tiles are still turning</translation>
+    </message>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Game board</translation>
+    </message>
+</context>
+<context>
+    <name>zt::ui::BundledNames</name>
+    <message>
+        <source>пика</source>
+        <translation>spade</translation>
+    </message>
+    <message>
+        <source>сердце</source>
+        <translation>heart</translation>
+    </message>
+    <message>
+        <source>трефа</source>
+        <translation>club</translation>
+    </message>
+    <message>
+        <source>ромб</source>
+        <translation>diamond</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>ферзь</source>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <source>ладья</source>
+        <translation>rook</translation>
+    </message>
+    <message>
+        <source>слон</source>
+        <translation>bishop</translation>
+    </message>
+    <message>
+        <source>конь</source>
+        <translation>knight</translation>
+    </message>
+    <message>
+        <source>пешка</source>
+        <translation>pawn</translation>
+    </message>
+    <message>
+        <source>солнце</source>
+        <translation>sun</translation>
+    </message>
+    <message>
+        <source>облако</source>
+        <translation>cloud</translation>
+    </message>
+    <message>
+        <source>зонт</source>
+        <translation>umbrella</translation>
+    </message>
+    <message>
+        <source>трезубец</source>
+        <translation>trident</translation>
+    </message>
+    <message>
+        <source>двойная стрелка</source>
+        <translation>double arrow</translation>
+    </message>
+    <message>
+        <source>звезда</source>
+        <translation>star</translation>
+    </message>
+    <message>
+        <source>телефон</source>
+        <translation>telephone</translation>
+    </message>
+    <message>
+        <source>чашка кофе</source>
+        <translation>cup of coffee</translation>
+    </message>
+    <message>
+        <source>кольца</source>
+        <translation>rings</translation>
+    </message>
+    <message>
+        <source>указующая рука</source>
+        <translation>pointing hand</translation>
+    </message>
+    <message>
+        <source>радиация</source>
+        <translation>radiation</translation>
+    </message>
+    <message>
+        <source>биоугроза</source>
+        <translation>biohazard</translation>
+    </message>
+    <message>
+        <source>инь-ян</source>
+        <translation>yin and yang</translation>
+    </message>
+    <message>
+        <source>улыбка</source>
+        <translation>smiley</translation>
+    </message>
+    <message>
+        <source>луна</source>
+        <translation>moon</translation>
+    </message>
+    <message>
+        <source>ноты</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>переработка</source>
+        <translation>recycling</translation>
+    </message>
+    <message>
+        <source>флаг</source>
+        <translation>flag</translation>
+    </message>
+    <message>
+        <source>якорь</source>
+        <translation>anchor</translation>
+    </message>
+    <message>
+        <source>мечи</source>
+        <translation>swords</translation>
+    </message>
+    <message>
+        <source>весы</source>
+        <translation>scales</translation>
+    </message>
+    <message>
+        <source>цветок</source>
+        <translation>flower</translation>
+    </message>
+    <message>
+        <source>шестерёнка</source>
+        <translation>gear</translation>
+    </message>
+    <message>
+        <source>атом</source>
+        <translation>atom</translation>
+    </message>
+    <message>
+        <source>лилия</source>
+        <translation>fleur-de-lis</translation>
+    </message>
+    <message>
+        <source>знак внимания</source>
+        <translation>warning sign</translation>
+    </message>
+    <message>
+        <source>молния</source>
+        <translation>lightning</translation>
+    </message>
+    <message>
+        <source>ножницы</source>
+        <translation>scissors</translation>
+    </message>
+    <message>
+        <source>самолёт</source>
+        <translation>aeroplane</translation>
+    </message>
+    <message>
+        <source>конверт</source>
+        <translation>envelope</translation>
+    </message>
+    <message>
+        <source>знак победы</source>
+        <translation>victory sign</translation>
+    </message>
+    <message>
+        <source>пишущая рука</source>
+        <translation>writing hand</translation>
+    </message>
+    <message>
+        <source>карандаш</source>
+        <translation>pencil</translation>
+    </message>
+    <message>
+        <source>галочка</source>
+        <translation>tick</translation>
+    </message>
+    <message>
+        <source>крестик</source>
+        <translation>cross</translation>
+    </message>
+    <message>
+        <source>плюс</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>рыба</source>
+        <translation>fish</translation>
+    </message>
+    <message>
+        <source>искра</source>
+        <translation>sparkle</translation>
+    </message>
+    <message>
+        <source>медаль</source>
+        <translation>medal</translation>
+    </message>
+    <message>
+        <source>звёздочка</source>
+        <translation>asterisk</translation>
+    </message>
+    <message>
+        <source>ромашка</source>
+        <translation>daisy</translation>
+    </message>
+    <message>
+        <source>снежинка</source>
+        <translation>snowflake</translation>
+    </message>
+    <message>
+        <source>ключ</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>листок</source>
+        <translation>leaf</translation>
+    </message>
+    <message>
+        <source>стрелка</source>
+        <translation>arrow</translation>
+    </message>
+    <message>
+        <source>стрелка в круге</source>
+        <translation>arrow in a circle</translation>
+    </message>
+    <message>
+        <source>петля</source>
+        <translation>loop</translation>
+    </message>
+    <message>
+        <source>домик</source>
+        <translation>house</translation>
+    </message>
+    <message>
+        <source>клавиатура</source>
+        <translation>keyboard</translation>
+    </message>
+    <message>
+        <source>кирка и молот</source>
+        <translation>pick and hammer</translation>
+    </message>
+    <message>
+        <source>перо</source>
+        <translation>nib</translation>
+    </message>
+    <message>
+        <source>жезл</source>
+        <translation>caduceus</translation>
+    </message>
+    <message>
+        <source>горячий источник</source>
+        <translation>hot spring</translation>
+    </message>
+    <message>
+        <source>галстук-бабочка</source>
+        <translation>bow tie</translation>
+    </message>
+    <message>
+        <source>шашка</source>
+        <translation>draughts piece</translation>
+    </message>
+    <message>
+        <source>кубик</source>
+        <translation>die</translation>
+    </message>
+    <message>
+        <source>бесконечность</source>
+        <translation>infinity</translation>
+    </message>
+    <message>
+        <source>мишень</source>
+        <translation>target</translation>
+    </message>
+    <message>
+        <source>шестиугольник</source>
+        <translation>hexagon</translation>
+    </message>
+    <message>
+        <source>волны</source>
+        <translation>waves</translation>
+    </message>
+    <message>
+        <source>полукруг</source>
+        <translation>half circle</translation>
+    </message>
+    <message>
+        <source>три черты</source>
+        <translation>three lines</translation>
     </message>
 </context>
 <context>
@@ -99,7 +394,7 @@
     </message>
     <message>
         <source>Картинки собираются в набор...</source>
-        <translation>Making a set of the pictures...</translation>
+        <translation>Making a tile set from the pictures...</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -138,25 +433,25 @@
     </message>
     <message>
         <source>Фотографии: папка или картинки (%1)</source>
-        <translation>Photos: a folder or pictures (%1)</translation>
+        <translation>Photos (a folder or picture files) (%1)</translation>
     </message>
 </context>
 <context>
     <name>zt::ui::SpinEdit</name>
     <message>
         <source>Больше</source>
-        <translation>More</translation>
+        <translation>Increase</translation>
     </message>
     <message>
         <source>Меньше</source>
-        <translation>Less</translation>
+        <translation>Decrease</translation>
     </message>
 </context>
 <context>
     <name>zt::ui::TfrmAbout</name>
     <message>
         <source>О программе...</source>
-        <translation>About...</translation>
+        <translation>About Zantrope</translation>
     </message>
     <message>
         <source>Картинка игры Zantrope</source>
@@ -164,15 +459,15 @@
     </message>
     <message>
         <source>Игра 1. Zantrope</source>
-        <translation>Game 1. Zantrope</translation>
+        <translation>Zantrope</translation>
     </message>
     <message>
         <source>Код: Zantrope team</source>
-        <translation>Dev: Zantrope team</translation>
+        <translation>Code: Zantrope team</translation>
     </message>
     <message>
         <source>(связаться с автором)</source>
-        <translation>(write to the author)</translation>
+        <translation>(e-mail the author)</translation>
     </message>
     <message>
         <source>Арт: Zantrope team</source>
@@ -180,36 +475,36 @@
     </message>
     <message>
         <source>(связаться)</source>
-        <translation>(write)</translation>
+        <translation>(e-mail)</translation>
     </message>
     <message>
         <source>Спасибо всем, кто помогал испытывать игру,
 и художникам команды за картинку заставки.</source>
-        <translation>Thanks to everyone who helped to test the game,
-and to the team&apos;s artists for the title picture.</translation>
+        <translation>Thanks to everyone who helped test the game,
+and to the team's artists for the title picture.</translation>
     </message>
 </context>
 <context>
     <name>zt::ui::TfrmBest</name>
     <message>
         <source>маленькая игра</source>
-        <translation>small game</translation>
+        <translation>small board (4 × 4)</translation>
     </message>
     <message>
         <source>средняя игра</source>
-        <translation>medium game</translation>
+        <translation>medium board (6 × 6)</translation>
     </message>
     <message>
         <source>большая игра</source>
-        <translation>large game</translation>
+        <translation>large board (8 × 8)</translation>
     </message>
     <message>
         <source>Лучшие игроки...</source>
-        <translation>Best players...</translation>
+        <translation>Best Players</translation>
     </message>
     <message>
         <source>Лучшие игроки в номинации:</source>
-        <translation>Best players in category:</translation>
+        <translation>Best players:</translation>
     </message>
     <message>
         <source>Имя</source>
@@ -218,6 +513,11 @@ and to the team&apos;s artists for the title picture.</translation>
     <message>
         <source>Число ходов</source>
         <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Лучшие игроки в номинации: %1</source>
+        <extracomment>The list's label with its category as one line, e.g. "Best players: small board (4 × 4)"</extracomment>
+        <translation>Best players: %1</translation>
     </message>
 </context>
 <context>
@@ -236,7 +536,7 @@ and to the team&apos;s artists for the title picture.</translation>
     </message>
     <message>
         <source>Лучшие из лучших...</source>
-        <translation>Best of the best...</translation>
+        <translation>Best Players...</translation>
     </message>
     <message>
         <source>Выход</source>
@@ -264,7 +564,7 @@ and to the team&apos;s artists for the title picture.</translation>
     </message>
     <message>
         <source>Картинки...</source>
-        <translation>Pictures...</translation>
+        <translation>Picture Library...</translation>
     </message>
     <message>
         <source>Помощь</source>
@@ -276,7 +576,7 @@ and to the team&apos;s artists for the title picture.</translation>
     </message>
     <message>
         <source>Правила игры...</source>
-        <translation>Rules of the game...</translation>
+        <translation>Rules of the Game...</translation>
     </message>
     <message>
         <source>Сделано ходов : </source>
@@ -289,7 +589,7 @@ and to the team&apos;s artists for the title picture.</translation>
     </message>
     <message>
         <source>Файл с картинками не найден !</source>
-        <translation>The picture file was not found!</translation>
+        <translation>Picture library file not found.</translation>
     </message>
     <message>
         <source>Ошибка загрузки картинок</source>
@@ -297,15 +597,15 @@ and to the team&apos;s artists for the title picture.</translation>
     </message>
     <message>
         <source>Картинки не загружены !</source>
-        <translation>The pictures were not loaded!</translation>
+        <translation>The library holds fewer than two pictures.</translation>
     </message>
     <message>
         <source>Извините, игры не будет !</source>
-        <translation>Sorry, there will be no game!</translation>
+        <translation>Cannot start the game</translation>
     </message>
     <message>
         <source>Нет такого количества картинок !</source>
-        <translation>There are not that many pictures!</translation>
+        <translation>The picture library has too few pictures for this board.</translation>
     </message>
 </context>
 <context>
@@ -328,7 +628,7 @@ and to the team&apos;s artists for the title picture.</translation>
     <name>zt::ui::TfrmRules</name>
     <message>
         <source>Правила игры</source>
-        <translation>Rules of the game</translation>
+        <translation>Rules of the Game</translation>
     </message>
     <message>
         <source>Правила игры :</source>
@@ -337,23 +637,23 @@ and to the team&apos;s artists for the title picture.</translation>
     <message>
         <source>На прямоугольном поле расположены карточки, лежащие лицевой стороной вниз. Ваша задача - открывая карточки попарно, открыть все игровое поле. Одновременно можно открыть только 2 карточки. Если их </source>
         <extracomment>Three lines of 376 pixels, ending mid-sentence in a blank; the next text goes on.</extracomment>
-        <translation>Cards lie face down on a rectangular board. Your task is to turn the whole board face up by opening the cards two at a time. Only 2 cards can be open at once. If the pictures on the faces of the two cards you have just opened </translation>
+        <translation>Tiles lie face down on a rectangular board. Your task is to turn the whole board face up by turning the tiles over two at a time. Only two tiles can be face up at a time. If the pictures on the two tiles you have just turned over </translation>
     </message>
     <message>
         <source>лицевые стороны совпадут, карточки остаются открытыми, если нет - карточки переворачиваются обратно.</source>
         <extracomment>Two lines of 377 pixels, going on from the text above.</extracomment>
-        <translation>match, the cards stay open; if not, they are turned face down again.</translation>
+        <translation>match, the tiles stay face up; if not, they turn face down again.</translation>
     </message>
     <message>
         <source>Удачи !</source>
-        <translation>Have fun!</translation>
+        <translation>Good luck!</translation>
     </message>
 </context>
 <context>
     <name>zt::ui::TfrmSetup</name>
     <message>
         <source>Настройка игры</source>
-        <translation>Game settings</translation>
+        <translation>Game Settings</translation>
     </message>
     <message>
         <source>Параметры поля</source>

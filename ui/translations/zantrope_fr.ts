@@ -1,0 +1,671 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="ru_RU">
+<context>
+    <name>zt::ui::Application</name>
+    <message>
+        <source>Не удалось прочитать файл настроек %1: он больше 16 МБ</source>
+        <translation>Impossible de lire le fichier de réglages %1 : il dépasse 16 Mo</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл настроек %1</source>
+        <translation>Impossible de lire le fichier de réglages %1</translation>
+    </message>
+</context>
+<context>
+    <name>zt::ui::BoardAccessible</name>
+    <message>
+        <source>колонка %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>ряд %1</source>
+        <translation>rangée %1</translation>
+    </message>
+    <message>
+        <source>Не пара, закрыты: %1</source>
+        <translation>Pas une paire, retournées : %1</translation>
+    </message>
+    <message>
+        <source>Пара найдена: %1</source>
+        <translation>Paire trouvée : %1</translation>
+    </message>
+    <message>
+        <source>Все пары найдены, игра окончена</source>
+        <translation>Toutes les paires sont trouvées, partie terminée</translation>
+    </message>
+    <message>
+        <source>закрыта</source>
+        <translation>face cachée</translation>
+    </message>
+    <message>
+        <source>открыта: </source>
+        <translation>face visible : </translation>
+    </message>
+    <message>
+        <source>угадана: </source>
+        <translation>trouvée : </translation>
+    </message>
+    <message>
+        <source>ряд %1, колонка %2: </source>
+        <translation>rangée %1, colonne %2 : </translation>
+    </message>
+    <message>
+        <source>Пробел или Enter: начать игру</source>
+        <translation>Espace ou Entrée : commencer une partie</translation>
+    </message>
+    <message>
+        <source>Игра окончена. </source>
+        <translation>Partie terminée. </translation>
+    </message>
+    <message>
+        <source>. Пробел или Enter: начать игру</source>
+        <translation>. Espace ou Entrée : commencer une partie</translation>
+    </message>
+    <message>
+        <source>Подождите, плитки ещё раскладываются</source>
+        <translation>Patientez, les tuiles sont encore en train d’être distribuées</translation>
+    </message>
+    <message>
+        <source>Эта пара уже найдена</source>
+        <translation>Cette paire a déjà été trouvée</translation>
+    </message>
+    <message>
+        <source>Плитка ещё переворачивается</source>
+        <translation>La tuile est encore en train de se retourner</translation>
+    </message>
+    <message>
+        <source>Подождите, плитки ещё переворачиваются</source>
+        <translation>Patientez, les tuiles sont encore en train de se retourner</translation>
+    </message>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Plateau de jeu</translation>
+    </message>
+</context>
+<context>
+    <name>zt::ui::BundledNames</name>
+    <message>
+        <source>пика</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>сердце</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>трефа</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>ромб</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <source>ферзь</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>ладья</source>
+        <translation>tour</translation>
+    </message>
+    <message>
+        <source>слон</source>
+        <translation>fou</translation>
+    </message>
+    <message>
+        <source>конь</source>
+        <translation>cavalier</translation>
+    </message>
+    <message>
+        <source>пешка</source>
+        <translation>pion</translation>
+    </message>
+    <message>
+        <source>солнце</source>
+        <translation>soleil</translation>
+    </message>
+    <message>
+        <source>облако</source>
+        <translation>nuage</translation>
+    </message>
+    <message>
+        <source>зонт</source>
+        <translation>parapluie</translation>
+    </message>
+    <message>
+        <source>трезубец</source>
+        <translation>trident</translation>
+    </message>
+    <message>
+        <source>двойная стрелка</source>
+        <translation>double flèche</translation>
+    </message>
+    <message>
+        <source>звезда</source>
+        <translation>étoile</translation>
+    </message>
+    <message>
+        <source>телефон</source>
+        <translation>téléphone</translation>
+    </message>
+    <message>
+        <source>чашка кофе</source>
+        <translation>tasse de café</translation>
+    </message>
+    <message>
+        <source>кольца</source>
+        <translation>anneaux</translation>
+    </message>
+    <message>
+        <source>указующая рука</source>
+        <translation>main qui pointe</translation>
+    </message>
+    <message>
+        <source>радиация</source>
+        <translation>radioactivité</translation>
+    </message>
+    <message>
+        <source>биоугроза</source>
+        <translation>risque biologique</translation>
+    </message>
+    <message>
+        <source>инь-ян</source>
+        <translation>yin et yang</translation>
+    </message>
+    <message>
+        <source>улыбка</source>
+        <translation>sourire</translation>
+    </message>
+    <message>
+        <source>луна</source>
+        <translation>lune</translation>
+    </message>
+    <message>
+        <source>ноты</source>
+        <translation>notes de musique</translation>
+    </message>
+    <message>
+        <source>переработка</source>
+        <translation>recyclage</translation>
+    </message>
+    <message>
+        <source>флаг</source>
+        <translation>drapeau</translation>
+    </message>
+    <message>
+        <source>якорь</source>
+        <translation>ancre</translation>
+    </message>
+    <message>
+        <source>мечи</source>
+        <translation>épées</translation>
+    </message>
+    <message>
+        <source>весы</source>
+        <translation>balance</translation>
+    </message>
+    <message>
+        <source>цветок</source>
+        <translation>fleur</translation>
+    </message>
+    <message>
+        <source>шестерёнка</source>
+        <translation>engrenage</translation>
+    </message>
+    <message>
+        <source>атом</source>
+        <translation>atome</translation>
+    </message>
+    <message>
+        <source>лилия</source>
+        <translation>fleur de lys</translation>
+    </message>
+    <message>
+        <source>знак внимания</source>
+        <translation>panneau d’avertissement</translation>
+    </message>
+    <message>
+        <source>молния</source>
+        <translation>éclair</translation>
+    </message>
+    <message>
+        <source>ножницы</source>
+        <translation>ciseaux</translation>
+    </message>
+    <message>
+        <source>самолёт</source>
+        <translation>avion</translation>
+    </message>
+    <message>
+        <source>конверт</source>
+        <translation>enveloppe</translation>
+    </message>
+    <message>
+        <source>знак победы</source>
+        <translation>signe de la victoire</translation>
+    </message>
+    <message>
+        <source>пишущая рука</source>
+        <translation>main qui écrit</translation>
+    </message>
+    <message>
+        <source>карандаш</source>
+        <translation>crayon</translation>
+    </message>
+    <message>
+        <source>галочка</source>
+        <translation>coche</translation>
+    </message>
+    <message>
+        <source>крестик</source>
+        <translation>croix</translation>
+    </message>
+    <message>
+        <source>плюс</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>рыба</source>
+        <translation>poisson</translation>
+    </message>
+    <message>
+        <source>искра</source>
+        <translation>étincelle</translation>
+    </message>
+    <message>
+        <source>медаль</source>
+        <translation>médaille</translation>
+    </message>
+    <message>
+        <source>звёздочка</source>
+        <translation>astérisque</translation>
+    </message>
+    <message>
+        <source>ромашка</source>
+        <translation>marguerite</translation>
+    </message>
+    <message>
+        <source>снежинка</source>
+        <translation>flocon de neige</translation>
+    </message>
+    <message>
+        <source>ключ</source>
+        <translation>clé</translation>
+    </message>
+    <message>
+        <source>листок</source>
+        <translation>feuille</translation>
+    </message>
+    <message>
+        <source>стрелка</source>
+        <translation>flèche</translation>
+    </message>
+    <message>
+        <source>стрелка в круге</source>
+        <translation>flèche dans un cercle</translation>
+    </message>
+    <message>
+        <source>петля</source>
+        <translation>boucle</translation>
+    </message>
+    <message>
+        <source>домик</source>
+        <translation>maison</translation>
+    </message>
+    <message>
+        <source>клавиатура</source>
+        <translation>clavier</translation>
+    </message>
+    <message>
+        <source>кирка и молот</source>
+        <translation>pioche et marteau</translation>
+    </message>
+    <message>
+        <source>перо</source>
+        <translation>plume</translation>
+    </message>
+    <message>
+        <source>жезл</source>
+        <translation>caducée</translation>
+    </message>
+    <message>
+        <source>горячий источник</source>
+        <translation>source chaude</translation>
+    </message>
+    <message>
+        <source>галстук-бабочка</source>
+        <translation>nœud papillon</translation>
+    </message>
+    <message>
+        <source>шашка</source>
+        <translation>pion de dames</translation>
+    </message>
+    <message>
+        <source>кубик</source>
+        <translation>dé</translation>
+    </message>
+    <message>
+        <source>бесконечность</source>
+        <translation>infini</translation>
+    </message>
+    <message>
+        <source>мишень</source>
+        <translation>cible</translation>
+    </message>
+    <message>
+        <source>шестиугольник</source>
+        <translation>hexagone</translation>
+    </message>
+    <message>
+        <source>волны</source>
+        <translation>vagues</translation>
+    </message>
+    <message>
+        <source>полукруг</source>
+        <translation>demi-cercle</translation>
+    </message>
+    <message>
+        <source>три черты</source>
+        <translation>trois traits</translation>
+    </message>
+</context>
+<context>
+    <name>zt::ui::PhotoImport</name>
+    <message>
+        <source>Эти картинки не прочитаны:</source>
+        <translation>Ces images n’ont pas pu être lues :</translation>
+    </message>
+    <message>
+        <source>и ещё %1</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Набор сделан из остальных: %1.</source>
+        <translation>Le jeu a été fait avec les autres : %1.</translation>
+    </message>
+    <message>
+        <source>Для этой доски нужно картинок: %1, прочитано: %2. Добавьте ещё %3.</source>
+        <translation>Ce plateau demande %1 images, %2 ont été lues. Ajoutez-en %3.</translation>
+    </message>
+    <message>
+        <source>Картинки собираются в набор...</source>
+        <translation>Création d’un jeu de tuiles à partir des images...</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Картинки</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Отмена...</source>
+        <translation>Annulation...</translation>
+    </message>
+</context>
+<context>
+    <name>zt::ui::QtOpenFileDialog</name>
+    <message>
+        <source>Библиотека картинок (*.dxg)</source>
+        <translation>Bibliothèque d’images (*.dxg)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Фотографии: папка или картинки (%1)</source>
+        <translation>Photos (un dossier ou des fichiers d’image) (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>zt::ui::SpinEdit</name>
+    <message>
+        <source>Больше</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Меньше</source>
+        <translation>Moins</translation>
+    </message>
+</context>
+<context>
+    <name>zt::ui::TfrmAbout</name>
+    <message>
+        <source>О программе...</source>
+        <translation>À propos de Zantrope</translation>
+    </message>
+    <message>
+        <source>Картинка игры Zantrope</source>
+        <translation>Image du jeu Zantrope</translation>
+    </message>
+    <message>
+        <source>Игра 1. Zantrope</source>
+        <translation>Zantrope</translation>
+    </message>
+    <message>
+        <source>Код: Zantrope team</source>
+        <translation>Code : Zantrope team</translation>
+    </message>
+    <message>
+        <source>(связаться с автором)</source>
+        <translation>(écrire à l’auteur)</translation>
+    </message>
+    <message>
+        <source>Арт: Zantrope team</source>
+        <translation>Dessins : Zantrope team</translation>
+    </message>
+    <message>
+        <source>(связаться)</source>
+        <translation>(écrire)</translation>
+    </message>
+    <message>
+        <source>Спасибо всем, кто помогал испытывать игру,
+и художникам команды за картинку заставки.</source>
+        <translation>Merci à tous ceux qui ont testé le jeu,
+et aux artistes de l’équipe pour l’image d’accueil.</translation>
+    </message>
+</context>
+<context>
+    <name>zt::ui::TfrmBest</name>
+    <message>
+        <source>маленькая игра</source>
+        <translation>petit plateau (4 × 4)</translation>
+    </message>
+    <message>
+        <source>средняя игра</source>
+        <translation>plateau moyen (6 × 6)</translation>
+    </message>
+    <message>
+        <source>большая игра</source>
+        <translation>grand plateau (8 × 8)</translation>
+    </message>
+    <message>
+        <source>Лучшие игроки...</source>
+        <translation>Meilleurs joueurs</translation>
+    </message>
+    <message>
+        <source>Лучшие игроки в номинации:</source>
+        <translation>Meilleurs joueurs, catégorie :</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Число ходов</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Лучшие игроки в номинации: %1</source>
+        <extracomment>The list's label with its category as one line, e.g. "Best players: small board (4 × 4)"</extracomment>
+        <translation>Meilleurs joueurs : %1</translation>
+    </message>
+</context>
+<context>
+    <name>zt::ui::TfrmMain</name>
+    <message>
+        <source>Сделано ходов : </source>
+        <translation>Coups joués : </translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Лучшие из лучших...</source>
+        <translation>Meilleurs joueurs...</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Настройка</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Маленькая</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Средняя</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Большая</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Своя...</source>
+        <translation>Personnalisée...</translation>
+    </message>
+    <message>
+        <source>Картинки...</source>
+        <translation>Bibliothèque d’images...</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Правила игры...</source>
+        <translation>Règles du jeu...</translation>
+    </message>
+    <message>
+        <source>Ощибка загрузки картинок</source>
+        <extracomment>Misspelt on purpose in Russian; no need to copy the slip.</extracomment>
+        <translation>Erreur de chargement des images</translation>
+    </message>
+    <message>
+        <source>Файл с картинками не найден !</source>
+        <translation>Le fichier d’images est introuvable !</translation>
+    </message>
+    <message>
+        <source>Ошибка загрузки картинок</source>
+        <translation>Erreur de chargement des images</translation>
+    </message>
+    <message>
+        <source>Картинки не загружены !</source>
+        <translation>Les images n’ont pas été chargées !</translation>
+    </message>
+    <message>
+        <source>Извините, игры не будет !</source>
+        <translation>Désolé, pas de partie !</translation>
+    </message>
+    <message>
+        <source>Нет такого количества картинок !</source>
+        <translation>Il n’y a pas autant d’images !</translation>
+    </message>
+</context>
+<context>
+    <name>zt::ui::TfrmName</name>
+    <message>
+        <source>Ваше имя</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Введите ваше имя, чемпион :</source>
+        <translation>Votre nom, champion :</translation>
+    </message>
+    <message>
+        <source>Аноним</source>
+        <extracomment>The name of a winner who gives none. The records keep it in Russian whatever is shown.</extracomment>
+        <translation>Anonyme</translation>
+    </message>
+</context>
+<context>
+    <name>zt::ui::TfrmRules</name>
+    <message>
+        <source>Правила игры</source>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <source>Правила игры :</source>
+        <translation>Règles du jeu :</translation>
+    </message>
+    <message>
+        <source>На прямоугольном поле расположены карточки, лежащие лицевой стороной вниз. Ваша задача - открывая карточки попарно, открыть все игровое поле. Одновременно можно открыть только 2 карточки. Если их </source>
+        <extracomment>Three lines of 376 pixels, ending mid-sentence in a blank; the next text goes on.</extracomment>
+        <translation>Des tuiles sont posées face cachée sur un plateau rectangulaire. Votre but : les retourner deux par deux jusqu’à découvrir tout le plateau. On ne peut retourner que 2 tuiles à la fois. Si leurs </translation>
+    </message>
+    <message>
+        <source>лицевые стороны совпадут, карточки остаются открытыми, если нет - карточки переворачиваются обратно.</source>
+        <extracomment>Two lines of 377 pixels, going on from the text above.</extracomment>
+        <translation>images sont pareilles, les tuiles restent visibles ; sinon, elles se retournent.</translation>
+    </message>
+    <message>
+        <source>Удачи !</source>
+        <translation>Bonne chance !</translation>
+    </message>
+</context>
+<context>
+    <name>zt::ui::TfrmSetup</name>
+    <message>
+        <source>Настройка игры</source>
+        <translation>Réglages du jeu</translation>
+    </message>
+    <message>
+        <source>Параметры поля</source>
+        <translation>Taille du plateau</translation>
+    </message>
+    <message>
+        <source>Ширина :</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Высота :</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+</TS>
