@@ -74,6 +74,38 @@ std::string MessagesLocale() {
     return {};
 }
 
+// The words of Qt's file dialog that Debian 12's Qt catalogues lack (Qt 6
+// renamed their context): the type column's "Folder" and the like. Asked
+// after Qt's own catalogue, so a catalogue that has them wins.
+class MissingQtWords : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        if (std::string_view(context) != "QAbstractFileIconProvider") return {};
+        struct Word {
+            const char* source;
+            const char* words[9];  // in the order of Language
+        };
+        static constexpr Word kWords[] = {
+            {"Folder", {"Папка", "Folder", "Ordner", "Dossier", "Carpeta", "Cartella", "Pasta", "Folder", "Тека"}},
+            {"Drive", {"Диск", "Drive", "Laufwerk", "Lecteur", "Unidad", "Unità", "Unidade", "Napęd", "Диск"}},
+            {"File", {"Файл", "File", "Datei", "Fichier", "Archivo", "File", "Arquivo", "Plik", "Файл"}},
+            {"%1 File",
+             {"Файл %1", "%1 File", "%1-Datei", "Fichier %1", "Archivo %1", "File %1", "Arquivo %1", "Plik %1",
+              "Файл %1"}},
+        };
+        for (const Word& word : kWords)
+            if (std::string_view(source) == word.source) return QString::fromUtf8(word.words[static_cast<int>(shown)]);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+std::unique_ptr<QTranslator>& MissingQtWordsTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
 void Replace(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> next) {
     if (slot) QCoreApplication::removeTranslator(slot.get());
     slot = std::move(next);
@@ -116,6 +148,11 @@ bool UseLanguage(Language language) {
     shown = language;
     const QString code = QString::fromLatin1(LanguageCode(language).data(), qsizetype(LanguageCode(language).size()));
     // Russian is the sources themselves; Qt's own texts are English already.
+    // First installed, last asked.
+    if (!MissingQtWordsTranslator()) {
+        MissingQtWordsTranslator() = std::make_unique<MissingQtWords>();
+        QCoreApplication::installTranslator(MissingQtWordsTranslator().get());
+    }
     Replace(GameTranslator(), language == Language::Russian
                                   ? nullptr
                                   : Loaded(QStringLiteral("zantrope_") + code, QStringLiteral(":/i18n")));

@@ -291,16 +291,21 @@ void LanguageTest::QtsOwnTextsFollowTheLanguage() {
     // Debian's qt6-translations-l10n; the game runs without it, in Qt's English.
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Перейти к:"));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Открыть"));
+    // The file dialog's type column: a word Debian's catalogues lack but
+    // German's, which stays Qt's own.
+    QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("Папка"));
     const struct {
         Language language;
         const char* cancel;
-    } others[] = {{Language::German, "Abbrechen"},          {Language::French, "Annuler"},
-                  {Language::Spanish, "Cancelar"},          {Language::Italian, "Annulla"},
-                  {Language::PortugueseBrazil, "Cancelar"}, {Language::Polish, "Anuluj"},
-                  {Language::Ukrainian, "Скасувати"}};
+        const char* folder;
+    } others[] = {{Language::German, "Abbrechen", "Verzeichnis"},    {Language::French, "Annuler", "Dossier"},
+                  {Language::Spanish, "Cancelar", "Carpeta"},        {Language::Italian, "Annulla", "Cartella"},
+                  {Language::PortugueseBrazil, "Cancelar", "Pasta"}, {Language::Polish, "Anuluj", "Folder"},
+                  {Language::Ukrainian, "Скасувати", "Тека"},        {Language::English, "Cancel", "Folder"}};
     for (const auto& other : others) {
         QVERIFY(UseLanguage(other.language));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(other.cancel));
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QString::fromUtf8(other.folder));
     }
     UseLanguage(Language::English);
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
