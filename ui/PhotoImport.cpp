@@ -15,6 +15,7 @@
 #include "files/FileNames.h"
 #include "photos/PhotoSet.h"
 #include "records/Paths.h"
+#include "ui/PhotoReasons.h"
 #include "ui/Prompts.h"
 
 namespace zt::ui {
@@ -86,7 +87,7 @@ QString Report(const Outcome& o, int facesNeeded) {
         lines << QCoreApplication::translate("zt::ui::PhotoImport", "Эти картинки не прочитаны:");
         constexpr std::size_t kShown = 15;
         for (std::size_t i = 0; i < o.Failed.size() && i < kShown; ++i)
-            lines << o.Failed[i].first + QStringLiteral(": ") + o.Failed[i].second;
+            lines << o.Failed[i].first + QStringLiteral(": ") + ShownPhotoReason(o.Failed[i].second);
         if (o.Failed.size() > kShown)
             lines << QCoreApplication::translate("zt::ui::PhotoImport", "и ещё %1")
                          .arg(static_cast<qsizetype>(o.Failed.size() - kShown));

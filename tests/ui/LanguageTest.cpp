@@ -20,6 +20,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EnterName.h"
 #include "ui/Language.h"
+#include "ui/PhotoReasons.h"
 
 using namespace zt::ui;
 
@@ -139,6 +140,7 @@ private slots:
     void SessionMessagesAreShownInTheLanguage();
     void DefaultNameIsShownInTheList();
     void BundledPicturesAreNamedInTheLanguage();
+    void PhotoReasonsAreShownInTheLanguage();
     void cleanupTestCase() { UseLanguage(Language::Russian); }
 };
 
@@ -395,6 +397,37 @@ void LanguageTest::BundledPicturesAreNamedInTheLanguage() {
         QCOMPARE(BundledPictureName("звезда"), QString::fromUtf8(star.star));
         QCOMPARE(BundledPictureName("IMG_0042"), QStringLiteral("IMG_0042"));
         QCOMPARE(BundledPictureName("Звезда"), QStringLiteral("Звезда"));
+    }
+    UseLanguage(Language::Russian);
+}
+
+// photos/ words its reasons in English; what they quote stays as it came.
+void LanguageTest::PhotoReasonsAreShownInTheLanguage() {
+    const struct {
+        Language language;
+        const char* reason;
+        const char* shown;
+    } cases[] = {
+        {Language::English, "damaged picture: Premature end of JPEG file",
+         "damaged picture: Premature end of JPEG file"},
+        {Language::Russian, "damaged picture: Premature end of JPEG file",
+         "повреждённая картинка: Premature end of JPEG file"},
+        {Language::German, "not a picture (JPEG, PNG, BMP, GIF, WebP, TIFF, SVG or HEIC expected)",
+         "kein Bild (erwartet: JPEG, PNG, BMP, GIF, WebP, TIFF, SVG oder HEIC)"},
+        // The particular before the general.
+        {Language::Ukrainian, "damaged picture: the file is cut short", "пошкоджена картинка: файл обрізано"},
+        {Language::Ukrainian, "cannot open: it is a FIFO, not a picture file",
+         "не відкривається: це канал FIFO, а не файл картинки"},
+        {Language::French, "picture is too large: 9000 x 9000 is 81 megapixels, the limit is 64",
+         "image trop grande : 9000 x 9000 font 81 mégapixels, la limite est 64"},
+        // A quote with a marker of its own is not read as one.
+        {Language::Polish, "cannot read: 100%2 done %1", "nie można odczytać: 100%2 done %1"},
+        {Language::Russian, "something photos/ may say one day", "something photos/ may say one day"},
+        {Language::Russian, "xdamaged picture: x", "xdamaged picture: x"},
+    };
+    for (const auto& c : cases) {
+        UseLanguage(c.language);
+        QCOMPARE(ShownPhotoReason(QString::fromUtf8(c.reason)), QString::fromUtf8(c.shown));
     }
     UseLanguage(Language::Russian);
 }

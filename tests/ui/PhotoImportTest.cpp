@@ -121,7 +121,7 @@ void PhotoImportTest::FolderWithADamagedPhotoMakesASetThatIsDealtAndKept() {
     QVERIFY(std::filesystem::exists(set));
     QCOMPARE(messages_->boxes.size(), 1);
     const QString box = messages_->boxes.front();
-    QVERIFY2(box.startsWith(QStringLiteral("Картинки|Эти картинки не прочитаны:\nbroken.jpg: damaged picture: ")),
+    QVERIFY2(box.startsWith(QStringLiteral("Картинки|Эти картинки не прочитаны:\nbroken.jpg: повреждённая картинка: ")),
              qPrintable(box));
     QVERIFY2(box.endsWith(QStringLiteral("Набор сделан из остальных: 9.")), qPrintable(box));
     QCOMPARE(box.count(QStringLiteral(".jpg")), 1);
@@ -159,8 +159,8 @@ void PhotoImportTest::TooFewReadablePhotosSayHowManyMore() {
 
     QCOMPARE(messages_->boxes.size(), 1);
     const QString box = messages_->boxes.front();
-    QVERIFY2(box.contains(QStringLiteral("\nbroken.jpg: damaged picture: ")), qPrintable(box));
-    QVERIFY2(box.contains(QStringLiteral("\nnotes.jpg: empty file\n")), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("\nbroken.jpg: повреждённая картинка: ")), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("\nnotes.jpg: пустой файл\n")), qPrintable(box));
     QVERIFY2(box.endsWith(QStringLiteral("Для этой доски нужно картинок: 8, прочитано: 3. Добавьте ещё 5.")),
              qPrintable(box));
     QVERIFY(!std::filesystem::exists(StdPath("data/Отпуск.dxg")));
@@ -173,7 +173,7 @@ void PhotoImportTest::TooFewReadablePhotosSayHowManyMore() {
     open_->photos = {Path(QStringLiteral("Пусто"))};
     main.Controls().mnuPictures->trigger();
     QCOMPARE(messages_->boxes,
-             QStringList{QStringLiteral("Картинки|Эти картинки не прочитаны:\nПусто: no pictures in this folder\n\n"
+             QStringList{QStringLiteral("Картинки|Эти картинки не прочитаны:\nПусто: в этой папке нет картинок\n\n"
                                         "Для этой доски нужно картинок: 8, прочитано: 0. Добавьте ещё 8.")});
     QCOMPARE(main.Controls().TileImages->Count(), 40);
     QCOMPARE(session_->CurrentSettings().LibName, StdPath("tiles.dxg"));

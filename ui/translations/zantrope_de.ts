@@ -410,6 +410,89 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::PhotoReasons</name>
+    <message>
+        <source>не картинка (ожидались JPEG, PNG, BMP, GIF, WebP, TIFF, SVG или HEIC)</source>
+        <translation>kein Bild (erwartet: JPEG, PNG, BMP, GIF, WebP, TIFF, SVG oder HEIC)</translation>
+    </message>
+    <message>
+        <source>не открывается: это канал FIFO, а не файл картинки</source>
+        <translation>lässt sich nicht öffnen: eine FIFO, keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>не открывается: это сокет, а не файл картинки</source>
+        <translation>lässt sich nicht öffnen: ein Socket, keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>не открывается: это устройство, а не файл картинки</source>
+        <translation>lässt sich nicht öffnen: ein Gerät, keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>не открывается: %1</source>
+        <translation>lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>не читается: %1</source>
+        <translation>lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>пустой файл</source>
+        <translation>leere Datei</translation>
+    </message>
+    <message>
+        <source>файл слишком велик: %1 МБ, предел %2 МБ</source>
+        <translation>Datei zu groß: %1 MB, höchstens %2 MB</translation>
+    </message>
+    <message>
+        <source>картинка слишком велика: %1 x %2 - это %3 мегапикселей, предел %4</source>
+        <translation>Bild zu groß: %1 x %2 sind %3 Megapixel, höchstens %4</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для картинки</source>
+        <translation>nicht genug Speicher für das Bild</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: файл обрезан</source>
+        <translation>beschädigtes Bild: die Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неверная контрольная сумма (CRC) блока %1</source>
+        <translation>beschädigtes Bild: falsche Prüfsumme (CRC) des Blocks %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: %1</source>
+        <translation>beschädigtes Bild: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка HEIC: %1</source>
+        <translation>beschädigtes HEIC-Bild: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка SVG: %1</source>
+        <translation>beschädigtes SVG-Bild: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая или слишком большая картинка SVG</source>
+        <translation>beschädigtes oder zu großes SVG-Bild</translation>
+    </message>
+    <message>
+        <source>картинки HEIC эта сборка не читает (она собрана без libheif)</source>
+        <translation>HEIC-Bilder liest dieser Build nicht (ohne libheif gebaut)</translation>
+    </message>
+    <message>
+        <source>не установлено чтение %1 (пакет %2)</source>
+        <translation>kein Leser für %1 installiert (Paket %2)</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать папку: %1</source>
+        <translation>Ordner lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>в этой папке нет картинок</source>
+        <translation>keine Bilder in diesem Ordner</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::QtOpenFileDialog</name>
     <message>
         <source>Библиотека картинок (*.dxg)</source>

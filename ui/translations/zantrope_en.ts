@@ -418,6 +418,89 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::PhotoReasons</name>
+    <message>
+        <source>не картинка (ожидались JPEG, PNG, BMP, GIF, WebP, TIFF, SVG или HEIC)</source>
+        <translation>not a picture (JPEG, PNG, BMP, GIF, WebP, TIFF, SVG or HEIC expected)</translation>
+    </message>
+    <message>
+        <source>не открывается: это канал FIFO, а не файл картинки</source>
+        <translation>cannot open: it is a FIFO, not a picture file</translation>
+    </message>
+    <message>
+        <source>не открывается: это сокет, а не файл картинки</source>
+        <translation>cannot open: it is a socket, not a picture file</translation>
+    </message>
+    <message>
+        <source>не открывается: это устройство, а не файл картинки</source>
+        <translation>cannot open: it is a device, not a picture file</translation>
+    </message>
+    <message>
+        <source>не открывается: %1</source>
+        <translation>cannot open: %1</translation>
+    </message>
+    <message>
+        <source>не читается: %1</source>
+        <translation>cannot read: %1</translation>
+    </message>
+    <message>
+        <source>пустой файл</source>
+        <translation>empty file</translation>
+    </message>
+    <message>
+        <source>файл слишком велик: %1 МБ, предел %2 МБ</source>
+        <translation>file is too large: %1 MB, the limit is %2 MB</translation>
+    </message>
+    <message>
+        <source>картинка слишком велика: %1 x %2 - это %3 мегапикселей, предел %4</source>
+        <translation>picture is too large: %1 x %2 is %3 megapixels, the limit is %4</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для картинки</source>
+        <translation>not enough memory for the picture</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: файл обрезан</source>
+        <translation>damaged picture: the file is cut short</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неверная контрольная сумма (CRC) блока %1</source>
+        <translation>damaged picture: wrong checksum (CRC) of the %1 chunk</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: %1</source>
+        <translation>damaged picture: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка HEIC: %1</source>
+        <translation>damaged HEIC picture: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка SVG: %1</source>
+        <translation>damaged SVG picture: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая или слишком большая картинка SVG</source>
+        <translation>damaged or too large SVG picture</translation>
+    </message>
+    <message>
+        <source>картинки HEIC эта сборка не читает (она собрана без libheif)</source>
+        <translation>HEIC pictures cannot be read by this build (it was made without libheif)</translation>
+    </message>
+    <message>
+        <source>не установлено чтение %1 (пакет %2)</source>
+        <translation>no reader for %1 installed (package %2)</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать папку: %1</source>
+        <translation>cannot list the folder: %1</translation>
+    </message>
+    <message>
+        <source>в этой папке нет картинок</source>
+        <translation>no pictures in this folder</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::QtOpenFileDialog</name>
     <message>
         <source>Библиотека картинок (*.dxg)</source>

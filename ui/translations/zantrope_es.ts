@@ -410,6 +410,89 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::PhotoReasons</name>
+    <message>
+        <source>не картинка (ожидались JPEG, PNG, BMP, GIF, WebP, TIFF, SVG или HEIC)</source>
+        <translation>no es una imagen (se esperaba JPEG, PNG, BMP, GIF, WebP, TIFF, SVG o HEIC)</translation>
+    </message>
+    <message>
+        <source>не открывается: это канал FIFO, а не файл картинки</source>
+        <translation>no se puede abrir: es una FIFO, no un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>не открывается: это сокет, а не файл картинки</source>
+        <translation>no se puede abrir: es un socket, no un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>не открывается: это устройство, а не файл картинки</source>
+        <translation>no se puede abrir: es un dispositivo, no un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>не открывается: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>не читается: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>пустой файл</source>
+        <translation>archivo vacío</translation>
+    </message>
+    <message>
+        <source>файл слишком велик: %1 МБ, предел %2 МБ</source>
+        <translation>archivo demasiado grande: %1 MB, el límite es %2 MB</translation>
+    </message>
+    <message>
+        <source>картинка слишком велика: %1 x %2 - это %3 мегапикселей, предел %4</source>
+        <translation>imagen demasiado grande: %1 x %2 son %3 megapíxeles, el límite es %4</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для картинки</source>
+        <translation>no hay memoria suficiente para la imagen</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: файл обрезан</source>
+        <translation>imagen dañada: el archivo está cortado</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неверная контрольная сумма (CRC) блока %1</source>
+        <translation>imagen dañada: suma de comprobación (CRC) del bloque %1 errónea</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: %1</source>
+        <translation>imagen dañada: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка HEIC: %1</source>
+        <translation>imagen HEIC dañada: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка SVG: %1</source>
+        <translation>imagen SVG dañada: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая или слишком большая картинка SVG</source>
+        <translation>imagen SVG dañada o demasiado grande</translation>
+    </message>
+    <message>
+        <source>картинки HEIC эта сборка не читает (она собрана без libheif)</source>
+        <translation>esta versión no lee imágenes HEIC (compilada sin libheif)</translation>
+    </message>
+    <message>
+        <source>не установлено чтение %1 (пакет %2)</source>
+        <translation>no hay lector de %1 instalado (paquete %2)</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать папку: %1</source>
+        <translation>no se puede leer la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>в этой папке нет картинок</source>
+        <translation>no hay imágenes en esta carpeta</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::QtOpenFileDialog</name>
     <message>
         <source>Библиотека картинок (*.dxg)</source>

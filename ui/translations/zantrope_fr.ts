@@ -410,6 +410,89 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::PhotoReasons</name>
+    <message>
+        <source>не картинка (ожидались JPEG, PNG, BMP, GIF, WebP, TIFF, SVG или HEIC)</source>
+        <translation>pas une image (JPEG, PNG, BMP, GIF, WebP, TIFF, SVG ou HEIC attendu)</translation>
+    </message>
+    <message>
+        <source>не открывается: это канал FIFO, а не файл картинки</source>
+        <translation>impossible d’ouvrir : c’est une FIFO, pas un fichier d’image</translation>
+    </message>
+    <message>
+        <source>не открывается: это сокет, а не файл картинки</source>
+        <translation>impossible d’ouvrir : c’est un socket, pas un fichier d’image</translation>
+    </message>
+    <message>
+        <source>не открывается: это устройство, а не файл картинки</source>
+        <translation>impossible d’ouvrir : c’est un périphérique, pas un fichier d’image</translation>
+    </message>
+    <message>
+        <source>не открывается: %1</source>
+        <translation>impossible d’ouvrir : %1</translation>
+    </message>
+    <message>
+        <source>не читается: %1</source>
+        <translation>impossible de lire : %1</translation>
+    </message>
+    <message>
+        <source>пустой файл</source>
+        <translation>fichier vide</translation>
+    </message>
+    <message>
+        <source>файл слишком велик: %1 МБ, предел %2 МБ</source>
+        <translation>fichier trop grand : %1 Mo, la limite est %2 Mo</translation>
+    </message>
+    <message>
+        <source>картинка слишком велика: %1 x %2 - это %3 мегапикселей, предел %4</source>
+        <translation>image trop grande : %1 x %2 font %3 mégapixels, la limite est %4</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для картинки</source>
+        <translation>pas assez de mémoire pour l’image</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: файл обрезан</source>
+        <translation>image endommagée : le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неверная контрольная сумма (CRC) блока %1</source>
+        <translation>image endommagée : somme de contrôle (CRC) du bloc %1 erronée</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: %1</source>
+        <translation>image endommagée : %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка HEIC: %1</source>
+        <translation>image HEIC endommagée : %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка SVG: %1</source>
+        <translation>image SVG endommagée : %1</translation>
+    </message>
+    <message>
+        <source>повреждённая или слишком большая картинка SVG</source>
+        <translation>image SVG endommagée ou trop grande</translation>
+    </message>
+    <message>
+        <source>картинки HEIC эта сборка не читает (она собрана без libheif)</source>
+        <translation>cette version ne lit pas les images HEIC (compilée sans libheif)</translation>
+    </message>
+    <message>
+        <source>не установлено чтение %1 (пакет %2)</source>
+        <translation>aucun lecteur de %1 installé (paquet %2)</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать папку: %1</source>
+        <translation>impossible de lister le dossier : %1</translation>
+    </message>
+    <message>
+        <source>в этой папке нет картинок</source>
+        <translation>aucune image dans ce dossier</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::QtOpenFileDialog</name>
     <message>
         <source>Библиотека картинок (*.dxg)</source>

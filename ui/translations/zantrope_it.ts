@@ -410,6 +410,89 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::PhotoReasons</name>
+    <message>
+        <source>не картинка (ожидались JPEG, PNG, BMP, GIF, WebP, TIFF, SVG или HEIC)</source>
+        <translation>non è un’immagine (atteso JPEG, PNG, BMP, GIF, WebP, TIFF, SVG o HEIC)</translation>
+    </message>
+    <message>
+        <source>не открывается: это канал FIFO, а не файл картинки</source>
+        <translation>impossibile aprire: è una FIFO, non un file di immagine</translation>
+    </message>
+    <message>
+        <source>не открывается: это сокет, а не файл картинки</source>
+        <translation>impossibile aprire: è un socket, non un file di immagine</translation>
+    </message>
+    <message>
+        <source>не открывается: это устройство, а не файл картинки</source>
+        <translation>impossibile aprire: è un dispositivo, non un file di immagine</translation>
+    </message>
+    <message>
+        <source>не открывается: %1</source>
+        <translation>impossibile aprire: %1</translation>
+    </message>
+    <message>
+        <source>не читается: %1</source>
+        <translation>impossibile leggere: %1</translation>
+    </message>
+    <message>
+        <source>пустой файл</source>
+        <translation>file vuoto</translation>
+    </message>
+    <message>
+        <source>файл слишком велик: %1 МБ, предел %2 МБ</source>
+        <translation>file troppo grande: %1 MB, il limite è %2 MB</translation>
+    </message>
+    <message>
+        <source>картинка слишком велика: %1 x %2 - это %3 мегапикселей, предел %4</source>
+        <translation>immagine troppo grande: %1 x %2 sono %3 megapixel, il limite è %4</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для картинки</source>
+        <translation>memoria insufficiente per l’immagine</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: файл обрезан</source>
+        <translation>immagine danneggiata: il file è troncato</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неверная контрольная сумма (CRC) блока %1</source>
+        <translation>immagine danneggiata: checksum (CRC) del blocco %1 errato</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: %1</source>
+        <translation>immagine danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка HEIC: %1</source>
+        <translation>immagine HEIC danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка SVG: %1</source>
+        <translation>immagine SVG danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая или слишком большая картинка SVG</source>
+        <translation>immagine SVG danneggiata o troppo grande</translation>
+    </message>
+    <message>
+        <source>картинки HEIC эта сборка не читает (она собрана без libheif)</source>
+        <translation>questa versione non legge immagini HEIC (compilata senza libheif)</translation>
+    </message>
+    <message>
+        <source>не установлено чтение %1 (пакет %2)</source>
+        <translation>nessun lettore di %1 installato (pacchetto %2)</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать папку: %1</source>
+        <translation>impossibile leggere la cartella: %1</translation>
+    </message>
+    <message>
+        <source>в этой папке нет картинок</source>
+        <translation>nessuna immagine in questa cartella</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::QtOpenFileDialog</name>
     <message>
         <source>Библиотека картинок (*.dxg)</source>

@@ -410,6 +410,89 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::PhotoReasons</name>
+    <message>
+        <source>не картинка (ожидались JPEG, PNG, BMP, GIF, WebP, TIFF, SVG или HEIC)</source>
+        <translation>to nie obraz (oczekiwano JPEG, PNG, BMP, GIF, WebP, TIFF, SVG lub HEIC)</translation>
+    </message>
+    <message>
+        <source>не открывается: это канал FIFO, а не файл картинки</source>
+        <translation>nie można otworzyć: to kolejka FIFO, nie plik obrazu</translation>
+    </message>
+    <message>
+        <source>не открывается: это сокет, а не файл картинки</source>
+        <translation>nie można otworzyć: to gniazdo, nie plik obrazu</translation>
+    </message>
+    <message>
+        <source>не открывается: это устройство, а не файл картинки</source>
+        <translation>nie można otworzyć: to urządzenie, nie plik obrazu</translation>
+    </message>
+    <message>
+        <source>не открывается: %1</source>
+        <translation>nie można otworzyć: %1</translation>
+    </message>
+    <message>
+        <source>не читается: %1</source>
+        <translation>nie można odczytać: %1</translation>
+    </message>
+    <message>
+        <source>пустой файл</source>
+        <translation>pusty plik</translation>
+    </message>
+    <message>
+        <source>файл слишком велик: %1 МБ, предел %2 МБ</source>
+        <translation>plik za duży: %1 MB, limit to %2 MB</translation>
+    </message>
+    <message>
+        <source>картинка слишком велика: %1 x %2 - это %3 мегапикселей, предел %4</source>
+        <translation>obraz za duży: %1 x %2 to %3 megapikseli, limit to %4</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для картинки</source>
+        <translation>za mało pamięci na obraz</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: файл обрезан</source>
+        <translation>uszkodzony obraz: plik jest ucięty</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неверная контрольная сумма (CRC) блока %1</source>
+        <translation>uszkodzony obraz: zła suma kontrolna (CRC) bloku %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: %1</source>
+        <translation>uszkodzony obraz: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка HEIC: %1</source>
+        <translation>uszkodzony obraz HEIC: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка SVG: %1</source>
+        <translation>uszkodzony obraz SVG: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая или слишком большая картинка SVG</source>
+        <translation>uszkodzony lub za duży obraz SVG</translation>
+    </message>
+    <message>
+        <source>картинки HEIC эта сборка не читает (она собрана без libheif)</source>
+        <translation>ta wersja nie czyta obrazów HEIC (zbudowana bez libheif)</translation>
+    </message>
+    <message>
+        <source>не установлено чтение %1 (пакет %2)</source>
+        <translation>brak zainstalowanego czytnika %1 (pakiet %2)</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать папку: %1</source>
+        <translation>nie można odczytać folderu: %1</translation>
+    </message>
+    <message>
+        <source>в этой папке нет картинок</source>
+        <translation>brak obrazów w tym folderze</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::QtOpenFileDialog</name>
     <message>
         <source>Библиотека картинок (*.dxg)</source>

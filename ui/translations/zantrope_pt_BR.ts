@@ -410,6 +410,89 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::PhotoReasons</name>
+    <message>
+        <source>не картинка (ожидались JPEG, PNG, BMP, GIF, WebP, TIFF, SVG или HEIC)</source>
+        <translation>não é uma imagem (esperado JPEG, PNG, BMP, GIF, WebP, TIFF, SVG ou HEIC)</translation>
+    </message>
+    <message>
+        <source>не открывается: это канал FIFO, а не файл картинки</source>
+        <translation>não foi possível abrir: é uma FIFO, não um arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>не открывается: это сокет, а не файл картинки</source>
+        <translation>não foi possível abrir: é um socket, não um arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>не открывается: это устройство, а не файл картинки</source>
+        <translation>não foi possível abrir: é um dispositivo, não um arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>не открывается: %1</source>
+        <translation>não foi possível abrir: %1</translation>
+    </message>
+    <message>
+        <source>не читается: %1</source>
+        <translation>não foi possível ler: %1</translation>
+    </message>
+    <message>
+        <source>пустой файл</source>
+        <translation>arquivo vazio</translation>
+    </message>
+    <message>
+        <source>файл слишком велик: %1 МБ, предел %2 МБ</source>
+        <translation>arquivo grande demais: %1 MB, o limite é %2 MB</translation>
+    </message>
+    <message>
+        <source>картинка слишком велика: %1 x %2 - это %3 мегапикселей, предел %4</source>
+        <translation>imagem grande demais: %1 x %2 são %3 megapixels, o limite é %4</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для картинки</source>
+        <translation>memória insuficiente para a imagem</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: файл обрезан</source>
+        <translation>imagem danificada: o arquivo está cortado</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неверная контрольная сумма (CRC) блока %1</source>
+        <translation>imagem danificada: soma de verificação (CRC) do bloco %1 errada</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: %1</source>
+        <translation>imagem danificada: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка HEIC: %1</source>
+        <translation>imagem HEIC danificada: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка SVG: %1</source>
+        <translation>imagem SVG danificada: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая или слишком большая картинка SVG</source>
+        <translation>imagem SVG danificada ou grande demais</translation>
+    </message>
+    <message>
+        <source>картинки HEIC эта сборка не читает (она собрана без libheif)</source>
+        <translation>esta versão não lê imagens HEIC (compilada sem libheif)</translation>
+    </message>
+    <message>
+        <source>не установлено чтение %1 (пакет %2)</source>
+        <translation>nenhum leitor de %1 instalado (pacote %2)</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать папку: %1</source>
+        <translation>não foi possível ler a pasta: %1</translation>
+    </message>
+    <message>
+        <source>в этой папке нет картинок</source>
+        <translation>nenhuma imagem nesta pasta</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::QtOpenFileDialog</name>
     <message>
         <source>Библиотека картинок (*.dxg)</source>

@@ -410,6 +410,89 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::PhotoReasons</name>
+    <message>
+        <source>не картинка (ожидались JPEG, PNG, BMP, GIF, WebP, TIFF, SVG или HEIC)</source>
+        <translation>не картинка (очікувалися JPEG, PNG, BMP, GIF, WebP, TIFF, SVG або HEIC)</translation>
+    </message>
+    <message>
+        <source>не открывается: это канал FIFO, а не файл картинки</source>
+        <translation>не відкривається: це канал FIFO, а не файл картинки</translation>
+    </message>
+    <message>
+        <source>не открывается: это сокет, а не файл картинки</source>
+        <translation>не відкривається: це сокет, а не файл картинки</translation>
+    </message>
+    <message>
+        <source>не открывается: это устройство, а не файл картинки</source>
+        <translation>не відкривається: це пристрій, а не файл картинки</translation>
+    </message>
+    <message>
+        <source>не открывается: %1</source>
+        <translation>не відкривається: %1</translation>
+    </message>
+    <message>
+        <source>не читается: %1</source>
+        <translation>не читається: %1</translation>
+    </message>
+    <message>
+        <source>пустой файл</source>
+        <translation>порожній файл</translation>
+    </message>
+    <message>
+        <source>файл слишком велик: %1 МБ, предел %2 МБ</source>
+        <translation>файл завеликий: %1 МБ, межа %2 МБ</translation>
+    </message>
+    <message>
+        <source>картинка слишком велика: %1 x %2 - это %3 мегапикселей, предел %4</source>
+        <translation>картинка завелика: %1 x %2 - це %3 мегапікселів, межа %4</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для картинки</source>
+        <translation>бракує пам’яті для картинки</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: файл обрезан</source>
+        <translation>пошкоджена картинка: файл обрізано</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неверная контрольная сумма (CRC) блока %1</source>
+        <translation>пошкоджена картинка: хибна контрольна сума (CRC) блоку %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: %1</source>
+        <translation>пошкоджена картинка: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка HEIC: %1</source>
+        <translation>пошкоджена картинка HEIC: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка SVG: %1</source>
+        <translation>пошкоджена картинка SVG: %1</translation>
+    </message>
+    <message>
+        <source>повреждённая или слишком большая картинка SVG</source>
+        <translation>пошкоджена або завелика картинка SVG</translation>
+    </message>
+    <message>
+        <source>картинки HEIC эта сборка не читает (она собрана без libheif)</source>
+        <translation>ця збірка не читає картинки HEIC (зібрана без libheif)</translation>
+    </message>
+    <message>
+        <source>не установлено чтение %1 (пакет %2)</source>
+        <translation>не встановлено читання %1 (пакет %2)</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать папку: %1</source>
+        <translation>не вдалося прочитати теку: %1</translation>
+    </message>
+    <message>
+        <source>в этой папке нет картинок</source>
+        <translation>у цій теці немає картинок</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::QtOpenFileDialog</name>
     <message>
         <source>Библиотека картинок (*.dxg)</source>
