@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "ui/LanguageArt.h"
+
 namespace zt::ui {
 namespace {
 
@@ -46,13 +48,14 @@ pictures::ByteBlock BuiltInLibrary(BuiltInArt which, Language language) {
     const QString name = LibraryName(which);
     pictures::ByteBlock russian = ResourceBytes(QStringLiteral(":/art/%1.dxg").arg(name));
     if (language == Language::Russian || russian.Bytes.empty()) return russian;
-    const QResource difference(QStringLiteral(":/art/en/%1.difference").arg(name));
+    // Every other language draws its words onto the pictures without them.
+    const QResource difference(QStringLiteral(":/art/plain/%1.difference").arg(name));
     if (!difference.isValid()) return russian;
     auto bytes = std::make_shared<QByteArray>(difference.uncompressedData());
     const std::span<const std::uint8_t> base = russian.Bytes;
     if (static_cast<std::size_t>(bytes->size()) != base.size())
         throw std::runtime_error("The built-in pictures are damaged: " + name.toStdString());
-    // The other language's bytes are the Russian ones xor their difference.
+    // Those bytes are the Russian ones xor their difference.
     char* out = bytes->data();
     std::size_t i = 0;
     for (; i + 8 <= base.size(); i += 8) {
@@ -70,6 +73,7 @@ void ReadBuiltInArt(BuiltInArt which, Language language, pictures::TPictureColle
     const pictures::ByteBlock bytes = BuiltInLibrary(which, language);
     if (bytes.Bytes.empty()) return;
     list.LoadFromLibraryBytes(bytes);
+    DrawLanguageWords(list, language);
 }
 
 void AddBuiltInArt(BuiltInArt which, Language language, pictures::TPictureCollection& list) {

@@ -3,9 +3,10 @@
 // The title and game-over pictures as the program carries them (assets/):
 // the Russian title, which the first frame draws, stored as it is and read
 // in place; the game-over picture and both at twice the pixels compressed,
-// decoded when first wanted; every other language as its
-// difference from the Russian bytes, so that its words cost what they
-// change and not a whole copy of each picture.
+// decoded when first wanted; every other language as the pictures without
+// words, kept as their difference from the Russian bytes, with that
+// language's words drawn onto them as they are read (ui/LanguageArt.h), so
+// that no language costs a copy of each picture.
 #include <stdexcept>
 
 #include "pictures/PictureCollection.h"

@@ -257,74 +257,101 @@ TEST_F(BundledTiles, EveryTileIsStoredWithOneBytePerPixel) {
     for (const Tile& t : tiles_) EXPECT_EQ(t.bitCount, 8) << t.name.toStdString();
 }
 
+// Largest difference of a channel between two pictures of one size.
+int WorstChannel(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int worst = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+
 // The window finds "Game logo" and "Game over" by name in the libraries it
 // reads in its language; the same at twice the pixels, named so. What it
-// reads is what artgen drew, pixel for pixel.
+// reads is what artgen drew: the Russian pixel for pixel, the others, whose
+// words are drawn again from their outlines onto the pictures without
+// words, to a level or two.
 TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
     using zt::ui::BuiltInArt;
     using zt::ui::Language;
     const struct {
-        Language language;
-        const char* folder;  // of the pictures drawn
         BuiltInArt which;
-        std::vector<const char*> names;
+        const char* name;
         QSize size;
     } libraries[] = {
-        {Language::Russian, "", BuiltInArt::Title, {"Game logo"}, {640, 480}},
-        {Language::Russian, "", BuiltInArt::GameOver, {"Game over"}, {640, 480}},
-        {Language::Russian, "", BuiltInArt::TitleTwice, {"Game logo@2x"}, {1280, 960}},
-        {Language::Russian, "", BuiltInArt::GameOverTwice, {"Game over@2x"}, {1280, 960}},
-        {Language::English, "en/", BuiltInArt::Title, {"Game logo"}, {640, 480}},
-        {Language::English, "en/", BuiltInArt::GameOver, {"Game over"}, {640, 480}},
-        {Language::English, "en/", BuiltInArt::TitleTwice, {"Game logo@2x"}, {1280, 960}},
-        {Language::English, "en/", BuiltInArt::GameOverTwice, {"Game over@2x"}, {1280, 960}},
+        {BuiltInArt::Title, "Game logo", {640, 480}},
+        {BuiltInArt::GameOver, "Game over", {640, 480}},
+        {BuiltInArt::TitleTwice, "Game logo@2x", {1280, 960}},
+        {BuiltInArt::GameOverTwice, "Game over@2x", {1280, 960}},
     };
-    for (const auto& library : libraries) {
-        const QString folder = QString::fromLatin1(library.folder);
-        SCOPED_TRACE(folder.toStdString() + std::to_string(static_cast<int>(library.which)));
-        zt::pictures::TPictureCollection list;
-        zt::ui::ReadBuiltInArt(library.which, library.language, list);
-        ASSERT_EQ(list.Count(), int(library.names.size()));
-        for (const char* picture : library.names) {
-            const std::string name = picture;
+    for (const Language language : zt::ui::AllLanguages()) {
+        const std::string_view code = zt::ui::LanguageCode(language);
+        const QString folder =
+            language == Language::Russian ? QString() : QString::fromLatin1(code.data(), qsizetype(code.size())) + "/";
+        for (const auto& library : libraries) {
+            const std::string name = library.name;
+            SCOPED_TRACE(std::string(code) + " " + name);
+            zt::pictures::TPictureCollection list;
+            zt::ui::ReadBuiltInArt(library.which, language, list);
+            ASSERT_EQ(list.Count(), 1);
             const auto& item = list.FindItem(name);
             EXPECT_EQ(item.Name(), name);
-            EXPECT_FALSE(item.Transparent) << name;
+            EXPECT_FALSE(item.Transparent);
             const QImage image = Decoded(item);
-            EXPECT_EQ(image.size(), library.size) << name;
-            EXPECT_TRUE(Opaque(image)) << name;
-            EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
-                      QImage(kArtDir + "/" + folder + QString::fromStdString(name) + ".png")
-                          .convertToFormat(QImage::Format_RGB32))
-                << name;
+            EXPECT_EQ(image.size(), library.size);
+            EXPECT_TRUE(Opaque(image));
+            const QImage drawn(kArtDir + "/" + folder + QString::fromStdString(name) + ".png");
+            ASSERT_EQ(drawn.size(), library.size);
+            if (language == Language::Russian)
+                EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
+            else
+                EXPECT_LE(WorstChannel(image, drawn), 2);
         }
     }
     // The first frame's picture is read where it lies; the rest costs little
     // room and is decoded when wanted.
     EXPECT_EQ(QResource(":/art/title.dxg").compressionAlgorithm(), QResource::NoCompression);
-    for (const char* packed :
-         {":/art/over.dxg", ":/art/title@2x.dxg", ":/art/over@2x.dxg", ":/art/en/title.difference",
-          ":/art/en/over.difference", ":/art/en/title@2x.difference", ":/art/en/over@2x.difference"}) {
-        const QResource resource{QString::fromLatin1(packed)};
-        ASSERT_TRUE(resource.isValid()) << packed;
-        EXPECT_NE(resource.compressionAlgorithm(), QResource::NoCompression) << packed;
+    QStringList packed = {":/art/over.dxg",
+                          ":/art/title@2x.dxg",
+                          ":/art/over@2x.dxg",
+                          ":/art/plain/title.difference",
+                          ":/art/plain/over.difference",
+                          ":/art/plain/title@2x.difference",
+                          ":/art/plain/over@2x.difference"};
+    for (const Language language : zt::ui::AllLanguages()) {
+        if (language == Language::Russian) continue;
+        const QString code = QString::fromLatin1(zt::ui::LanguageCode(language).data());
+        packed << ":/art/" + code + "/Game logo.words" << ":/art/" + code + "/Game over.words";
+    }
+    for (const QString& path : packed) {
+        const QResource resource{path};
+        ASSERT_TRUE(resource.isValid()) << path.toStdString();
+        EXPECT_NE(resource.compressionAlgorithm(), QResource::NoCompression) << path.toStdString();
     }
     // Picture for picture, the game-over screen added behind the title is
-    // what the window's list holds after the first deal.
+    // what the window's list holds after the first deal, words and all.
     zt::pictures::TPictureCollection shown;
-    zt::ui::ReadBuiltInArt(BuiltInArt::Title, Language::English, shown);
-    zt::ui::AddBuiltInArt(BuiltInArt::GameOver, Language::English, shown);
+    zt::ui::ReadBuiltInArt(BuiltInArt::Title, Language::German, shown);
+    zt::ui::AddBuiltInArt(BuiltInArt::GameOver, Language::German, shown);
     ASSERT_EQ(shown.Count(), 2);
     EXPECT_EQ(shown.Item(0).Name(), "Game logo");
     EXPECT_EQ(shown.Item(1).Name(), "Game over");
-    EXPECT_EQ(Decoded(shown.FindItem("Game over")).convertToFormat(QImage::Format_RGB32),
-              QImage(kArtDir + "/en/Game over.png").convertToFormat(QImage::Format_RGB32));
-    // The English words are drawn where the Russian ones were, on the same felt.
+    EXPECT_LE(WorstChannel(Decoded(shown.FindItem("Game over")), QImage(kArtDir + "/de/Game over.png")), 2);
+    // Without words is the same felt with the Russian words gone, and each
+    // language's words stand where the Russian ones stood.
     for (const char* name : {"Game logo", "Game over"}) {
-        const QImage russian(kArtDir + "/" + name + ".png"), english(kArtDir + "/en/" + name + ".png");
-        ASSERT_EQ(russian.size(), english.size()) << name;
-        EXPECT_NE(russian, english) << name;
-        EXPECT_EQ(russian.copy(0, 0, 640, 20), english.copy(0, 0, 640, 20)) << name;
+        const QImage russian(kArtDir + "/" + name + ".png"), plain(kArtDir + "/plain/" + name + ".png");
+        ASSERT_EQ(russian.size(), plain.size()) << name;
+        EXPECT_NE(russian, plain) << name;
+        EXPECT_EQ(russian.copy(0, 0, 640, 20), plain.copy(0, 0, 640, 20)) << name;
+        EXPECT_GT(WorstChannel(QImage(kArtDir + "/de/" + name + ".png"), plain), 100) << name;
+        EXPECT_GT(WorstChannel(QImage(kArtDir + "/de/" + name + ".png"), QImage(kArtDir + "/fr/" + name + ".png")),
+                  100)
+            << name;
     }
     const QString svg = [] {
         QFile f(kArtDir + "/zantrope.svg");

@@ -86,7 +86,10 @@ int FaceByName(const char* name) {
 }
 
 // A hint line in a dark band, with the key name picked out in gold.
-void PaintHint(QPainter& p, double cy, const QString& before, const QString& key, const QString& after, double size) {
+// asPaths: the texts as filled outlines, for words recorded to be drawn
+// again where the fonts are not.
+void PaintHint(QPainter& p, double cy, const QString& before, const QString& key, const QString& after, double size,
+               bool asPaths) {
     const Fonts& fonts = LoadFonts();
     const QFont plain = MakeFont(fonts.sans, size);
     const QFont bold = MakeFont(fonts.sansBold, size, true);
@@ -100,11 +103,21 @@ void PaintHint(QPainter& p, double cy, const QString& before, const QString& key
     const double baseline = cy + (mp.ascent() - mp.descent()) / 2;
     double x = 320 - width / 2;
     auto draw = [&](const QString& text, const QFont& font, const QColor& colour) {
-        p.setFont(font);
-        p.setPen(QColor(0, 0, 0, 150));
-        p.drawText(QPointF(x + 1, baseline + 1), text);
-        p.setPen(colour);
-        p.drawText(QPointF(x, baseline), text);
+        if (asPaths) {
+            QPainterPath path;
+            path.addText(QPointF(x, baseline), font, text);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 150));
+            p.drawPath(path.translated(1, 1));
+            p.setBrush(colour);
+            p.drawPath(path);
+        } else {
+            p.setFont(font);
+            p.setPen(QColor(0, 0, 0, 150));
+            p.drawText(QPointF(x + 1, baseline + 1), text);
+            p.setPen(colour);
+            p.drawText(QPointF(x, baseline), text);
+        }
         x += QFontMetricsF(font).horizontalAdvance(text);
     };
     draw(before, plain, kIvory);
@@ -145,10 +158,37 @@ void PaintSubtitle(QPainter& p, const QString& text, double size, double baselin
     PaintLettering(p, CentredText(text, MakeFont(LoadFonts().sansBold, size, true), 320, baseline), style);
 }
 
+void PaintTitleWords(QPainter& p, Words words, bool asPaths) {
+    const ScreenWords& say = WordsIn(words);
+    PaintSubtitle(p, QString::fromUtf8(say.titleSubtitle), 30, 200);
+    PaintHint(p, 447, QString::fromUtf8(say.titleHintBefore), QStringLiteral("F2"),
+              QString::fromUtf8(say.titleHintAfter), 19, asPaths);
+}
+
+void PaintGameOverWords(QPainter& p, Words words, bool asPaths) {
+    const ScreenWords& say = WordsIn(words);
+    PaintLettering(p, CentredText(QString::fromUtf8(say.headline), MakeFont(LoadFonts().serifBold, 84, true), 320, 104),
+                   LetterStyle());
+    PaintSubtitle(p, QString::fromUtf8(say.overSubtitle), 28, 390);
+    PaintHint(p, 447, QString::fromUtf8(say.overHintBefore), QStringLiteral("F2"), QString::fromUtf8(say.overHintAfter),
+              19, asPaths);
+}
+
+QPicture Recorded(void (*paint)(QPainter&, Words, bool), Words words) {
+    QPicture picture;
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p, words, true);
+    p.end();
+    return picture;
+}
+
 }  // namespace
 
-QImage RenderTitle(int scale, Words words) {
-    const ScreenWords& say = WordsIn(words);
+QPicture TitleWords(Words words) { return Recorded(PaintTitleWords, words); }
+QPicture GameOverWords(Words words) { return Recorded(PaintGameOverWords, words); }
+
+QImage RenderTitle(int scale, std::optional<Words> words) {
     Screen screen(kScreenWidth, kScreenHeight, scale, QPointF(320, 200), 460);
     QPainter& p = screen.Painter();
 
@@ -168,15 +208,12 @@ QImage RenderTitle(int scale, Words words) {
 
     const Fonts& fonts = LoadFonts();
     PaintLettering(p, CentredText(kName, MakeFont(fonts.serifBold, 112, true), 320, 150), LetterStyle());
-    PaintSubtitle(p, QString::fromUtf8(say.titleSubtitle), 30, 200);
-
-    PaintHint(p, 447, QString::fromUtf8(say.titleHintBefore), QStringLiteral("F2"),
-              QString::fromUtf8(say.titleHintAfter), 19);
+    // Other languages as the game draws them: the texts as outlines.
+    if (words) PaintTitleWords(p, *words, *words != Words::Russian);
     return screen.Finish();
 }
 
-QImage RenderGameOver(int scale, Words words) {
-    const ScreenWords& say = WordsIn(words);
+QImage RenderGameOver(int scale, std::optional<Words> words) {
     Screen screen(kScreenWidth, kScreenHeight, scale, QPointF(320, 230), 420);
     QPainter& p = screen.Painter();
 
@@ -258,12 +295,7 @@ QImage RenderGameOver(int scale, Words words) {
     PaintLettering(p, star, ruby);
     p.restore();
 
-    const Fonts& fonts = LoadFonts();
-    PaintLettering(p, CentredText(QString::fromUtf8(say.headline), MakeFont(fonts.serifBold, 84, true), 320, 104),
-                   LetterStyle());
-    PaintSubtitle(p, QString::fromUtf8(say.overSubtitle), 28, 390);
-    PaintHint(p, 447, QString::fromUtf8(say.overHintBefore), QStringLiteral("F2"), QString::fromUtf8(say.overHintAfter),
-              19);
+    if (words) PaintGameOverWords(p, *words, *words != Words::Russian);
     return screen.Finish();
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPicture>
+#include <optional>
 
 namespace zt::artgen {
 
@@ -27,8 +29,16 @@ inline constexpr OtherWords kOtherWords[] = {
 
 // At scale 2 the same pictures with twice the pixels each way (the @2x
 // copies for screens of more than one pixel per pixel).
-QImage RenderTitle(int scale = 1, Words words = Words::Russian);     // "Game logo"
-QImage RenderGameOver(int scale = 1, Words words = Words::Russian);  // "Game over"
-QImage RenderAbout(int scale = 1);                                   // the about box's picture
+// Without words (nullopt): the picture the other languages' words are drawn
+// onto at run time.
+QImage RenderTitle(int scale = 1, std::optional<Words> words = Words::Russian);     // "Game logo"
+QImage RenderGameOver(int scale = 1, std::optional<Words> words = Words::Russian);  // "Game over"
+// A language's words alone, as drawing commands in the 640 x 480 pixels of
+// the screen, every text as outlines so that no font is needed to draw them
+// again: the game draws them onto the picture without words (scaled for the
+// one of twice the pixels) and so carries no copy of each picture per language.
+QPicture TitleWords(Words words);
+QPicture GameOverWords(Words words);
+QImage RenderAbout(int scale = 1);  // the about box's picture
 
 }  // namespace zt::artgen

@@ -8,8 +8,13 @@
 //                      one file name a line, back first: the packing order)
 //   tiles@2x/<name>.png   the same at twice the pixels each way
 //   Game logo.png, Game over.png   the built-in 640 x 480 pictures
-//   <code>/Game logo.png, <code>/Game over.png   the same with the words of
-//                      each other language, en, de, ... (and their @2x copies)
+//   plain/Game logo.png, plain/Game over.png   the same without words (and
+//                      their @2x copies)
+//   <code>/Game logo.words, <code>/Game over.words   the words of each other
+//                      language, en, de, ..., as a QPicture of outlines; the
+//                      game draws them onto the pictures without words
+//   <code>/Game logo.png, <code>/Game over.png   the whole pictures in that
+//                      language (and @2x), for the tests and to look at
 //   about.png          the about box's picture, 471 x 248 (the name alone:
 //                      one for every language)
 //   Game logo@2x.png, Game over@2x.png, about@2x.png   the same at twice
@@ -141,6 +146,11 @@ void WritePreviews(const QString& dir, const QImage& back, const std::vector<QIm
                 meanSum / double(all.size()));
 }
 
+void SavePicture(const QPicture& picture, const QString& path) {
+    QPicture copy(picture);
+    if (!copy.save(path)) throw std::runtime_error("cannot write " + path.toStdString());
+}
+
 }  // namespace
 
 QByteArray ReadFile(const QString& path) {
@@ -235,6 +245,16 @@ int main(int argc, char** argv) {
         SavePng(RenderTitle(2), out + "/Game logo@2x.png");
         SavePng(RenderGameOver(2), out + "/Game over@2x.png");
         SavePng(RenderAbout(2), out + "/about@2x.png");
+        // The pictures without words, and each other language's words on
+        // their own (drawn onto them at run time), beside the whole
+        // pictures in that language, which the art test compares with.
+        const QString plain = out + "/plain";
+        if (!QDir().mkpath(plain)) throw std::runtime_error("cannot create " + plain.toStdString());
+        for (const int scale : {1, 2}) {
+            const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+            SavePng(RenderTitle(scale, std::nullopt), plain + "/Game logo" + suffix);
+            SavePng(RenderGameOver(scale, std::nullopt), plain + "/Game over" + suffix);
+        }
         for (const OtherWords& other : kOtherWords) {
             const QString folder = out + "/" + QString::fromLatin1(other.code);
             if (!QDir().mkpath(folder)) throw std::runtime_error("cannot create " + folder.toStdString());
@@ -243,6 +263,8 @@ int main(int argc, char** argv) {
                 SavePng(RenderTitle(scale, other.words), folder + "/Game logo" + suffix);
                 SavePng(RenderGameOver(scale, other.words), folder + "/Game over" + suffix);
             }
+            SavePicture(TitleWords(other.words), folder + "/Game logo.words");
+            SavePicture(GameOverWords(other.words), folder + "/Game over.words");
         }
         for (int size : kIconSizes) SavePng(RenderIcon(size), out + QStringLiteral("/icon-%1.png").arg(size));
         WriteFile(out + "/zantrope.svg", IconSvg());

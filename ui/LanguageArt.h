@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The title and game-over pictures in a language other than Russian: the
+// pictures without words, and that language's words drawn onto them when
+// they are read. artgen records the words as outlines (:/art/<code>/Game
+// logo.words, .../Game over.words, QPicture's format), so the program carries
+// each language's words and not a copy of each picture.
+#include "pictures/PictureCollection.h"
+#include "ui/Language.h"
+
+namespace zt::ui {
+
+// Draws language's words onto the pictures of list named "Game logo" and
+// "Game over" (640 x 480, or 1280 x 960 for those of twice the pixels),
+// which are the pictures without words. Russian draws nothing: its pictures
+// carry their words. A picture whose words the program lacks stays as it is.
+void DrawLanguageWords(pictures::TPictureCollection& list, Language language);
+
+}  // namespace zt::ui
