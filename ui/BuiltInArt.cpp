@@ -70,6 +70,20 @@ pictures::ByteBlock BuiltInLibrary(BuiltInArt which, Language language) {
 }
 
 void ReadBuiltInArt(BuiltInArt which, Language language, pictures::TPictureCollection& list) {
+    const bool twice = which == BuiltInArt::TitleTwice || which == BuiltInArt::GameOverTwice;
+    if (twice && language != Language::Russian) {
+        // Made from the Russian one and the one without words of its own size.
+        const BuiltInArt single = which == BuiltInArt::TitleTwice ? BuiltInArt::Title : BuiltInArt::GameOver;
+        const pictures::ByteBlock bytes = BuiltInLibrary(which, Language::Russian);
+        if (bytes.Bytes.empty()) return;
+        list.LoadFromLibraryBytes(bytes);
+        pictures::TPictureCollection russian, plain;
+        russian.LoadFromLibraryBytes(BuiltInLibrary(single, Language::Russian));
+        plain.LoadFromLibraryBytes(BuiltInLibrary(single, language));
+        WordlessTwice(list, russian, plain);
+        DrawLanguageWords(list, language);
+        return;
+    }
     const pictures::ByteBlock bytes = BuiltInLibrary(which, language);
     if (bytes.Bytes.empty()) return;
     list.LoadFromLibraryBytes(bytes);

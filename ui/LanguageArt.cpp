@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QResource>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -60,6 +61,45 @@ QPicture WordsFor(const std::string& name, Language language) {
 }
 
 }  // namespace
+
+void WordlessTwice(pictures::TPictureCollection& twice, const pictures::TPictureCollection& russian,
+                   const pictures::TPictureCollection& plain) {
+    if (twice.Count() != 1 || russian.Count() != 1 || plain.Count() != 1) return;
+    pictures::TPictureCollectionItem& item = twice.Item(0);
+    const pictures::Graphic* r = russian.Item(0).Picture.get();
+    const pictures::Graphic* w = plain.Item(0).Picture.get();
+    if (!item.Picture || !r || !w) return;
+    QImage big = ImageOf(*item.Picture);
+    const QImage ru = ImageOf(*r), bare = ImageOf(*w);
+    if (ru.size() != bare.size() || big.size() != ru.size() * 2) return;
+    // One pixel around what differs too: the larger picture's words reach a
+    // little past the smaller's.
+    for (int y = 0; y < ru.height(); ++y) {
+        for (int x = 0; x < ru.width(); ++x) {
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    near = nx >= 0 && ny >= 0 && nx < ru.width() && ny < ru.height() &&
+                           ru.pixel(nx, ny) != bare.pixel(nx, ny);
+                }
+            if (!near) continue;
+            // Between this pixel and its neighbours, as a smooth enlargement would have it.
+            for (int sy = 0; sy < 2; ++sy)
+                for (int sx = 0; sx < 2; ++sx) {
+                    const int ox = std::clamp(x + (sx == 0 ? -1 : 1), 0, ru.width() - 1);
+                    const int oy = std::clamp(y + (sy == 0 ? -1 : 1), 0, ru.height() - 1);
+                    const QRgb c = bare.pixel(x, y), h = bare.pixel(ox, y), v = bare.pixel(x, oy),
+                               d = bare.pixel(ox, oy);
+                    const auto mix = [&](int (*channel)(QRgb)) {
+                        return (9 * channel(c) + 3 * channel(h) + 3 * channel(v) + channel(d) + 8) / 16;
+                    };
+                    big.setPixel(2 * x + sx, 2 * y + sy, qRgb(mix(qRed), mix(qGreen), mix(qBlue)));
+                }
+        }
+    }
+    item.Picture = std::make_unique<DrawnGraphic>(std::move(big));
+}
 
 void DrawLanguageWords(pictures::TPictureCollection& list, Language language) {
     if (language == Language::Russian) return;

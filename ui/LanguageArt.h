@@ -16,4 +16,13 @@ namespace zt::ui {
 // carry their words. A picture whose words the program lacks stays as it is.
 void DrawLanguageWords(pictures::TPictureCollection& list, Language language);
 
+// The pictures of twice the pixels without words, which the program does not
+// carry: the Russian ones of twice the pixels (twice, made over in place),
+// and wherever the Russian picture of its own size differs from the one
+// without words (russian, plain: one picture each, of half the size), the
+// pixels without words enlarged. What is enlarged lies under the words
+// drawn next, or is felt.
+void WordlessTwice(pictures::TPictureCollection& twice, const pictures::TPictureCollection& russian,
+                   const pictures::TPictureCollection& plain);
+
 }  // namespace zt::ui

@@ -257,24 +257,35 @@ TEST_F(BundledTiles, EveryTileIsStoredWithOneBytePerPixel) {
     for (const Tile& t : tiles_) EXPECT_EQ(t.bitCount, 8) << t.name.toStdString();
 }
 
-// Largest difference of a channel between two pictures of one size.
-int WorstChannel(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+// How far two pictures of one size lie apart: the largest difference of a
+// channel, and the mean over every channel of every pixel.
+struct Apart {
     int worst = 0;
+    double mean = 0;
+};
+Apart HowFarApart(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    Apart apart;
+    double sum = 0;
     for (int row = 0; row < x.height(); ++row)
         for (int col = 0; col < x.width(); ++col) {
             const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
+            const int d[] = {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))};
+            apart.worst = std::max({apart.worst, d[0], d[1], d[2]});
+            sum += d[0] + d[1] + d[2];
         }
-    return worst;
+    apart.mean = sum / (3.0 * x.width() * x.height());
+    return apart;
 }
+int WorstChannel(const QImage& a, const QImage& b) { return HowFarApart(a, b).worst; }
 
 // The window finds "Game logo" and "Game over" by name in the libraries it
 // reads in its language; the same at twice the pixels, named so. What it
 // reads is what artgen drew: the Russian pixel for pixel, the others, whose
 // words are drawn again from their outlines onto the pictures without
-// words, to a level or two.
+// words, to a level or two; at twice the pixels, whose felt under the
+// Russian words is the smaller picture's enlarged, to a little more there.
 TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
     using zt::ui::BuiltInArt;
     using zt::ui::Language;
@@ -306,26 +317,27 @@ TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
             EXPECT_TRUE(Opaque(image));
             const QImage drawn(kArtDir + "/" + folder + QString::fromStdString(name) + ".png");
             ASSERT_EQ(drawn.size(), library.size);
-            if (language == Language::Russian)
+            const Apart apart = HowFarApart(image, drawn);
+            if (language == Language::Russian) {
                 EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
-            else
-                EXPECT_LE(WorstChannel(image, drawn), 2);
+            } else if (library.size.width() == 640) {
+                EXPECT_LE(apart.worst, 2);
+            } else {
+                EXPECT_LE(apart.worst, 32);
+                EXPECT_LT(apart.mean, 0.1);
+            }
         }
     }
     // The first frame's picture is read where it lies; the rest costs little
     // room and is decoded when wanted.
     EXPECT_EQ(QResource(":/art/title.dxg").compressionAlgorithm(), QResource::NoCompression);
-    QStringList packed = {":/art/over.dxg",
-                          ":/art/title@2x.dxg",
-                          ":/art/over@2x.dxg",
-                          ":/art/plain/title.difference",
-                          ":/art/plain/over.difference",
-                          ":/art/plain/title@2x.difference",
-                          ":/art/plain/over@2x.difference"};
+    QStringList packed = {":/art/over.dxg", ":/art/title@2x.dxg", ":/art/over@2x.dxg", ":/art/plain/title.difference",
+                          ":/art/plain/over.difference"};
     for (const Language language : zt::ui::AllLanguages()) {
         if (language == Language::Russian) continue;
         const QString code = QString::fromLatin1(zt::ui::LanguageCode(language).data());
-        packed << ":/art/" + code + "/Game logo.words" << ":/art/" + code + "/Game over.words";
+        packed << ":/art/" + code + "/Game logo.words"
+               << ":/art/" + code + "/Game over.words";
     }
     for (const QString& path : packed) {
         const QResource resource{path};
@@ -349,8 +361,7 @@ TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
         EXPECT_NE(russian, plain) << name;
         EXPECT_EQ(russian.copy(0, 0, 640, 20), plain.copy(0, 0, 640, 20)) << name;
         EXPECT_GT(WorstChannel(QImage(kArtDir + "/de/" + name + ".png"), plain), 100) << name;
-        EXPECT_GT(WorstChannel(QImage(kArtDir + "/de/" + name + ".png"), QImage(kArtDir + "/fr/" + name + ".png")),
-                  100)
+        EXPECT_GT(WorstChannel(QImage(kArtDir + "/de/" + name + ".png"), QImage(kArtDir + "/fr/" + name + ".png")), 100)
             << name;
     }
     const QString svg = [] {

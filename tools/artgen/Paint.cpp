@@ -87,13 +87,16 @@ void PaintLettering(QPainter& p, const QPainterPath& path, const LetterStyle& st
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF b = path.boundingRect();
 
-    // Soft shadow: a few widened copies, fainter as they grow.
+    // Soft shadow: a few widened copies, fainter as they grow. The painter
+    // moves, not the path: words recorded as outlines then hold each path once.
+    p.translate(style.shadowOffset, style.shadowOffset);
     for (int i = 3; i >= 1; --i) {
         p.setPen(QPen(QColor(0, 0, 0, style.shadowAlpha / (i + 1)), style.rimWidth + 2.5 * i, Qt::SolidLine,
                       Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(QColor(0, 0, 0, style.shadowAlpha / (i + 1)));
-        p.drawPath(path.translated(style.shadowOffset, style.shadowOffset));
+        p.drawPath(path);
     }
+    p.translate(-style.shadowOffset, -style.shadowOffset);
 
     p.setPen(QPen(style.rim, style.rimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -112,7 +115,8 @@ void PaintLettering(QPainter& p, const QPainterPath& path, const LetterStyle& st
     p.setClipPath(path);
     p.setPen(QPen(QColor(255, 255, 255, 120), style.rimWidth * 0.35));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(path.translated(0, style.rimWidth * 0.35));
+    p.translate(0, style.rimWidth * 0.35);
+    p.drawPath(path);
     p.restore();
 }
 

@@ -108,7 +108,9 @@ void PaintHint(QPainter& p, double cy, const QString& before, const QString& key
             path.addText(QPointF(x, baseline), font, text);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0, 0, 0, 150));
-            p.drawPath(path.translated(1, 1));
+            p.translate(1, 1);
+            p.drawPath(path);
+            p.translate(-1, -1);
             p.setBrush(colour);
             p.drawPath(path);
         } else {
