@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "pictures/Graphic.h"
 
@@ -67,35 +68,48 @@ void WordlessTwice(pictures::TPictureCollection& twice, const pictures::TPicture
     if (twice.Count() != 1 || russian.Count() != 1 || plain.Count() != 1) return;
     pictures::TPictureCollectionItem& item = twice.Item(0);
     const pictures::Graphic* r = russian.Item(0).Picture.get();
-    const pictures::Graphic* w = plain.Item(0).Picture.get();
-    if (!item.Picture || !r || !w) return;
+    const pictures::Graphic* p = plain.Item(0).Picture.get();
+    if (!item.Picture || !r || !p) return;
     QImage big = ImageOf(*item.Picture);
-    const QImage ru = ImageOf(*r), bare = ImageOf(*w);
+    const QImage ru = ImageOf(*r), bare = ImageOf(*p);
     if (ru.size() != bare.size() || big.size() != ru.size() * 2) return;
-    // One pixel around what differs too: the larger picture's words reach a
-    // little past the smaller's.
-    for (int y = 0; y < ru.height(); ++y) {
-        for (int x = 0; x < ru.width(); ++x) {
-            bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy)
-                for (int dx = -1; dx <= 1 && !near; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    near = nx >= 0 && ny >= 0 && nx < ru.width() && ny < ru.height() &&
-                           ru.pixel(nx, ny) != bare.pixel(nx, ny);
-                }
-            if (!near) continue;
-            // Between this pixel and its neighbours, as a smooth enlargement would have it.
-            for (int sy = 0; sy < 2; ++sy)
+    const int w = ru.width(), h = ru.height();
+    // Where the two differ, and one pixel around: the larger picture's words
+    // reach a little past the smaller's.
+    std::vector<std::uint8_t> differs(std::size_t(w) * std::size_t(h), 0);
+    for (int y = 0; y < h; ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(ru.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(bare.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (a[x] == b[x]) continue;
+            for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny)
+                for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx)
+                    differs[std::size_t(ny) * std::size_t(w) + std::size_t(nx)] = 1;
+        }
+    }
+    const auto channel = [](QRgb c, int shift) { return int((c >> shift) & 0xFF); };
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(bare.constScanLine(y));
+        for (int sy = 0; sy < 2; ++sy) {
+            const auto* other =
+                reinterpret_cast<const QRgb*>(bare.constScanLine(std::clamp(y + (sy ? 1 : -1), 0, h - 1)));
+            auto* out = reinterpret_cast<QRgb*>(big.scanLine(2 * y + sy));
+            for (int x = 0; x < w; ++x) {
+                if (!differs[std::size_t(y) * std::size_t(w) + std::size_t(x)]) continue;
                 for (int sx = 0; sx < 2; ++sx) {
-                    const int ox = std::clamp(x + (sx == 0 ? -1 : 1), 0, ru.width() - 1);
-                    const int oy = std::clamp(y + (sy == 0 ? -1 : 1), 0, ru.height() - 1);
-                    const QRgb c = bare.pixel(x, y), h = bare.pixel(ox, y), v = bare.pixel(x, oy),
-                               d = bare.pixel(ox, oy);
-                    const auto mix = [&](int (*channel)(QRgb)) {
-                        return (9 * channel(c) + 3 * channel(h) + 3 * channel(v) + channel(d) + 8) / 16;
-                    };
-                    big.setPixel(2 * x + sx, 2 * y + sy, qRgb(mix(qRed), mix(qGreen), mix(qBlue)));
+                    // Between this pixel and its neighbours, as a smooth enlargement has it.
+                    const int ox = std::clamp(x + (sx ? 1 : -1), 0, w - 1);
+                    const QRgb c = row[x], hz = row[ox], v = other[x], d = other[ox];
+                    QRgb mixed = 0xFF000000u;
+                    for (const int shift : {16, 8, 0}) {
+                        const int m = (9 * channel(c, shift) + 3 * channel(hz, shift) + 3 * channel(v, shift) +
+                                       channel(d, shift) + 8) /
+                                      16;
+                        mixed |= QRgb(m) << shift;
+                    }
+                    out[2 * x + sx] = mixed;
                 }
+            }
         }
     }
     item.Picture = std::make_unique<DrawnGraphic>(std::move(big));
