@@ -255,8 +255,8 @@ void LibraryRead(benchmark::State& state) {
 BENCHMARK(LibraryRead)->Unit(benchmark::kMillisecond);
 
 // The built-in pictures as the window reads them: the Russian title in place
-// (Arg 0, all a Russian start reads), the English one made from it and its
-// difference (1, an English start), the game-over picture (2, at the first
+// (Arg 0, all a Russian start reads), the English one, its words drawn onto
+// the one without words (1, an English start), the game-over picture (2, at the first
 // deal, Russian; 3 English) and the title of twice the pixels (4, at start
 // on a denser screen, Russian; 5 English).
 void BuiltInPicturesRead(benchmark::State& state) {
