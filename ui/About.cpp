@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "ui/Language.h"
 #include "ui/PngResource.h"
 #include "ui/WebLabel.h"
 
@@ -50,9 +51,12 @@ TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(tr("О программе..."
                              QStringLiteral("www.zantrope.example.org"), lnHttp, 256, 112, 265, 13);
     AutoSize(WebLabel2, 114);
     AutoSize(WebLabel3, 59);
-    // A longer name pushes its link to the right, keeping the Russian's gap.
-    KeepAfter(WebLabel2, Label3, 9);
-    KeepAfter(WebLabel3, Label5, 9);
+    // In another language a longer name pushes its link to the right, keeping
+    // the gap the Russian form gives them; the Russian stays as it stands.
+    if (ShownLanguage() != Language::Russian) {
+        KeepAfter(WebLabel2, Label3, 9);
+        KeepAfter(WebLabel3, Label5, 9);
+    }
     WebLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);  // centred in its fixed size
 
     Label4 = new QLabel(tr("Спасибо всем, кто помогал испытывать игру,\n"

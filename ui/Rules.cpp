@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTextLayout>
 
+#include "ui/Language.h"
+
 namespace zt::ui {
 
 namespace {
@@ -65,11 +67,10 @@ TfrmRules::TfrmRules(QWidget* parent) : DialogForm(tr("Правила игры")
                               tr("лицевые стороны совпадут, карточки остаются открытыми, если нет - "
                                  "карточки переворачиваются обратно."),
                               8, 88, 377, 33);
-    // A longer wish grows to the left: its right edge stays where the Russian one ends.
-    Label4 = new QLabel(tr("Удачи !"), this);
-    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label4->setGeometry(344, 136, 37, 13);
-    AutoSizeLeftward(Label4, 37);
+    Label4 = MakeLabel(this, tr("Удачи !"), 344, 136, 37, 13);
+    // In another language a longer wish grows to the left: its right edge
+    // stays where the Russian one ends.
+    if (ShownLanguage() != Language::Russian) AutoSizeLeftward(Label4, 37);
     BitBtn1 = MakeOkButton(this, 146, 160);
 }
 

@@ -408,6 +408,14 @@
         <source>Отмена...</source>
         <translation>Wird abgebrochen...</translation>
     </message>
+    <message>
+        <source>Набор нельзя сохранить: %1 — это папка. Переместите или переименуйте её либо выберите фотографии с другим именем.</source>
+        <translation>Der Satz kann nicht gespeichert werden: %1 ist ein Ordner. Verschieben oder benennen Sie ihn um, oder wählen Sie Fotos mit einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
+        <translation>Der Satz kann nicht gespeichert werden: %1 ist keine Bildbibliothek, die Datei bleibt, wie sie ist. Verschieben oder benennen Sie sie um, oder wählen Sie Fotos mit einem anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::PhotoReasons</name>
@@ -505,6 +513,10 @@
     <message>
         <source>Фотографии: папка или картинки (%1)</source>
         <translation>Fotos (ein Ordner oder Bilddateien) (%1)</translation>
+    </message>
+    <message>
+        <source>Библиотека картинок</source>
+        <translation>Bildbibliothek</translation>
     </message>
 </context>
 <context>

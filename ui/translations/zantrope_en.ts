@@ -410,11 +410,11 @@
     </message>
     <message>
         <source>Набор нельзя сохранить: %1 — это папка. Переместите или переименуйте её либо выберите фотографии с другим именем.</source>
-        <translation>The set cannot be saved: %1 is a folder. Move or rename it, or choose photos of another name.</translation>
+        <translation>The set cannot be saved: %1 is a folder. Move or rename it, or choose photos with another name.</translation>
     </message>
     <message>
         <source>Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
-        <translation>The set cannot be saved: %1 is not a picture library; the file was left as it was. Move or rename it, or choose photos of another name.</translation>
+        <translation>The set cannot be saved: %1 is not a picture library, and the file was left as it is. Move or rename it, or choose photos with another name.</translation>
     </message>
 </context>
 <context>

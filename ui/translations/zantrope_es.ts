@@ -408,6 +408,14 @@
         <source>Отмена...</source>
         <translation>Cancelando...</translation>
     </message>
+    <message>
+        <source>Набор нельзя сохранить: %1 — это папка. Переместите или переименуйте её либо выберите фотографии с другим именем.</source>
+        <translation>No se puede guardar el juego: %1 es una carpeta. Muévala o cámbiele el nombre, o elija fotos con otro nombre.</translation>
+    </message>
+    <message>
+        <source>Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
+        <translation>No se puede guardar el juego: %1 no es una biblioteca de imágenes y el archivo se deja como está. Muévalo o cámbiele el nombre, o elija fotos con otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::PhotoReasons</name>
@@ -505,6 +513,10 @@
     <message>
         <source>Фотографии: папка или картинки (%1)</source>
         <translation>Fotos (una carpeta o archivos de imagen) (%1)</translation>
+    </message>
+    <message>
+        <source>Библиотека картинок</source>
+        <translation>Biblioteca de imágenes</translation>
     </message>
 </context>
 <context>

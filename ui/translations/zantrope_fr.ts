@@ -408,6 +408,14 @@
         <source>Отмена...</source>
         <translation>Annulation...</translation>
     </message>
+    <message>
+        <source>Набор нельзя сохранить: %1 — это папка. Переместите или переименуйте её либо выберите фотографии с другим именем.</source>
+        <translation>Impossible d’enregistrer le jeu : %1 est un dossier. Déplacez-le ou renommez-le, ou choisissez des photos d’un autre nom.</translation>
+    </message>
+    <message>
+        <source>Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
+        <translation>Impossible d’enregistrer le jeu : %1 n’est pas une bibliothèque d’images, le fichier est laissé tel quel. Déplacez-le ou renommez-le, ou choisissez des photos d’un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::PhotoReasons</name>
@@ -505,6 +513,10 @@
     <message>
         <source>Фотографии: папка или картинки (%1)</source>
         <translation>Photos (un dossier ou des fichiers d’image) (%1)</translation>
+    </message>
+    <message>
+        <source>Библиотека картинок</source>
+        <translation>Bibliothèque d’images</translation>
     </message>
 </context>
 <context>

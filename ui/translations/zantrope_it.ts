@@ -408,6 +408,14 @@
         <source>Отмена...</source>
         <translation>Annullamento...</translation>
     </message>
+    <message>
+        <source>Набор нельзя сохранить: %1 — это папка. Переместите или переименуйте её либо выберите фотографии с другим именем.</source>
+        <translation>Impossibile salvare il set: %1 è una cartella. Spostala o rinominala, oppure scegli foto con un altro nome.</translation>
+    </message>
+    <message>
+        <source>Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
+        <translation>Impossibile salvare il set: %1 non è una libreria di immagini, il file resta com’è. Spostalo o rinominalo, oppure scegli foto con un altro nome.</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::PhotoReasons</name>
@@ -505,6 +513,10 @@
     <message>
         <source>Фотографии: папка или картинки (%1)</source>
         <translation>Foto (una cartella o file di immagine) (%1)</translation>
+    </message>
+    <message>
+        <source>Библиотека картинок</source>
+        <translation>Libreria di immagini</translation>
     </message>
 </context>
 <context>

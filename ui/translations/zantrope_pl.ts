@@ -408,6 +408,14 @@
         <source>Отмена...</source>
         <translation>Anulowanie...</translation>
     </message>
+    <message>
+        <source>Набор нельзя сохранить: %1 — это папка. Переместите или переименуйте её либо выберите фотографии с другим именем.</source>
+        <translation>Nie można zapisać zestawu: %1 to folder. Przenieś go lub zmień jego nazwę albo wybierz zdjęcia o innej nazwie.</translation>
+    </message>
+    <message>
+        <source>Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
+        <translation>Nie można zapisać zestawu: %1 nie jest biblioteką obrazów, plik pozostawiono bez zmian. Przenieś go lub zmień jego nazwę albo wybierz zdjęcia o innej nazwie.</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::PhotoReasons</name>
@@ -505,6 +513,10 @@
     <message>
         <source>Фотографии: папка или картинки (%1)</source>
         <translation>Zdjęcia (folder lub pliki obrazów) (%1)</translation>
+    </message>
+    <message>
+        <source>Библиотека картинок</source>
+        <translation>Biblioteka obrazów</translation>
     </message>
 </context>
 <context>

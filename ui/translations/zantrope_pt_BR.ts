@@ -408,6 +408,14 @@
         <source>Отмена...</source>
         <translation>Cancelando...</translation>
     </message>
+    <message>
+        <source>Набор нельзя сохранить: %1 — это папка. Переместите или переименуйте её либо выберите фотографии с другим именем.</source>
+        <translation>Não foi possível salvar o conjunto: %1 é uma pasta. Mova ou renomeie a pasta, ou escolha fotos com outro nome.</translation>
+    </message>
+    <message>
+        <source>Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
+        <translation>Não foi possível salvar o conjunto: %1 não é uma biblioteca de imagens, o arquivo foi deixado como está. Mova ou renomeie o arquivo, ou escolha fotos com outro nome.</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::PhotoReasons</name>
@@ -505,6 +513,10 @@
     <message>
         <source>Фотографии: папка или картинки (%1)</source>
         <translation>Fotos (uma pasta ou arquivos de imagem) (%1)</translation>
+    </message>
+    <message>
+        <source>Библиотека картинок</source>
+        <translation>Biblioteca de imagens</translation>
     </message>
 </context>
 <context>
