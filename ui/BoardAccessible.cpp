@@ -103,7 +103,8 @@ private:
 class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     BoardTable(DrawSurface* surface, BoardSource* source)
-        : QAccessibleWidget(surface, QAccessible::Table, QCoreApplication::translate("zt::ui::BoardAccessible", kBoardName)),
+        : QAccessibleWidget(surface, QAccessible::Table,
+                            QCoreApplication::translate("zt::ui::BoardAccessible", kBoardName)),
           surface_(surface),
           source_(source) {}
 
