@@ -123,6 +123,7 @@ private slots:
     void WholeSmallGameInEachLanguageSavesTheNameAsTyped_data();
     void WholeSmallGameInEachLanguageSavesTheNameAsTyped();
     void EnglishDefaultNameIsStoredAsTheRecordsName();
+    void BundledSetIsNamedInTheLanguageAndAnotherSetAsItIs();
 
 private:
     std::string Path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)).toStdString(); }
@@ -1264,6 +1265,31 @@ void MainTest::EnglishDefaultNameIsStoredAsTheRecordsName() {
     QVERIFY(answers.Done());
     QCOMPARE(shown, QStringLiteral("Anonymous"));
     QCOMPARE(name, std::string(records::kAnonymous));
+}
+
+// The bundled set's faces are heard in the player's language; the same
+// pictures in a library of the player's own keep the names they were given.
+void MainTest::BundledSetIsNamedInTheLanguageAndAnotherSetAsItIs() {
+    QVERIFY(QFile::copy(QStringLiteral(ZT_GAME_DIR "/Zantrope.dxg"), QString::fromStdString(Path("Zantrope.dxg"))));
+    QVERIFY(QFile::copy(QStringLiteral(ZT_GAME_DIR "/Zantrope.dxg"), QString::fromStdString(Path("mine.dxg"))));
+    QVERIFY(UseLanguage(Language::German));
+    MainOptions options;
+    options.BundledLibrary = Path("Zantrope.dxg");
+    TfrmMain& main = Start(options);
+    const auto faceCalled = [&](const QString& name) {
+        for (int i = 0; i < Ui().TileImages->Count(); ++i)
+            if (main.FaceName(i) == name) return true;
+        return false;
+    };
+    QVERIFY(faceCalled(QStringLiteral("Stern")));
+    QVERIFY(faceCalled(QStringLiteral("Anker")));
+    QVERIFY(!faceCalled(QStringLiteral("звезда")));
+    open_->answer = QString::fromStdString(Path("mine.dxg"));
+    Ui().mnuPictures->trigger();
+    QVERIFY(faceCalled(QStringLiteral("звезда")));
+    QVERIFY(!faceCalled(QStringLiteral("Stern")));
+    Close();
+    UseLanguage(Language::Russian);
 }
 
 QTEST_MAIN(MainTest)
