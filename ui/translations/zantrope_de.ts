@@ -499,6 +499,14 @@
         <source>в этой папке нет картинок</source>
         <translation>keine Bilder in diesem Ordner</translation>
     </message>
+    <message>
+        <source>повреждённая картинка: длина блока вне допустимого</source>
+        <translation>beschädigtes Bild: die Länge eines Blocks ist ungültig</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неизвестный блок GIF</source>
+        <translation>beschädigtes Bild: unbekannter GIF-Block</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>

@@ -499,6 +499,14 @@
         <source>в этой папке нет картинок</source>
         <translation>no pictures in this folder</translation>
     </message>
+    <message>
+        <source>повреждённая картинка: длина блока вне допустимого</source>
+        <translation>damaged picture: a chunk's length is out of range</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неизвестный блок GIF</source>
+        <translation>damaged picture: unknown GIF block</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>

@@ -499,6 +499,14 @@
         <source>в этой папке нет картинок</source>
         <translation>no hay imágenes en esta carpeta</translation>
     </message>
+    <message>
+        <source>повреждённая картинка: длина блока вне допустимого</source>
+        <translation>imagen dañada: la longitud de un bloque está fuera de rango</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неизвестный блок GIF</source>
+        <translation>imagen dañada: bloque GIF desconocido</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>

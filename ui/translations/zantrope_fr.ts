@@ -499,6 +499,14 @@
         <source>в этой папке нет картинок</source>
         <translation>aucune image dans ce dossier</translation>
     </message>
+    <message>
+        <source>повреждённая картинка: длина блока вне допустимого</source>
+        <translation>image endommagée : la longueur d’un bloc est hors limites</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неизвестный блок GIF</source>
+        <translation>image endommagée : bloc GIF inconnu</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>

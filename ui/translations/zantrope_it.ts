@@ -499,6 +499,14 @@
         <source>в этой папке нет картинок</source>
         <translation>nessuna immagine in questa cartella</translation>
     </message>
+    <message>
+        <source>повреждённая картинка: длина блока вне допустимого</source>
+        <translation>immagine danneggiata: la lunghezza di un blocco è fuori intervallo</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неизвестный блок GIF</source>
+        <translation>immagine danneggiata: blocco GIF sconosciuto</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>

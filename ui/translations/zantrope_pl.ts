@@ -499,6 +499,14 @@
         <source>в этой папке нет картинок</source>
         <translation>brak obrazów w tym folderze</translation>
     </message>
+    <message>
+        <source>повреждённая картинка: длина блока вне допустимого</source>
+        <translation>uszkodzony obraz: długość bloku poza zakresem</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неизвестный блок GIF</source>
+        <translation>uszkodzony obraz: nieznany blok GIF</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>

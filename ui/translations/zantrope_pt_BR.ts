@@ -499,6 +499,14 @@
         <source>в этой папке нет картинок</source>
         <translation>nenhuma imagem nesta pasta</translation>
     </message>
+    <message>
+        <source>повреждённая картинка: длина блока вне допустимого</source>
+        <translation>imagem danificada: o tamanho de um bloco está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неизвестный блок GIF</source>
+        <translation>imagem danificada: bloco GIF desconhecido</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>

@@ -499,6 +499,14 @@
         <source>в этой папке нет картинок</source>
         <translation>у цій теці немає картинок</translation>
     </message>
+    <message>
+        <source>повреждённая картинка: длина блока вне допустимого</source>
+        <translation>пошкоджена картинка: довжина блоку поза межами</translation>
+    </message>
+    <message>
+        <source>повреждённая картинка: неизвестный блок GIF</source>
+        <translation>пошкоджена картинка: невідомий блок GIF</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>
