@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ clang clang-format pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg62-turbo-dev libtiff-dev
   qt6-base-dev qt6-l10n-tools qt6-translations-l10n
-  qt6-image-formats-plugins libqt6svg6 libheif-dev
+  qt6-image-formats-plugins libqt6svg6 libheif-dev libpulse-dev pulseaudio pulseaudio-utils
   fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream dpkg-dev shared-mime-info
 )
