@@ -26,6 +26,7 @@
 #include "ui/CommandLine.h"
 #include "ui/DialogKit.h"
 #include "ui/Dialogs.h"
+#include "ui/Keys.h"
 #include "ui/Main.h"
 #include "ui/SpinEdit.h"
 
@@ -172,6 +173,10 @@ int main(int argc, char** argv) {
     SaveShown(dialogs.frmSetup, out, QStringLiteral("dialog-setup.png"));
     SaveShown(dialogs.frmRules, out, QStringLiteral("dialog-rules.png"));
     SaveShown(dialogs.frmAbout, out, QStringLiteral("dialog-about.png"));
+    {
+        KeysSheet keys(&main);
+        SaveShown(keys, out, QStringLiteral("dialog-keys.png"));
+    }
 
     {
         // The message box of a refused deal and the open dialog of

@@ -375,6 +375,77 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::KeysSheet</name>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Стрелки, Home, End</source>
+        <translation>Arrows, Home, End</translation>
+    </message>
+    <message>
+        <source>выбрать плитку</source>
+        <translation>choose a tile</translation>
+    </message>
+    <message>
+        <source>Пробел, Enter</source>
+        <translation>Space, Enter</translation>
+    </message>
+    <message>
+        <source>открыть плитку; на заставке - новая игра</source>
+        <translation>turn the tile over; on the title, a new game</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>new game</translation>
+    </message>
+    <message>
+        <source>новая игра сразу, даже во время игры</source>
+        <translation>new game at once, even during a game</translation>
+    </message>
+    <message>
+        <source>показать или скрыть время игры</source>
+        <translation>show or hide the game time</translation>
+    </message>
+    <message>
+        <source>включить или выключить звук</source>
+        <translation>sound on or off</translation>
+    </message>
+    <message>
+        <source>Ctrl+Плюс, Ctrl+Минус</source>
+        <translation>Ctrl+Plus, Ctrl+Minus</translation>
+    </message>
+    <message>
+        <source>крупнее, мельче</source>
+        <translation>zoom in, zoom out</translation>
+    </message>
+    <message>
+        <source>обычный размер</source>
+        <translation>actual size</translation>
+    </message>
+    <message>
+        <source>во весь экран и обратно (и Escape)</source>
+        <translation>full screen and back (also Escape)</translation>
+    </message>
+    <message>
+        <source>меню</source>
+        <translation>menu</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>rules of the game</translation>
+    </message>
+    <message>
+        <source>этот список клавиш</source>
+        <translation>this list of keys</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>quit</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::PhotoImport</name>
     <message>
         <source>Эти картинки не прочитаны:</source>
