@@ -50,9 +50,12 @@ void BestDialogsOnForms::ShowBest(records::BoardSize sizeMode, const records::Be
     form.lstBest->clear();
     for (const records::TBestRec& row : rows) form.lstBest->addItem(ShownBestLine(row));
     const std::optional<std::size_t> own = std::exchange(ownRow_, std::nullopt);
-    if (own && *own < rows.size() && listener_->Listens()) {
+    // The result just entered stands out for everyone; a screen reader also
+    // needs the focus there to read it.
+    if (own && *own < rows.size()) {
         form.lstBest->setCurrentRow(static_cast<int>(*own));
-        form.lstBest->setFocus();
+        form.lstBest->scrollToItem(form.lstBest->currentItem());
+        if (listener_->Listens()) form.lstBest->setFocus();
     }
     form.ShowModal();
 }

@@ -117,7 +117,7 @@ private slots:
     void WholeSmallGameByKeyboardCountsAsByMouse();
     void BoardReadsThroughAccessibility();
     void TurnsPairsAndRefusedPressesAreSpoken();
-    void BestListOpensOnTheWinnersRowForScreenReaders();
+    void BestListOpensOnTheWinnersRow();
     void KeysReachTheMenuTheRulesAndTheExit();
     // Last: they leave Qt's own Russian texts installed.
     void WholeSmallGameInEachLanguageSavesTheNameAsTyped_data();
@@ -1068,15 +1068,16 @@ void MainTest::TurnsPairsAndRefusedPressesAreSpoken() {
 
 // With a screen reader the best-players list opens on the winner's own row,
 // focused, below an equal count; without one it opens as it always did.
-void MainTest::BestListOpensOnTheWinnersRowForScreenReaders() {
+void MainTest::BestListOpensOnTheWinnersRow() {
     zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
     WriteSettings(Path("tiles.dxg"), 4, 4);
-    // Two wins of 16 moves each time: the second ranks below the first.
-    const std::vector<int> ownRows = {0, 1};
+    // Wins of 16 moves each: each ranks below those before it, in both passes.
+    int row = -1;
     for (const bool screenReader : {true, false}) {
         forms_.Destroy();
         Start();
-        for (const int row : ownRows) {
+        for (int win = 0; win < 2; ++win) {
+            ++row;
             Ui().mnuNew->trigger();
             Advance(4100);
             PlayAllPairs();
@@ -1084,9 +1085,12 @@ void MainTest::BestListOpensOnTheWinnersRowForScreenReaders() {
             ModalAnswerer answers;
             int currentRow = -2;
             bool listFocused = false;
+            bool selected = false;
             answers.Expect([&](QWidget*) { QTest::keyClick(Forms().frmName.edtName, Qt::Key_Return); });
             answers.Expect([&](QWidget*) {
                 currentRow = Forms().frmBest.lstBest->currentRow();
+                selected = Forms().frmBest.lstBest->selectedItems() ==
+                           QList<QListWidgetItem*>{Forms().frmBest.lstBest->item(row)};
                 listFocused = Forms().frmBest.focusWidget() == Forms().frmBest.lstBest;
                 Forms().frmBest.BitBtn1->click();
             });
@@ -1096,13 +1100,9 @@ void MainTest::BestListOpensOnTheWinnersRowForScreenReaders() {
                 Advance(4200);
             }
             QVERIFY(answers.Done());
-            if (screenReader) {
-                QCOMPARE(currentRow, row);
-                QVERIFY(listFocused);
-            } else {
-                // As Qt leaves it: nothing, or the first row once the list has the focus.
-                QVERIFY(currentRow == -1 || currentRow == 0);
-            }
+            QCOMPARE(currentRow, row);
+            QVERIFY(selected);
+            if (screenReader) QVERIFY(listFocused);
         }
 
         // From the menu, with no result of its own, the list is left to Qt.
