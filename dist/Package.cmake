@@ -23,7 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded when a photo first needs it, so shlibdeps does not see it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libheif1")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libheif1, libpulse0")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Velmora team <code@zantrope.example.org>")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 # The package's description is the summary, then CPACK_PACKAGE_DESCRIPTION.

@@ -83,13 +83,30 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
 
 namespace {
 
+bool Flag(const IniFile& ini, const char* key) {
+    return ParseWholeNumber(ini.ReadString(kSection, key).value_or("0")).value_or(0) != 0;
+}
+
+// A choice the player made: "1" while on, no line while off, and whatever
+// stands in the file kept as it is while the run did not change it.
+void WriteChoice(IniFile& ini, const char* key, bool now, bool asRead) {
+    if (now == asRead) return;
+    if (now) {
+        ini.WriteString(kSection, key, "1");
+    } else {
+        ini.DeleteKey(kSection, key);
+    }
+}
+
 Settings FromIni(const IniFile& ini) {
     Settings s;
     s.LibName = ini.ReadString(kSection, "LibName").value_or("");
     s.Width = BoardSide(ini, "Width");
     s.Height = BoardSide(ini, "Height");
     s.Zoom = ZoomPercent(ini);
-    s.FullScreen = ParseWholeNumber(ini.ReadString(kSection, "FullScreen").value_or("0")).value_or(0) != 0;
+    s.FullScreen = Flag(ini, "FullScreen");
+    s.Sound = Flag(ini, "Sound");
+    s.ShowTime = Flag(ini, "ShowTime");
     return s;
 }
 
@@ -151,13 +168,9 @@ void SaveSettings(const std::string& iniPath, const Settings& s, const Settings&
                 ini.DeleteKey(kSection, "Zoom");
             }
         }
-        if (s.FullScreen != asRead.FullScreen) {
-            if (s.FullScreen) {
-                ini.WriteString(kSection, "FullScreen", "1");
-            } else {
-                ini.DeleteKey(kSection, "FullScreen");
-            }
-        }
+        WriteChoice(ini, "FullScreen", s.FullScreen, asRead.FullScreen);
+        WriteChoice(ini, "Sound", s.Sound, asRead.Sound);
+        WriteChoice(ini, "ShowTime", s.ShowTime, asRead.ShowTime);
         return ini.Text();
     };
     files::SaveMerged(iniPath, maxBytes, merge, "Unable to write to " + files::FullPath(iniPath), fs);

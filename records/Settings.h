@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file: section "Main" with the picture library's path and the
-// board's width and height; the window's zoom and full screen only when the
-// player chose them.
+// board's width and height; the window's zoom and full screen, the sound and
+// the time shown only when the player chose them.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,6 +19,8 @@ struct Settings {
     std::int32_t Height = 4;
     std::int32_t Zoom = 100;  // percent of 640 x 480
     bool FullScreen = false;
+    bool Sound = false;     // sound effects on
+    bool ShowTime = false;  // the game's time beside the moves
 };
 
 // Zoom percentages a file or the command line may ask for.
@@ -62,7 +64,8 @@ Settings LoadSettings(const std::string& iniPath);
 // (another copy of the program may have saved since this one started), under
 // the save lock, keeping every other line of it. Zoom and FullScreen are
 // touched only when they differ from `asRead`, what the run found at its
-// start: written, or removed when back at the default. Throws
+// start: written, or removed when back at the default; so are Sound and
+// ShowTime. Throws
 // files::SaveError("Unable to write to <full path>"); a file that cannot be
 // read, or one over maxBytes, is then left as it is.
 void SaveSettings(const std::string& iniPath, const Settings& s, const Settings& asRead,

@@ -239,19 +239,21 @@ TEST_F(SettingsFileTest, OversizedFileIsKeptAndTheSaveFails) {
     EXPECT_EQ(ReadFile(ini_), huge);
 }
 
-TEST_F(SettingsFileTest, ReadsZoomAndFullScreenByTheirRules) {
+TEST_F(SettingsFileTest, ReadsZoomFullScreenSoundAndTimeByTheirRules) {
     const struct {
         const char* lines;
         std::int32_t zoom;
         bool fullScreen;
+        bool sound = false;
+        bool showTime = false;
     } cases[] = {
         {"", 100, false},
-        {"Zoom=150\nFullScreen=1\n", 150, true},
-        {"zoom = 0x7D\nfullscreen=0\n", 125, false},
-        {"Zoom=1000\nFullScreen=yes\n", 1000, false},
+        {"Zoom=150\nFullScreen=1\nSound=1\nShowTime=1\n", 150, true, true, true},
+        {"zoom = 0x7D\nfullscreen=0\nsound=0\n", 125, false},
+        {"Zoom=1000\nFullScreen=yes\nSound=on\nShowTime=$1\n", 1000, false, false, true},
         {"Zoom=99\n", 100, false},
         {"Zoom=1001\n", 100, false},
-        {"Zoom=-150\nFullScreen=2\n", 100, true},
+        {"Zoom=-150\nFullScreen=2\nSound=-1\n", 100, true, true},
         {"Zoom=big\n", 100, false},
     };
     for (const auto& c : cases) {
@@ -259,6 +261,8 @@ TEST_F(SettingsFileTest, ReadsZoomAndFullScreenByTheirRules) {
         const Settings s = LoadSettings(ini_);
         EXPECT_EQ(s.Zoom, c.zoom) << c.lines;
         EXPECT_EQ(s.FullScreen, c.fullScreen) << c.lines;
+        EXPECT_EQ(s.Sound, c.sound) << c.lines;
+        EXPECT_EQ(s.ShowTime, c.showTime) << c.lines;
         EXPECT_EQ(s.Width, 6);
     }
 }
@@ -267,10 +271,11 @@ TEST_F(SettingsFileTest, ReadsZoomAndFullScreenByTheirRules) {
 // it; the keys come with the choice and go again with the default, and a run
 // that leaves them as they were leaves their lines as they stand, whatever
 // the player typed there.
-TEST_F(SettingsFileTest, ZoomAndFullScreenAreWrittenOnlyWhenChanged) {
+TEST_F(SettingsFileTest, ChoicesAreWrittenOnlyWhenChanged) {
     const std::string plain = "[Main]\r\nLibName=/a.dxg\r\nWidth=6\r\nHeight=6\r\n\r\n[Other]\r\nX=1\r\n";
     const std::string chosenText =
-        "[Main]\r\nLibName=/a.dxg\r\nWidth=6\r\nHeight=6\r\nZoom=150\r\nFullScreen=1\r\n\r\n[Other]\r\nX=1\r\n";
+        "[Main]\r\nLibName=/a.dxg\r\nWidth=6\r\nHeight=6\r\nZoom=150\r\nFullScreen=1\r\nSound=1\r\n"
+        "ShowTime=1\r\n\r\n[Other]\r\nX=1\r\n";
     WriteFile(ini_, plain);
     const Settings asRead = LoadSettings(ini_);
     SaveSettings(ini_, asRead, asRead);
@@ -279,15 +284,21 @@ TEST_F(SettingsFileTest, ZoomAndFullScreenAreWrittenOnlyWhenChanged) {
     Settings chosen = asRead;
     chosen.Zoom = 150;
     chosen.FullScreen = true;
+    chosen.Sound = true;
+    chosen.ShowTime = true;
     SaveSettings(ini_, chosen, asRead);
     EXPECT_EQ(ReadFile(ini_), chosenText);
     const Settings back = LoadSettings(ini_);
     EXPECT_EQ(back.Zoom, 150);
     EXPECT_TRUE(back.FullScreen);
+    EXPECT_TRUE(back.Sound);
+    EXPECT_TRUE(back.ShowTime);
 
     chosen.Zoom = kDefaultZoom;
     SaveSettings(ini_, chosen, back);
     chosen.FullScreen = false;
+    chosen.Sound = false;
+    chosen.ShowTime = false;
     SaveSettings(ini_, chosen, back);
     EXPECT_EQ(ReadFile(ini_), plain);
 
@@ -295,7 +306,8 @@ TEST_F(SettingsFileTest, ZoomAndFullScreenAreWrittenOnlyWhenChanged) {
         const char* label;
         std::string text;
     } typed[] = {
-        {"defaults by hand", "[Main]\r\nZoom=100\r\nFullScreen=0\r\nLibName=\r\nWidth=4\r\nHeight=4\r\n"},
+        {"defaults by hand",
+         "[Main]\r\nZoom=100\r\nFullScreen=0\r\nSound=0\r\nShowTime=0\r\nLibName=\r\nWidth=4\r\nHeight=4\r\n"},
         {"chosen, in the player's spelling",
          "[Main]\r\nzoom = 0x96\r\nFULLSCREEN=1\r\nLibName=\r\nWidth=4\r\nHeight=4\r\n"},
         {"out of range", "[Main]\r\nZoom=5000\r\nFullScreen=yes\r\nLibName=\r\nWidth=4\r\nHeight=4\r\n"},
