@@ -139,6 +139,8 @@ void Board::NewGame(int pictureCount, std::uint32_t tick) {
     fadeStart_ = tick;
     gameMode_ = gameMode_ == gmTitle ? gmTitleToBoard : gmGameOverToBoard;
     moves_ = 0;
+    clockStarted_ = false;
+    clockStopped_ = false;
     focusCol_ = 1;
     focusRow_ = 1;
     focusShown_ = false;
@@ -231,6 +233,10 @@ void Board::ApplyPress(int col, int row, std::uint32_t tick) {
                 firstRow_ = row;
             }
             ++moves_;
+            if (!clockStarted_) {
+                clockStarted_ = true;
+                clockStart_ = tick;
+            }
             pressed.State = tsOpening;
             pressed.StartTick = tick;
             Record({ChangeKind::TurnedUp, {col, row}});
@@ -251,6 +257,12 @@ void Board::ApplyPress(int col, int row, std::uint32_t tick) {
         case tsMatched: Refuse(col, row, Refusal::AlreadyFound); return;
         default: return;
     }
+}
+
+std::uint32_t Board::PlayTime(std::uint32_t tick) const {
+    if (!clockStarted_) return 0;
+    // Unsigned difference: the tick counter's wrap-around does no harm.
+    return (clockStopped_ ? clockStop_ : tick) - clockStart_;
 }
 
 void Board::Stop() {
@@ -285,6 +297,8 @@ void Board::AdvanceTurn(int col, int row, std::uint32_t tick) {
         --pairsLeft_;
         Record({ChangeKind::PairFound, {firstCol_, firstRow_}, {secondCol_, secondRow_}});
         if (pairsLeft_ == 0) {
+            clockStopped_ = true;
+            clockStop_ = tick;
             gameMode_ = gmBoardToGameOver;
             fadeStart_ = tick;
             Record({ChangeKind::LastPairFound});

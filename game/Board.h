@@ -56,6 +56,11 @@ public:
     std::int32_t SecondCol() const { return secondCol_; }
     std::int32_t SecondRow() const { return secondRow_; }
     std::int32_t Moves() const { return moves_; }
+    // The game's time at tick: from the first tile turned to the last pair
+    // found, 0 before the first turn and frozen after the last pair.
+    std::uint32_t PlayTime(std::uint32_t tick) const;
+    // The clock runs: a tile has turned and pairs are left.
+    bool ClockRunning() const { return clockStarted_ && !clockStopped_; }
     std::uint32_t FadeStart() const { return fadeStart_; }
     TGameMode GameMode() const { return gameMode_; }
     // The keyboard's focus frame: its cell (top-left after a deal) and whether
@@ -129,6 +134,10 @@ private:
     std::int32_t firstCol_ = 0, firstRow_ = 0;
     std::int32_t secondCol_ = 0, secondRow_ = 0;
     std::int32_t moves_ = 0;
+    bool clockStarted_ = false;
+    bool clockStopped_ = false;
+    std::uint32_t clockStart_ = 0;
+    std::uint32_t clockStop_ = 0;
     std::uint32_t fadeStart_ = 0;
     TGameMode gameMode_ = gmTitle;
     std::int32_t focusCol_ = 1, focusRow_ = 1;

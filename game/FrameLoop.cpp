@@ -2,6 +2,7 @@
 #include "game/FrameLoop.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -45,11 +46,11 @@ bool FrameLoop::Moving() const {
     if (Pending(ChangeKind::Dealt)) return true;
     switch (board_.GameMode()) {
         case gmTitle: return DrawnMode() != gmTitle;
-        case gmGameOver: return !gameOverShown_;
+        case gmGameOver: return !gameOverShown_ || gameOverTimeShown_ != timeShown_;
         case gmPlaying: break;
         default: return true;
     }
-    if (drawnMode_ != gmPlaying || shownMoves_ != board_.Moves()) return true;
+    if (drawnMode_ != gmPlaying || shownMoves_ != board_.Moves() || timeShown_ != (shownSeconds_ >= 0)) return true;
     const bool shown = board_.FocusShown() && board_.OnBoard(board_.FocusCol(), board_.FocusRow());
     if (drawnFocusCol_ != (shown ? board_.FocusCol() : 0) || drawnFocusRow_ != (shown ? board_.FocusRow() : 0))
         return true;
@@ -110,6 +111,7 @@ void FrameLoop::ResetDrawnMarkers() {
 }
 
 void FrameLoop::Frame(Surface& surface, std::uint32_t tick) {
+    lastTick_ = tick;
     CatchUp();
     switch (surface.CheckReady()) {
         case SurfaceState::NotReady: return;
@@ -123,11 +125,14 @@ void FrameLoop::Frame(Surface& surface, std::uint32_t tick) {
             const bool filled = drawnMode_ != gmPlaying;
             if (filled) surface.Fill(surface.ColorMatch(BackColor));
             DrawBoard(surface, true, filled, tick);
-            DrawStatus(surface, true);
+            DrawStatus(surface, true, tick);
             break;
         }
         case gmGameOver:
             if (const auto* over = BuiltInPicture(kGameOver)) surface.Draw(0, 0, *over, 0);
+            // How the game went, for a player who asked for the time.
+            if (timeShown_) DrawStatusText(surface, StatusText(tick));
+            gameOverTimeShown_ = timeShown_;
             gameOverShown_ = true;
             break;
         case gmTitleToBoard:
@@ -148,7 +153,7 @@ void FrameLoop::Frame(Surface& surface, std::uint32_t tick) {
                 drawnMode_ = board_.GameMode();
             }
             DrawBoard(surface, false, filled, tick);
-            DrawStatus(surface, false);
+            DrawStatus(surface, false, tick);
             break;
         }
         default: break;
@@ -261,22 +266,45 @@ void FrameLoop::DrawTitle(Surface& surface, bool FirstPass) {
     if (!FirstPass) drawnMode_ = board_.GameMode();
 }
 
-void FrameLoop::DrawStatus(Surface& surface, bool FirstPass) {
-    if (board_.Moves() != shownMoves_) {
-        const int w = surface.Width();
-        const int h = surface.Height();
-        surface.FillRect({0, h - kStatusHeight, w, h}, surface.ColorMatch(BackColor));
-        Canvas& canvas = surface.GetCanvas();
-        canvas.SetBrushClear();
-        canvas.SetFontSize(12);
-        canvas.AddFontBold();
-        canvas.SetFontColor(pictures::clBlack);
-        const std::string text = StatusText();
-        canvas.TextOut(21, h - 23, text);
-        canvas.SetFontColor(pictures::clWhite);
-        canvas.TextOut(20, h - 24, text);
+std::string FrameLoop::StatusText(std::uint32_t tick) const {
+    std::string text = movesText_ + std::to_string(board_.Moves());
+    if (!timeShown_) return text;
+    const std::uint32_t seconds = board_.PlayTime(tick) / 1000;
+    char clock[32];
+    if (seconds >= 3600) {
+        std::snprintf(clock, sizeof clock, "    %u:%02u:%02u", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    } else {
+        std::snprintf(clock, sizeof clock, "    %u:%02u", seconds / 60, seconds % 60);
     }
-    if (!FirstPass) shownMoves_ = board_.Moves();
+    return text + clock;
+}
+
+std::int64_t FrameLoop::ShownSeconds(std::uint32_t tick) const {
+    return timeShown_ ? static_cast<std::int64_t>(board_.PlayTime(tick) / 1000) : -1;
+}
+
+void FrameLoop::DrawStatusText(Surface& surface, const std::string& text) {
+    const int h = surface.Height();
+    Canvas& canvas = surface.GetCanvas();
+    canvas.SetBrushClear();
+    canvas.SetFontSize(12);
+    canvas.AddFontBold();
+    canvas.SetFontColor(pictures::clBlack);
+    canvas.TextOut(21, h - 23, text);
+    canvas.SetFontColor(pictures::clWhite);
+    canvas.TextOut(20, h - 24, text);
+}
+
+void FrameLoop::DrawStatus(Surface& surface, bool FirstPass, std::uint32_t tick) {
+    if (board_.Moves() != shownMoves_ || ShownSeconds(tick) != shownSeconds_) {
+        surface.FillRect({0, surface.Height() - kStatusHeight, surface.Width(), surface.Height()},
+                         surface.ColorMatch(BackColor));
+        DrawStatusText(surface, StatusText(tick));
+    }
+    if (!FirstPass) {
+        shownMoves_ = board_.Moves();
+        shownSeconds_ = ShownSeconds(tick);
+    }
 }
 
 bool FrameLoop::DrawTile(Surface& surface, int col, int row, bool FirstPass, std::uint32_t tick) {

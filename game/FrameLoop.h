@@ -50,8 +50,15 @@ public:
     // in its language ("Сделано ходов : " unless told).
     void SetMovesText(std::string text) { movesText_ = std::move(text); }
     const std::string& MovesText() const { return movesText_; }
-    // The status line as it reads with the board's move count.
-    std::string StatusText() const { return movesText_ + std::to_string(board_.Moves()); }
+    // The status line as it reads with the board's move count, and with the
+    // game's time at tick when the time is shown.
+    std::string StatusText(std::uint32_t tick) const;
+    // The same at the last frame's tick.
+    std::string StatusText() const { return StatusText(lastTick_); }
+    // The game's time beside the moves, on the board and the game-over
+    // screen; off unless the player asks for it.
+    void SetTimeShown(bool shown) { timeShown_ = shown; }
+    bool TimeShown() const { return timeShown_; }
     // A frame has drawn the game-over screen since the win fade ended.
     bool GameOverShown() const { return gameOverShown_; }
     // The next frame would draw or change something: a fade or a turn runs,
@@ -89,7 +96,11 @@ private:
     bool DrawFade(Surface& surface, std::uint32_t tick, const Fade& fade);
     void DrawFadeLayer(Surface& surface, const FadePart& part);
     void DrawTitle(Surface& surface, bool FirstPass);
-    void DrawStatus(Surface& surface, bool FirstPass);
+    void DrawStatus(Surface& surface, bool FirstPass, std::uint32_t tick);
+    // The status line's text in white with its shadow, on what is there.
+    void DrawStatusText(Surface& surface, const std::string& text);
+    // The whole seconds the status line shows at tick; -1 with no time shown.
+    std::int64_t ShownSeconds(std::uint32_t tick) const;
     // Returns whether anything of the tile was drawn.
     bool DrawTile(Surface& surface, int col, int row, bool FirstPass, std::uint32_t tick);
     // A frame drawn where the focus no longer is: the board goes back there
@@ -108,8 +119,12 @@ private:
     std::string movesText_ = kMovesText;
     std::int32_t fadeAlpha_ = 256;
     std::int32_t shownMoves_ = -1;
+    bool timeShown_ = false;
+    std::int64_t shownSeconds_ = -1;
+    std::uint32_t lastTick_ = 0;
     std::optional<TGameMode> drawnMode_;
     bool gameOverShown_ = false;
+    bool gameOverTimeShown_ = false;
     // The cell whose frame is down on both passes; 0 for none.
     std::int32_t drawnFocusCol_ = 0, drawnFocusRow_ = 0;
     Changes taken_;

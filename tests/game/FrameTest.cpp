@@ -153,6 +153,60 @@ TEST(Frame, StatusLineOnlyWhenTheCountChanges) {
     EXPECT_EQ(f.Drawn(1), Lines{});
 }
 
+// The time runs from the first tile turned to the last pair found; shown,
+// the status line is drawn again each new second, and nothing else is.
+TEST(Frame, TimeShownBesideTheMovesFromTheFirstTurnToTheLastPair) {
+    FrameFixture f;
+    f.frames.SetTimeShown(true);
+    f.EnterPlay(2, 2, "1 2/2 1");
+    EXPECT_EQ(f.frames.StatusText(f.clock.tick), "Сделано ходов : 0    0:00");
+    f.Wait(5000);  // no tile turned yet: no time either
+    f.Click(1, 1);
+    f.Wait(999);
+    f.RunFrame();
+    EXPECT_EQ(f.frames.StatusText(f.clock.tick), "Сделано ходов : 1    0:00");
+    f.Wait(1);
+    f.RunFrame();
+    const Lines oneSecond = {"FillRect 0,456,640,480", "Text 21,457 black Сделано ходов : 1    0:01",
+                             "Text 20,456 white Сделано ходов : 1    0:01"};
+    EXPECT_EQ(f.Drawn(0), oneSecond);
+    f.Wait(33);
+    f.RunFrame();
+    EXPECT_EQ(f.Drawn(0), Lines{});
+    EXPECT_FALSE(f.frames.Moving());
+
+    f.Click(2, 2);
+    f.Wait(60'000);
+    f.RunFrame();
+    f.Click(2, 1);
+    f.Click(1, 2);
+    for (int i = 0; i < 30 && f.board.GameMode() == gmPlaying; ++i) {
+        f.Wait(33);
+        f.RunFrame();
+    }
+    ASSERT_EQ(f.board.GameMode(), gmBoardToGameOver);
+    const std::string won = f.frames.StatusText(f.clock.tick);
+    EXPECT_EQ(won.rfind("Сделано ходов : 4    1:0", 0), 0u) << won;
+    f.Wait(3'600'000);  // the clock stopped with the last pair
+    EXPECT_EQ(f.frames.StatusText(f.clock.tick), won);
+    f.RunFrame();  // the fade's end
+    f.RunFrame();
+    const Lines over = f.Drawn(0);
+    ASSERT_FALSE(over.empty());
+    EXPECT_EQ(over.back(), "Text 20,456 white " + won);
+}
+
+TEST(Frame, TimeReadsInHoursPastTheHourAndNotAtAllUnlessShown) {
+    FrameFixture f;
+    f.EnterPlay(2, 2, "1 2/2 1");
+    f.Click(1, 1);
+    f.Wait(3'725'000);
+    EXPECT_EQ(f.frames.StatusText(f.clock.tick), "Сделано ходов : 1");
+    f.frames.SetTimeShown(true);
+    EXPECT_TRUE(f.frames.Moving());
+    EXPECT_EQ(f.frames.StatusText(f.clock.tick), "Сделано ходов : 1    1:02:05");
+}
+
 TEST(TileDrawing, OpeningTileTurnsAboutItsCentreLine) {
     FrameFixture f;
     f.EnterPlay(4, 4, kPairsInRows);
