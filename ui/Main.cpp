@@ -13,6 +13,7 @@
 #include <QResource>
 #include <QScreen>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "ui/BuiltInArt.h"
 #include "ui/BundledNames.h"
 #include "ui/Dialogs.h"
+#include "ui/Keys.h"
 #include "ui/Language.h"
 #include "ui/PhotoImport.h"
 #include "ui/SpinEdit.h"
@@ -93,6 +95,7 @@ TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions op
 
     OpenDialog1 = options_.OpenDialog;
     BuildMenu();
+    AddHiddenKeys();
 
     FormCreate();
     DXTimer->SetEnabled(options_.TimerEnabled);
@@ -310,6 +313,7 @@ void TfrmMain::FormCreate() {
     }
 
     g.SelectMatchingSizeMode();
+    frames_->SetTimeShown(settings.ShowTime);
     UpdateMenu();
 }
 
@@ -369,8 +373,12 @@ void TfrmMain::DXTimerTimer(int /*lagCount*/) {
     if (!frames_) return;
     frames_->Frame(*DXDraw, options_.Now());
     Settle();
-    // At rest the timer stops: the process sleeps until something moves.
-    if (!frames_->Moving()) DXTimer->Rest();
+    // At rest the timer stops: the process sleeps until something moves, or
+    // until the shown time has a new second to show.
+    if (frames_->Moving()) return;
+    DXTimer->Rest();
+    if (frames_->TimeShown() && board_->ClockRunning() && board_->GameMode() == game::gmPlaying)
+        clockTick_->start(static_cast<int>(1000 - board_->PlayTime(options_.Now()) % 1000));
 }
 
 void TfrmMain::DXDrawMouseDown(Qt::MouseButton /*button*/, int x, int y) {
@@ -395,6 +403,14 @@ bool TfrmMain::DXDrawKeyDown(int key, bool autoRepeat) {
             // A held key presses once, as a held mouse button does.
             if (autoRepeat) return true;
             const game::TGameMode mode = board_->GameMode();
+            // A keyboard player need not wait out the deal; a click during
+            // it stays ignored.
+            if (mode == game::gmTitleToBoard || mode == game::gmGameOverToBoard) {
+                board_->EndFade();
+                board_->MoveFocus(game::FocusMove::Left);  // shown, as after a deal by key
+                Settle();
+                return true;
+            }
             board_->PressFocused(TileImages.Count(), options_.Now());
             DXTimer->Wake();
             // A deal by key shows the frame at once, so the next Space turns a tile.
@@ -517,8 +533,79 @@ void TfrmMain::Settle(bool mousePress) {
         UpdateMenu();
     }
     AnnounceBoard(DXDraw, changes, !mousePress);
+    PlayEffects(changes);
     // Whatever was done may move: the next frame tells, and rests if not.
     DXTimer->Wake();
+}
+
+void TfrmMain::PlayEffects(const game::Changes& changes) {
+    if (!session_.CurrentSettings().Sound) return;
+    if (!options_.Sounds) options_.Sounds = std::make_shared<SoundOutput>();
+    const bool won = std::any_of(changes.begin(), changes.end(),
+                                 [](const game::Change& c) { return c.Kind == game::ChangeKind::LastPairFound; });
+    bool turned = false;
+    for (const game::Change& change : changes) {
+        switch (change.Kind) {
+            case game::ChangeKind::TurnedUp:
+            case game::ChangeKind::TurnedDown:
+                // Two tiles turned in one frame sound as one.
+                if (!turned) options_.Sounds->Play(sounds::Effect::TileTurn);
+                turned = true;
+                break;
+            case game::ChangeKind::PairTurnedBack: options_.Sounds->Play(sounds::Effect::PairTurnedBack); break;
+            // The last pair sounds as the win alone.
+            case game::ChangeKind::PairFound:
+                if (!won) options_.Sounds->Play(sounds::Effect::PairFound);
+                break;
+            case game::ChangeKind::LastPairFound: options_.Sounds->Play(sounds::Effect::Win); break;
+            default: break;
+        }
+    }
+}
+
+void TfrmMain::AddHiddenKeys() {
+    const auto add = [this](QList<QKeySequence> keys, void (TfrmMain::*handler)()) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    add({QKeySequence(Qt::Key_M)}, &TfrmMain::ToggleSound);
+    add({QKeySequence(Qt::Key_T)}, &TfrmMain::ToggleTime);
+    add({QKeySequence(Qt::CTRL | Qt::Key_N)}, &TfrmMain::NewGameNow);
+    // Ctrl+? as keyboards give it: with or without the Shift that makes "?".
+    add({QKeySequence(Qt::SHIFT | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Question),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Question), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Slash)},
+        &TfrmMain::ShowKeys);
+    clockTick_ = new QTimer(this);
+    clockTick_->setSingleShot(true);
+    connect(clockTick_, &QTimer::timeout, this, [this] { DXTimer->Wake(); });
+}
+
+void TfrmMain::ToggleSound() {
+    records::Settings& settings = session_.CurrentSettings();
+    settings.Sound = !settings.Sound;
+}
+
+void TfrmMain::ToggleTime() {
+    records::Settings& settings = session_.CurrentSettings();
+    settings.ShowTime = !settings.ShowTime;
+    frames_->SetTimeShown(settings.ShowTime);
+    DXTimer->Wake();
+}
+
+void TfrmMain::NewGameNow() {
+    // The game left is not ranked: its win fade, if any, never ends.
+    if (!board_ || !newAllowed_ || ranking_) return;
+    board_->Stop();
+    board_->NewGame(TileImages.Count(), options_.Now());
+    Settle();
+}
+
+void TfrmMain::ShowKeys() {
+    KeysSheet sheet(this);
+    sheet.ShowModal();
 }
 
 void TfrmMain::GameEventHappened(const game::GameEvent& event) {

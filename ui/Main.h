@@ -6,6 +6,7 @@
 // and it sets its menu from the game's state. The data files are the
 // session's, read before the window exists and written after it is gone.
 #include <QMainWindow>
+#include <QTimer>
 #include <array>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "ui/BoardAccessible.h"
 #include "ui/BuiltInArt.h"
 #include "ui/Prompts.h"
+#include "ui/Sound.h"
 #include "ui/surface/FrameTimer.h"
 
 class QAction;
@@ -45,6 +47,9 @@ struct MainOptions {
     bool TimerEnabled = true;     // tests drive the frames themselves
     // Where the board tells screen readers what changed; default: Qt's accessibility.
     std::shared_ptr<AnnouncementSink> Announcements;
+    // Where the sound effects go once the player turns sound on; default:
+    // the desktop's sound server, opened then.
+    std::shared_ptr<EffectPlayer> Sounds;
 };
 
 // The window's controls, for what works the window from outside: main()'s
@@ -148,6 +153,15 @@ private:
     void LoadBuiltIn(BuiltInArt which);
     QAction* AddItem(QMenu* menu, const QString& caption, void (TfrmMain::*handler)());
     void ShowApplicationError(const QString& message);
+    // The keys the menu does not show: M (sound), T (time), Ctrl+N (a new
+    // game at once) and Shift+F1 or Ctrl+? (every key); as actions, so that
+    // they work on any keyboard layout.
+    void AddHiddenKeys();
+    void ToggleSound();
+    void ToggleTime();
+    void NewGameNow();
+    void ShowKeys();
+    void PlayEffects(const game::Changes& changes);
     void GameEventHappened(const game::GameEvent& event);
     // After every operation on the game: what it changed acted on (a refused
     // deal's box), the menu set, the screen readers told; a refused mouse
@@ -209,6 +223,8 @@ private:
     bool fullScreen_ = false;
     // Where the window's client area stood before full screen.
     QPoint windowedAt_;
+    // Wakes the resting frames when the shown time reaches its next second.
+    QTimer* clockTick_ = nullptr;
 };
 
 }  // namespace zt::ui

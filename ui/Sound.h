@@ -15,7 +15,14 @@
 
 namespace zt::ui {
 
-class SoundOutput {
+// Where the window's effects go; tests listen in.
+class EffectPlayer {
+public:
+    virtual ~EffectPlayer() = default;
+    virtual void Play(sounds::Effect effect) = 0;
+};
+
+class SoundOutput final : public EffectPlayer {
 public:
     // library: the client library to open, for tests.
     explicit SoundOutput(std::string library = "libpulse-simple.so.0");
@@ -23,7 +30,7 @@ public:
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
-    void Play(sounds::Effect effect);
+    void Play(sounds::Effect effect) override;
 
 private:
     void Run();

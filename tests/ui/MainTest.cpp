@@ -31,8 +31,10 @@
 #include "tests/ui/WindowFakes.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
+#include "ui/Keys.h"
 #include "ui/Language.h"
 #include "ui/Main.h"
+#include "ui/Sound.h"
 #include "ui/SpinEdit.h"
 #include "ui/surface/DrawSurface.h"
 
@@ -119,6 +121,11 @@ private slots:
     void TurnsPairsAndRefusedPressesAreSpoken();
     void BestListOpensOnTheWinnersRow();
     void KeysReachTheMenuTheRulesAndTheExit();
+    void SoundAndTimeAreChosenByKeyAndKeptOnceChosen();
+    void EffectsFollowWhatTheBoardSays();
+    void NewGameAtOnceLeavesTheGameUnranked();
+    void KeysEndTheDealFadeAClickDoesNot();
+    void KeysSheetOpensFromBothKeys();
     // Last: they leave Qt's own Russian texts installed.
     void WholeSmallGameInEachLanguageSavesTheNameAsTyped_data();
     void WholeSmallGameInEachLanguageSavesTheNameAsTyped();
@@ -970,9 +977,11 @@ void MainTest::TurnsPairsAndRefusedPressesAreSpoken() {
     struct Refused {
         std::function<void()> before;
         QString reason;
+        // A screen reader's press on the cell; Space itself ends the deal's fade.
+        bool byAction = false;
     };
     const Refused refusals[] = {
-        {[] {}, QStringLiteral("Подождите, плитки ещё раскладываются")},
+        {[] {}, QStringLiteral("Подождите, плитки ещё раскладываются"), true},
         {[&] {
              Advance(4100);
              KeyTo(pairs[0][0].first, pairs[0][0].second);
@@ -992,7 +1001,11 @@ void MainTest::TurnsPairsAndRefusedPressesAreSpoken() {
         const int movesBefore = g.Moves();
         const QString states = States();
         said();
-        QTest::keyClick(board, Qt::Key_Space);
+        if (refused.byAction) {
+            forms_.main->PressTile(g.FocusCol(), g.FocusRow());
+        } else {
+            QTest::keyClick(board, Qt::Key_Space);
+        }
         QCOMPARE(g.Moves(), movesBefore);
         QCOMPARE(States(), states);
         QCOMPARE(notices(said()), QStringList{refused.reason});
@@ -1151,6 +1164,164 @@ void MainTest::KeysReachTheMenuTheRulesAndTheExit() {
             QVERIFY(item->shortcut().isEmpty() || item->shortcut() == QKeySequence(Qt::Key_F2));
     QTest::keyClick(Ui().DXDraw, Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!main.isVisible());
+}
+
+// What the window asked to be played, in order.
+struct RecordedEffects final : EffectPlayer {
+    void Play(sounds::Effect effect) override { played.push_back(effect); }
+    std::vector<sounds::Effect> played;
+};
+
+void MainTest::SoundAndTimeAreChosenByKeyAndKeptOnceChosen() {
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
+    WriteSettings(Path("tiles.dxg"), 4, 4);
+    const auto effects = std::make_shared<RecordedEffects>();
+    MainOptions options;
+    options.Sounds = effects;
+    TfrmMain& main = Start(options);
+    Deal();
+    ClickCell(1, 1);
+    Advance(700);
+    QVERIFY(effects->played.empty());  // off until chosen
+    QCOMPARE(main.StatusText(), QStringLiteral("Сделано ходов : 1"));
+
+    QTest::keyClick(&main, Qt::Key_M);
+    QTest::keyClick(&main, Qt::Key_T);
+    ClickCell(2, 1);
+    Advance(1000);
+    QCOMPARE(effects->played.front(), sounds::Effect::TileTurn);
+    QVERIFY(main.StatusText().startsWith(QStringLiteral("Сделано ходов : 2    0:0")));
+    Close();
+    QVERIFY(records::LoadSettings(Path("Quorvel.ini")).Sound);
+    QVERIFY(records::LoadSettings(Path("Quorvel.ini")).ShowTime);
+
+    // Both off again: the keys go from the file; a run that never pressed
+    // them leaves the file as it found it.
+    Start(options);
+    QVERIFY(forms_.main->Frames().TimeShown());
+    QTest::keyClick(forms_.main.get(), Qt::Key_M);
+    QTest::keyClick(forms_.main.get(), Qt::Key_T);
+    Close();
+    std::ifstream in(Path("Quorvel.ini"));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    QVERIFY(text.find("Sound") == std::string::npos);
+    QVERIFY(text.find("ShowTime") == std::string::npos);
+}
+
+void MainTest::EffectsFollowWhatTheBoardSays() {
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
+    WriteSettings(Path("tiles.dxg"), 4, 4);
+    const auto effects = std::make_shared<RecordedEffects>();
+    MainOptions options;
+    options.Sounds = effects;
+    Start(options);
+    QTest::keyClick(forms_.main.get(), Qt::Key_M);
+    Deal();
+    const std::vector<std::array<std::pair<int, int>, 2>> pairs = Pairs();
+    // Not a pair, turned back by the next press.
+    ClickCell(pairs[0][0].first, pairs[0][0].second);
+    Advance(700);
+    ClickCell(pairs[1][0].first, pairs[1][0].second);
+    Advance(700);
+    ClickCell(pairs[2][0].first, pairs[2][0].second);
+    Advance(700);
+    using E = sounds::Effect;
+    QCOMPARE(effects->played, (std::vector<E>{E::TileTurn, E::TileTurn, E::PairTurnedBack, E::TileTurn}));
+    effects->played.clear();
+    ClickCell(pairs[2][1].first, pairs[2][1].second);
+    Advance(700);
+    QCOMPARE(effects->played, (std::vector<E>{E::TileTurn, E::PairFound}));
+    effects->played.clear();
+    ClickCell(pairs[0][0].first, pairs[0][0].second);  // the one closed earlier
+    Advance(700);
+    QCOMPARE(effects->played, (std::vector<E>{E::TileTurn}));
+    ClickCell(pairs[0][0].first, pairs[0][0].second);  // turned down again
+    Advance(700);
+    effects->played.clear();
+    PlayAllPairs();
+    QCOMPARE(effects->played.back(), E::Win);
+    QCOMPARE(std::count(effects->played.begin(), effects->played.end(), E::Win), 1);
+    ModalAnswerer answers;
+    answers.Expect([&](QWidget*) { QTest::keyClick(Forms().frmName.edtName, Qt::Key_Return); });
+    answers.Expect([&](QWidget*) { Forms().frmBest.BitBtn1->click(); });
+    Advance(4200);
+    QVERIFY(answers.Done());
+}
+
+void MainTest::NewGameAtOnceLeavesTheGameUnranked() {
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
+    WriteSettings(Path("tiles.dxg"), 4, 4);
+    TfrmMain& main = Start();
+    const game::Board& g = main.BoardState();
+    // At the title, as F2 does.
+    QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(g.GameMode(), game::gmTitleToBoard);
+    // During the deal, in play, and in the win fade, a deal starts again at once.
+    QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(g.GameMode(), game::gmTitleToBoard);
+    Advance(4100);
+    ClickCell(1, 1);
+    Advance(700);
+    QCOMPARE(g.Moves(), 1);
+    QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(g.GameMode(), game::gmTitleToBoard);
+    QCOMPARE(g.Moves(), 0);
+    Advance(4100);
+    PlayAllPairs();
+    QCOMPARE(g.GameMode(), game::gmBoardToGameOver);
+    QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(g.GameMode(), game::gmTitleToBoard);
+    ModalAnswerer answers;  // no name is asked for: nothing was won
+    Advance(4200);
+    QCOMPARE(answers.unexpected, 0);
+    Close();
+    QVERIFY(records::LoadBestTables(Path("Quorvel.cnf"))[0].empty());
+}
+
+void MainTest::KeysEndTheDealFadeAClickDoesNot() {
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
+    WriteSettings(Path("tiles.dxg"), 4, 4);
+    TfrmMain& main = Start();
+    const game::Board& g = main.BoardState();
+    QTest::keyClick(&main, Qt::Key_F2);
+    Advance(1000);
+    ClickCell(1, 1);
+    QCOMPARE(g.GameMode(), game::gmTitleToBoard);
+    QCOMPARE(g.Moves(), 0);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        if (key == Qt::Key_Return) {
+            Ui().mnuStop->trigger();
+            QTest::keyClick(&main, Qt::Key_F2);
+            Advance(1000);
+        }
+        QTest::keyClick(Ui().DXDraw, key);
+        QCOMPARE(g.GameMode(), game::gmPlaying);
+        QCOMPARE(g.Moves(), 0);  // the fade's end, not a press
+        Advance(33);
+        QCOMPARE(main.Frames().DrawnMode(), std::optional{game::gmPlaying});
+        QTest::keyClick(Ui().DXDraw, key);
+        QCOMPARE(g.Moves(), 1);
+    }
+}
+
+void MainTest::KeysSheetOpensFromBothKeys() {
+    TfrmMain& main = Start();
+    using Press = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+    for (const auto& [key, modifiers] :
+         {Press{Qt::Key_F1, Qt::ShiftModifier}, Press{Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier}}) {
+        ModalAnswerer answers;
+        int rows = 0;
+        answers.Expect([&](QWidget* dialog) {
+            auto* sheet = qobject_cast<KeysSheet*>(dialog);
+            rows = sheet != nullptr ? static_cast<int>(sheet->Rows.size()) : -1;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, key, modifiers);
+        QVERIFY2(answers.Done(), QKeySequence(key | modifiers).toString().toUtf8());
+        QCOMPARE(rows, 13);
+    }
 }
 
 void MainTest::WholeSmallGameInEachLanguageSavesTheNameAsTyped_data() {
