@@ -130,8 +130,9 @@ void FrameLoop::Frame(Surface& surface, std::uint32_t tick) {
         }
         case gmGameOver:
             if (const auto* over = BuiltInPicture(kGameOver)) surface.Draw(0, 0, *over, 0);
-            // How the game went, for a player who asked for the time.
-            if (timeShown_) DrawStatusText(surface, StatusText(tick));
+            // How the game went, for a player who asked for the time: in the
+            // corner the picture leaves free.
+            if (timeShown_) DrawStatusText(surface, StatusText(tick), 12);
             gameOverTimeShown_ = timeShown_;
             gameOverShown_ = true;
             break;
@@ -283,23 +284,22 @@ std::int64_t FrameLoop::ShownSeconds(std::uint32_t tick) const {
     return timeShown_ ? static_cast<std::int64_t>(board_.PlayTime(tick) / 1000) : -1;
 }
 
-void FrameLoop::DrawStatusText(Surface& surface, const std::string& text) {
-    const int h = surface.Height();
+void FrameLoop::DrawStatusText(Surface& surface, const std::string& text, int top) {
     Canvas& canvas = surface.GetCanvas();
     canvas.SetBrushClear();
     canvas.SetFontSize(12);
     canvas.AddFontBold();
     canvas.SetFontColor(pictures::clBlack);
-    canvas.TextOut(21, h - 23, text);
+    canvas.TextOut(21, top + 1, text);
     canvas.SetFontColor(pictures::clWhite);
-    canvas.TextOut(20, h - 24, text);
+    canvas.TextOut(20, top, text);
 }
 
 void FrameLoop::DrawStatus(Surface& surface, bool FirstPass, std::uint32_t tick) {
     if (board_.Moves() != shownMoves_ || ShownSeconds(tick) != shownSeconds_) {
         surface.FillRect({0, surface.Height() - kStatusHeight, surface.Width(), surface.Height()},
                          surface.ColorMatch(BackColor));
-        DrawStatusText(surface, StatusText(tick));
+        DrawStatusText(surface, StatusText(tick), surface.Height() - 24);
     }
     if (!FirstPass) {
         shownMoves_ = board_.Moves();

@@ -98,7 +98,7 @@ private:
     void DrawTitle(Surface& surface, bool FirstPass);
     void DrawStatus(Surface& surface, bool FirstPass, std::uint32_t tick);
     // The status line's text in white with its shadow, on what is there.
-    void DrawStatusText(Surface& surface, const std::string& text);
+    void DrawStatusText(Surface& surface, const std::string& text, int top);
     // The whole seconds the status line shows at tick; -1 with no time shown.
     std::int64_t ShownSeconds(std::uint32_t tick) const;
     // Returns whether anything of the tile was drawn.

@@ -136,6 +136,11 @@ public:
     // F11, and Escape in full screen; the choice goes to the settings.
     // False for any other key.
     bool WindowKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // What the keys the menu does not show do; the choices go to the settings.
+    void ToggleSound();
+    void ToggleTime();
+    void NewGameNow();
+    void ShowKeys();
 
     // The board's readers: the board, the faces' names, the status line, a
     // press on a tile, where the announcements go.
@@ -157,10 +162,6 @@ private:
     // game at once) and Shift+F1 or Ctrl+? (every key); as actions, so that
     // they work on any keyboard layout.
     void AddHiddenKeys();
-    void ToggleSound();
-    void ToggleTime();
-    void NewGameNow();
-    void ShowKeys();
     void PlayEffects(const game::Changes& changes);
     void GameEventHappened(const game::GameEvent& event);
     // After every operation on the game: what it changed acted on (a refused

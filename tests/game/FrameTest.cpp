@@ -193,7 +193,7 @@ TEST(Frame, TimeShownBesideTheMovesFromTheFirstTurnToTheLastPair) {
     f.RunFrame();
     const Lines over = f.Drawn(0);
     ASSERT_FALSE(over.empty());
-    EXPECT_EQ(over.back(), "Text 20,456 white " + won);
+    EXPECT_EQ(over.back(), "Text 20,12 white " + won);
 }
 
 TEST(Frame, TimeReadsInHoursPastTheHourAndNotAtAllUnlessShown) {

@@ -130,6 +130,12 @@ int main(int argc, char** argv) {
     while (g.FocusCol() > target) main.DXDrawKeyDown(Qt::Key_Left, false);
     frame(33);
     Save(main, out, QStringLiteral("main-keys.png"));
+    // The time beside the moves, asked for by T.
+    main.ToggleTime();
+    frame(33);
+    Save(main, out, QStringLiteral("main-time.png"));
+    main.ToggleTime();
+    frame(33);
 
     // Finish the game; the name and best-players dialogs come up inside the
     // frame that ends the win fade.
@@ -167,6 +173,11 @@ int main(int argc, char** argv) {
     frame(3000);
     frame(33);
     Save(main, out, QStringLiteral("main-game-over.png"));
+    main.ToggleTime();
+    frame(33);
+    Save(main, out, QStringLiteral("main-game-over-time.png"));
+    main.ToggleTime();
+    frame(33);
 
     dialogs.frmSetup.edtWidth->SetValue(5);
     dialogs.frmSetup.edtHeight->SetValue(5);
