@@ -93,6 +93,7 @@ bool SameInUkrainian(const QString& source) {
         QStringLiteral("Своя..."),
         QStringLiteral("Ширина"),
         QStringLiteral("Код: Zantrope team"),
+        QStringLiteral("меню"),
     };
     return words.contains(source);
 }

@@ -375,6 +375,77 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::KeysSheet</name>
+    <message>
+        <source>Клавиши</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Стрелки, Home, End</source>
+        <translation>Pfeile, Pos1, Ende</translation>
+    </message>
+    <message>
+        <source>выбрать плитку</source>
+        <translation>Stein wählen</translation>
+    </message>
+    <message>
+        <source>Пробел, Enter</source>
+        <translation>Leertaste, Enter</translation>
+    </message>
+    <message>
+        <source>открыть плитку; на заставке - новая игра</source>
+        <translation>Stein aufdecken; am Anfang: neues Spiel</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>neues Spiel</translation>
+    </message>
+    <message>
+        <source>новая игра сразу, даже во время игры</source>
+        <translation>sofort neues Spiel, auch mitten im Spiel</translation>
+    </message>
+    <message>
+        <source>показать или скрыть время игры</source>
+        <translation>Spielzeit zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>включить или выключить звук</source>
+        <translation>Ton an oder aus</translation>
+    </message>
+    <message>
+        <source>Ctrl+Плюс, Ctrl+Минус</source>
+        <translation>Strg+Plus, Strg+Minus</translation>
+    </message>
+    <message>
+        <source>крупнее, мельче</source>
+        <translation>größer, kleiner</translation>
+    </message>
+    <message>
+        <source>обычный размер</source>
+        <translation>normale Größe</translation>
+    </message>
+    <message>
+        <source>во весь экран и обратно (и Escape)</source>
+        <translation>Vollbild und zurück (auch Esc)</translation>
+    </message>
+    <message>
+        <source>меню</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>этот список клавиш</source>
+        <translation>diese Tastenliste</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>beenden</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::PhotoImport</name>
     <message>
         <source>Эти картинки не прочитаны:</source>
@@ -607,7 +678,7 @@ und den Grafikern des Teams für das Titelbild.</translation>
     </message>
     <message>
         <source>Лучшие игроки в номинации: %1</source>
-        <extracomment>The list's label with its category as one line, e.g. "Best players: small board (4 × 4)"</extracomment>
+        <extracomment>The list&apos;s label with its category as one line, e.g. &quot;Best players: small board (4 × 4)&quot;</extracomment>
         <translation>Beste Spieler: %1</translation>
     </message>
 </context>

@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>повреждённая картинка: длина блока вне допустимого</source>
-        <translation>damaged picture: a chunk's length is out of range</translation>
+        <translation>damaged picture: a chunk&apos;s length is out of range</translation>
     </message>
     <message>
         <source>повреждённая картинка: неизвестный блок GIF</source>
@@ -643,7 +643,7 @@
         <source>Спасибо всем, кто помогал испытывать игру,
 и художникам команды за картинку заставки.</source>
         <translation>Thanks to everyone who helped test the game,
-and to the team's artists for the title picture.</translation>
+and to the team&apos;s artists for the title picture.</translation>
     </message>
 </context>
 <context>
@@ -678,7 +678,7 @@ and to the team's artists for the title picture.</translation>
     </message>
     <message>
         <source>Лучшие игроки в номинации: %1</source>
-        <extracomment>The list's label with its category as one line, e.g. "Best players: small board (4 × 4)"</extracomment>
+        <extracomment>The list&apos;s label with its category as one line, e.g. &quot;Best players: small board (4 × 4)&quot;</extracomment>
         <translation>Best players: %1</translation>
     </message>
 </context>

@@ -375,6 +375,77 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::KeysSheet</name>
+    <message>
+        <source>Клавиши</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Стрелки, Home, End</source>
+        <translation>Flechas, Inicio, Fin</translation>
+    </message>
+    <message>
+        <source>выбрать плитку</source>
+        <translation>elegir una ficha</translation>
+    </message>
+    <message>
+        <source>Пробел, Enter</source>
+        <translation>Espacio, Intro</translation>
+    </message>
+    <message>
+        <source>открыть плитку; на заставке - новая игра</source>
+        <translation>destapar la ficha; en la portada: partida nueva</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>partida nueva</translation>
+    </message>
+    <message>
+        <source>новая игра сразу, даже во время игры</source>
+        <translation>partida nueva ya, incluso a mitad de partida</translation>
+    </message>
+    <message>
+        <source>показать или скрыть время игры</source>
+        <translation>mostrar u ocultar el tiempo de juego</translation>
+    </message>
+    <message>
+        <source>включить или выключить звук</source>
+        <translation>activar o quitar el sonido</translation>
+    </message>
+    <message>
+        <source>Ctrl+Плюс, Ctrl+Минус</source>
+        <translation>Ctrl+Más, Ctrl+Menos</translation>
+    </message>
+    <message>
+        <source>крупнее, мельче</source>
+        <translation>ampliar, reducir</translation>
+    </message>
+    <message>
+        <source>обычный размер</source>
+        <translation>tamaño normal</translation>
+    </message>
+    <message>
+        <source>во весь экран и обратно (и Escape)</source>
+        <translation>pantalla completa y vuelta (también Esc)</translation>
+    </message>
+    <message>
+        <source>меню</source>
+        <translation>menú</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>reglas del juego</translation>
+    </message>
+    <message>
+        <source>этот список клавиш</source>
+        <translation>esta lista de teclas</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>salir</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::PhotoImport</name>
     <message>
         <source>Эти картинки не прочитаны:</source>
@@ -607,7 +678,7 @@ y a los artistas del equipo por la imagen de portada.</translation>
     </message>
     <message>
         <source>Лучшие игроки в номинации: %1</source>
-        <extracomment>The list's label with its category as one line, e.g. "Best players: small board (4 × 4)"</extracomment>
+        <extracomment>The list&apos;s label with its category as one line, e.g. &quot;Best players: small board (4 × 4)&quot;</extracomment>
         <translation>Mejores jugadores: %1</translation>
     </message>
 </context>

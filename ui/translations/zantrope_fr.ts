@@ -375,6 +375,77 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::KeysSheet</name>
+    <message>
+        <source>Клавиши</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Стрелки, Home, End</source>
+        <translation>Flèches, Origine, Fin</translation>
+    </message>
+    <message>
+        <source>выбрать плитку</source>
+        <translation>choisir une tuile</translation>
+    </message>
+    <message>
+        <source>Пробел, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>открыть плитку; на заставке - новая игра</source>
+        <translation>retourner la tuile ; à l’accueil : nouvelle partie</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>nouvelle partie</translation>
+    </message>
+    <message>
+        <source>новая игра сразу, даже во время игры</source>
+        <translation>nouvelle partie tout de suite, même en cours de jeu</translation>
+    </message>
+    <message>
+        <source>показать или скрыть время игры</source>
+        <translation>afficher ou masquer le temps de jeu</translation>
+    </message>
+    <message>
+        <source>включить или выключить звук</source>
+        <translation>son activé ou coupé</translation>
+    </message>
+    <message>
+        <source>Ctrl+Плюс, Ctrl+Минус</source>
+        <translation>Ctrl+Plus, Ctrl+Moins</translation>
+    </message>
+    <message>
+        <source>крупнее, мельче</source>
+        <translation>agrandir, réduire</translation>
+    </message>
+    <message>
+        <source>обычный размер</source>
+        <translation>taille normale</translation>
+    </message>
+    <message>
+        <source>во весь экран и обратно (и Escape)</source>
+        <translation>plein écran et retour (aussi Échap)</translation>
+    </message>
+    <message>
+        <source>меню</source>
+        <translation>menu</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>règles du jeu</translation>
+    </message>
+    <message>
+        <source>этот список клавиш</source>
+        <translation>cette liste de touches</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>quitter</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::PhotoImport</name>
     <message>
         <source>Эти картинки не прочитаны:</source>
@@ -607,7 +678,7 @@ et aux artistes de l’équipe pour l’image d’accueil.</translation>
     </message>
     <message>
         <source>Лучшие игроки в номинации: %1</source>
-        <extracomment>The list's label with its category as one line, e.g. "Best players: small board (4 × 4)"</extracomment>
+        <extracomment>The list&apos;s label with its category as one line, e.g. &quot;Best players: small board (4 × 4)&quot;</extracomment>
         <translation>Meilleurs joueurs : %1</translation>
     </message>
 </context>

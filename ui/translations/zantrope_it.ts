@@ -375,6 +375,77 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::KeysSheet</name>
+    <message>
+        <source>Клавиши</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Стрелки, Home, End</source>
+        <translation>Frecce, Home, Fine</translation>
+    </message>
+    <message>
+        <source>выбрать плитку</source>
+        <translation>scegli una tessera</translation>
+    </message>
+    <message>
+        <source>Пробел, Enter</source>
+        <translation>Spazio, Invio</translation>
+    </message>
+    <message>
+        <source>открыть плитку; на заставке - новая игра</source>
+        <translation>scopri la tessera; all’inizio: nuova partita</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>nuova partita</translation>
+    </message>
+    <message>
+        <source>новая игра сразу, даже во время игры</source>
+        <translation>nuova partita subito, anche durante il gioco</translation>
+    </message>
+    <message>
+        <source>показать или скрыть время игры</source>
+        <translation>mostra o nascondi il tempo di gioco</translation>
+    </message>
+    <message>
+        <source>включить или выключить звук</source>
+        <translation>audio sì o no</translation>
+    </message>
+    <message>
+        <source>Ctrl+Плюс, Ctrl+Минус</source>
+        <translation>Ctrl+Più, Ctrl+Meno</translation>
+    </message>
+    <message>
+        <source>крупнее, мельче</source>
+        <translation>ingrandisci, riduci</translation>
+    </message>
+    <message>
+        <source>обычный размер</source>
+        <translation>dimensione normale</translation>
+    </message>
+    <message>
+        <source>во весь экран и обратно (и Escape)</source>
+        <translation>schermo intero e ritorno (anche Esc)</translation>
+    </message>
+    <message>
+        <source>меню</source>
+        <translation>menu</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>regole del gioco</translation>
+    </message>
+    <message>
+        <source>этот список клавиш</source>
+        <translation>questo elenco di tasti</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>esci</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::PhotoImport</name>
     <message>
         <source>Эти картинки не прочитаны:</source>
@@ -607,7 +678,7 @@ e agli artisti del team per l’immagine iniziale.</translation>
     </message>
     <message>
         <source>Лучшие игроки в номинации: %1</source>
-        <extracomment>The list's label with its category as one line, e.g. "Best players: small board (4 × 4)"</extracomment>
+        <extracomment>The list&apos;s label with its category as one line, e.g. &quot;Best players: small board (4 × 4)&quot;</extracomment>
         <translation>Migliori giocatori: %1</translation>
     </message>
 </context>

@@ -375,6 +375,77 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::KeysSheet</name>
+    <message>
+        <source>Клавиши</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Стрелки, Home, End</source>
+        <translation>Strzałki, Home, End</translation>
+    </message>
+    <message>
+        <source>выбрать плитку</source>
+        <translation>wybór płytki</translation>
+    </message>
+    <message>
+        <source>Пробел, Enter</source>
+        <translation>Spacja, Enter</translation>
+    </message>
+    <message>
+        <source>открыть плитку; на заставке - новая игра</source>
+        <translation>odkryj płytkę; na starcie: nowa gra</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>nowa gra</translation>
+    </message>
+    <message>
+        <source>новая игра сразу, даже во время игры</source>
+        <translation>nowa gra od razu, nawet w trakcie gry</translation>
+    </message>
+    <message>
+        <source>показать или скрыть время игры</source>
+        <translation>pokaż lub ukryj czas gry</translation>
+    </message>
+    <message>
+        <source>включить или выключить звук</source>
+        <translation>dźwięk włączony lub wyłączony</translation>
+    </message>
+    <message>
+        <source>Ctrl+Плюс, Ctrl+Минус</source>
+        <translation>Ctrl+Plus, Ctrl+Minus</translation>
+    </message>
+    <message>
+        <source>крупнее, мельче</source>
+        <translation>powiększ, pomniejsz</translation>
+    </message>
+    <message>
+        <source>обычный размер</source>
+        <translation>zwykły rozmiar</translation>
+    </message>
+    <message>
+        <source>во весь экран и обратно (и Escape)</source>
+        <translation>pełny ekran i z powrotem (także Esc)</translation>
+    </message>
+    <message>
+        <source>меню</source>
+        <translation>menu</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>zasady gry</translation>
+    </message>
+    <message>
+        <source>этот список клавиш</source>
+        <translation>ta lista klawiszy</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>wyjście</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::PhotoImport</name>
     <message>
         <source>Эти картинки не прочитаны:</source>
@@ -607,7 +678,7 @@ i grafikom zespołu za obraz tytułowy.</translation>
     </message>
     <message>
         <source>Лучшие игроки в номинации: %1</source>
-        <extracomment>The list's label with its category as one line, e.g. "Best players: small board (4 × 4)"</extracomment>
+        <extracomment>The list&apos;s label with its category as one line, e.g. &quot;Best players: small board (4 × 4)&quot;</extracomment>
         <translation>Najlepsi gracze: %1</translation>
     </message>
 </context>

@@ -375,6 +375,77 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::KeysSheet</name>
+    <message>
+        <source>Клавиши</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Стрелки, Home, End</source>
+        <translation>Setas, Home, End</translation>
+    </message>
+    <message>
+        <source>выбрать плитку</source>
+        <translation>escolher uma peça</translation>
+    </message>
+    <message>
+        <source>Пробел, Enter</source>
+        <translation>Espaço, Enter</translation>
+    </message>
+    <message>
+        <source>открыть плитку; на заставке - новая игра</source>
+        <translation>virar a peça; na abertura: novo jogo</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>novo jogo</translation>
+    </message>
+    <message>
+        <source>новая игра сразу, даже во время игры</source>
+        <translation>novo jogo na hora, mesmo durante um jogo</translation>
+    </message>
+    <message>
+        <source>показать или скрыть время игры</source>
+        <translation>mostrar ou ocultar o tempo de jogo</translation>
+    </message>
+    <message>
+        <source>включить или выключить звук</source>
+        <translation>ligar ou desligar o som</translation>
+    </message>
+    <message>
+        <source>Ctrl+Плюс, Ctrl+Минус</source>
+        <translation>Ctrl+Mais, Ctrl+Menos</translation>
+    </message>
+    <message>
+        <source>крупнее, мельче</source>
+        <translation>ampliar, reduzir</translation>
+    </message>
+    <message>
+        <source>обычный размер</source>
+        <translation>tamanho normal</translation>
+    </message>
+    <message>
+        <source>во весь экран и обратно (и Escape)</source>
+        <translation>tela cheia e volta (também Esc)</translation>
+    </message>
+    <message>
+        <source>меню</source>
+        <translation>menu</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>regras do jogo</translation>
+    </message>
+    <message>
+        <source>этот список клавиш</source>
+        <translation>esta lista de teclas</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>sair</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::PhotoImport</name>
     <message>
         <source>Эти картинки не прочитаны:</source>
@@ -607,7 +678,7 @@ e aos artistas da equipe pela imagem de abertura.</translation>
     </message>
     <message>
         <source>Лучшие игроки в номинации: %1</source>
-        <extracomment>The list's label with its category as one line, e.g. "Best players: small board (4 × 4)"</extracomment>
+        <extracomment>The list&apos;s label with its category as one line, e.g. &quot;Best players: small board (4 × 4)&quot;</extracomment>
         <translation>Melhores jogadores: %1</translation>
     </message>
 </context>

@@ -375,6 +375,77 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::KeysSheet</name>
+    <message>
+        <source>Клавиши</source>
+        <translation>Клавіші</translation>
+    </message>
+    <message>
+        <source>Стрелки, Home, End</source>
+        <translation>Стрілки, Home, End</translation>
+    </message>
+    <message>
+        <source>выбрать плитку</source>
+        <translation>вибрати плитку</translation>
+    </message>
+    <message>
+        <source>Пробел, Enter</source>
+        <translation>Пробіл, Enter</translation>
+    </message>
+    <message>
+        <source>открыть плитку; на заставке - новая игра</source>
+        <translation>відкрити плитку; на заставці - нова гра</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>нова гра</translation>
+    </message>
+    <message>
+        <source>новая игра сразу, даже во время игры</source>
+        <translation>нова гра одразу, навіть під час гри</translation>
+    </message>
+    <message>
+        <source>показать или скрыть время игры</source>
+        <translation>показати або сховати час гри</translation>
+    </message>
+    <message>
+        <source>включить или выключить звук</source>
+        <translation>увімкнути або вимкнути звук</translation>
+    </message>
+    <message>
+        <source>Ctrl+Плюс, Ctrl+Минус</source>
+        <translation>Ctrl+Плюс, Ctrl+Мінус</translation>
+    </message>
+    <message>
+        <source>крупнее, мельче</source>
+        <translation>більше, менше</translation>
+    </message>
+    <message>
+        <source>обычный размер</source>
+        <translation>звичайний розмір</translation>
+    </message>
+    <message>
+        <source>во весь экран и обратно (и Escape)</source>
+        <translation>на весь екран і назад (також Escape)</translation>
+    </message>
+    <message>
+        <source>меню</source>
+        <translation>меню</translation>
+    </message>
+    <message>
+        <source>правила игры</source>
+        <translation>правила гри</translation>
+    </message>
+    <message>
+        <source>этот список клавиш</source>
+        <translation>цей список клавіш</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>вихід</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::PhotoImport</name>
     <message>
         <source>Эти картинки не прочитаны:</source>
@@ -607,7 +678,7 @@
     </message>
     <message>
         <source>Лучшие игроки в номинации: %1</source>
-        <extracomment>The list's label with its category as one line, e.g. "Best players: small board (4 × 4)"</extracomment>
+        <extracomment>The list&apos;s label with its category as one line, e.g. &quot;Best players: small board (4 × 4)&quot;</extracomment>
         <translation>Найкращі гравці: %1</translation>
     </message>
 </context>
