@@ -2,6 +2,7 @@
 #include "ui/Keys.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,26 +14,30 @@ constexpr int kKeyWidth = 150;
 constexpr int kWhatWidth = 270;
 constexpr int kRowPitch = 17;
 
+QString Keys(const char* portable) {
+    return QKeySequence(QString::fromLatin1(portable), QKeySequence::PortableText).toString(QKeySequence::NativeText);
+}
+
 }  // namespace
 
 KeysSheet::KeysSheet(QWidget* parent)
     : DialogForm(tr("Клавиши"), kMargin * 3 + kKeyWidth + kWhatWidth, kMargin * 3 + 13 * kRowPitch + kButtonHeight,
                  parent) {
-    // Keys named by letters and numbers read the same in every language.
+    // Keys named as the desktop names them in the language ("Strg+N").
     const std::pair<QString, QString> rows[] = {
         {tr("Стрелки, Home, End"), tr("выбрать плитку")},
         {tr("Пробел, Enter"), tr("открыть плитку; на заставке - новая игра")},
-        {QStringLiteral("F2"), tr("новая игра")},
-        {QStringLiteral("Ctrl+N"), tr("новая игра сразу, даже во время игры")},
-        {QStringLiteral("T"), tr("показать или скрыть время игры")},
-        {QStringLiteral("M"), tr("включить или выключить звук")},
+        {Keys("F2"), tr("новая игра")},
+        {Keys("Ctrl+N"), tr("новая игра сразу, даже во время игры")},
+        {Keys("T"), tr("показать или скрыть время игры")},
+        {Keys("M"), tr("включить или выключить звук")},
         {tr("Ctrl+Плюс, Ctrl+Минус"), tr("крупнее, мельче")},
-        {QStringLiteral("Ctrl+0"), tr("обычный размер")},
-        {QStringLiteral("F11"), tr("во весь экран и обратно (и Escape)")},
-        {QStringLiteral("F10"), tr("меню")},
-        {QStringLiteral("F1"), tr("правила игры")},
-        {QStringLiteral("Shift+F1, Ctrl+?"), tr("этот список клавиш")},
-        {QStringLiteral("Ctrl+Q"), tr("выход")},
+        {Keys("Ctrl+0"), tr("обычный размер")},
+        {Keys("F11"), tr("во весь экран и обратно (и Escape)")},
+        {Keys("F10"), tr("меню")},
+        {Keys("F1"), tr("правила игры")},
+        {Keys("Shift+F1, Ctrl+?"), tr("этот список клавиш")},
+        {Keys("Ctrl+Q"), tr("выход")},
     };
     QFont bold = DialogFont();
     bold.setBold(true);
