@@ -24,6 +24,8 @@ namespace {
 struct Outcome {
     std::vector<std::pair<QString, QString>> Failed;  // the picture as the player knows it, and why
     int Faces = 0;                                    // pictures read
+    // Faces players will hardly tell apart: the later, the earlier.
+    std::vector<std::pair<QString, QString>> Alike;
     bool Stopped = false;
     std::string Written;
     QString WriteError;
@@ -50,8 +52,14 @@ Outcome MakeSet(const QStringList& chosen, const std::string& output, int facesN
     job.LeastFaces = static_cast<std::size_t>(std::max(facesNeeded, 0));
     job.Progress = [&](std::size_t count) { done = count; };
     job.Stop = &stop;
+    job.CompareFaces = true;
     records::CreateParentFolders(output);
     const photos::PackResult r = photos::PackPhotos(job);
+    const auto shown = [&job](std::size_t i) {
+        return QFileInfo(QString::fromStdString(job.Inputs[i].Shown)).fileName();
+    };
+    for (const auto& [later, earlier] : r.SameFaces) o.Alike.emplace_back(shown(later), shown(earlier));
+    for (const photos::Alike& a : r.AlikeFaces) o.Alike.emplace_back(shown(a.Later), shown(a.Earlier));
     for (const auto& [i, why] : r.Failed)
         o.Failed.emplace_back(QFileInfo(QString::fromStdString(job.Inputs[i].Shown)).fileName(),
                               QString::fromStdString(why));
@@ -93,8 +101,21 @@ QString Report(const Outcome& o, int facesNeeded) {
                          .arg(static_cast<qsizetype>(o.Failed.size() - kShown));
         lines << QString();
     }
+    if (!o.Written.empty() && !o.Alike.empty()) {
+        lines << QCoreApplication::translate("zt::ui::PhotoImport",
+                                             "Эти картинки почти одинаковы, на поле их трудно различить:");
+        constexpr std::size_t kShown = 10;
+        for (std::size_t i = 0; i < o.Alike.size() && i < kShown; ++i)
+            lines << o.Alike[i].first + QStringLiteral(" ≈ ") + o.Alike[i].second;
+        if (o.Alike.size() > kShown)
+            lines << QCoreApplication::translate("zt::ui::PhotoImport", "и ещё %1")
+                         .arg(static_cast<qsizetype>(o.Alike.size() - kShown));
+        lines << QString();
+    }
     if (!o.Written.empty() && !o.Failed.empty())
         lines << QCoreApplication::translate("zt::ui::PhotoImport", "Набор сделан из остальных: %1.").arg(o.Faces);
+    else if (!o.Written.empty())
+        lines << QCoreApplication::translate("zt::ui::PhotoImport", "Набор готов, картинок в нём: %1.").arg(o.Faces);
     else if (o.Faces < facesNeeded)
         lines << QCoreApplication::translate("zt::ui::PhotoImport",
                                              "Для этой доски нужно картинок: %1, прочитано: %2. Добавьте ещё %3.")
@@ -173,8 +194,15 @@ std::string ImportPhotos(QWidget* parent, const QStringList& chosen, const std::
         messages.ShowError(parent, QCoreApplication::translate("zt::ui::PhotoImport", "Картинки"), outcome.WriteError);
         return {};
     }
-    if (const QString report = Report(outcome, facesNeeded); !report.isEmpty())
-        messages.ShowError(parent, QCoreApplication::translate("zt::ui::PhotoImport", "Картинки"), report);
+    const QString caption = QCoreApplication::translate("zt::ui::PhotoImport", "Картинки");
+    if (const QString report = Report(outcome, facesNeeded); !report.isEmpty()) {
+        // A set made of every picture chosen is news, not an error.
+        if (!outcome.Written.empty() && outcome.Failed.empty()) {
+            messages.ShowInfo(parent, caption, report);
+        } else {
+            messages.ShowError(parent, caption, report);
+        }
+    }
     return outcome.Written;
 }
 

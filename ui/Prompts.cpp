@@ -9,9 +9,12 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QUrl>
 #include <algorithm>
 
 #include "photos/PhotoSet.h"
+#include "records/Paths.h"
 
 namespace zt::ui {
 
@@ -43,6 +46,12 @@ std::unique_ptr<QMessageBox> QtMessageBoxes::MakeErrorBox(QWidget* parent, const
 
 void QtMessageBoxes::ShowError(QWidget* parent, const QString& caption, const QString& text) {
     MakeErrorBox(parent, caption, text)->exec();
+}
+
+void QtMessageBoxes::ShowInfo(QWidget* parent, const QString& caption, const QString& text) {
+    const std::unique_ptr<QMessageBox> box = MakeErrorBox(parent, caption, text);
+    box->setIcon(QMessageBox::Information);
+    box->exec();
 }
 
 QtOpenFileDialog::QtOpenFileDialog() = default;
@@ -77,10 +86,25 @@ public:
 // Under the photos filter a folder chosen is the answer, not a place to go
 // into, and several pictures may be chosen; the other filters open one file
 // as they always did.
+// A library's twin of twice the pixels is read with its library, never on
+// its own: the list leaves it out.
+class WithoutTwins : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const QString name = sourceModel()->index(row, 0, parent).data().toString();
+        return !name.endsWith(QStringLiteral("@2x.dxg"), Qt::CaseInsensitive);
+    }
+};
+
 class LibraryOrPhotosDialog : public QFileDialog {
 public:
     explicit LibraryOrPhotosDialog(QWidget* parent) : QFileDialog(parent) {
         setIconProvider(&typeNames_);
+        setOption(QFileDialog::DontUseNativeDialog);
+        setProxyModel(new WithoutTwins(this));
         connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
             const bool photos = filter == QtOpenFileDialog::PhotosFilter();
             setFileMode(photos ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
@@ -112,6 +136,15 @@ std::unique_ptr<QFileDialog> QtOpenFileDialog::MakeDialog(QWidget* parent) {
     dialog->setDefaultSuffix(DefaultSuffix());
     dialog->setNameFilters(NameFilters());
     dialog->selectNameFilter(NameFilters().front());
+    // Beside the desktop's places: the bundled sets and the player's own.
+    QList<QUrl> places = dialog->sidebarUrls();
+    for (const std::string& folder :
+         {QFileInfo(QString::fromStdString(records::BundledLibraryPath())).absolutePath().toStdString(),
+          records::DataFolder()}) {
+        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(folder));
+        if (QFileInfo(url.toLocalFile()).isDir() && !places.contains(url)) places << url;
+    }
+    dialog->setSidebarUrls(places);
     return dialog;
 }
 

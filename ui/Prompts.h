@@ -18,11 +18,16 @@ public:
     virtual ~MessageBoxes() = default;
     // A modal box with the error icon and an OK button.
     virtual void ShowError(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // The same for news that is no error; boxes that tell no difference show it as one.
+    virtual void ShowInfo(QWidget* parent, const QString& caption, const QString& text) {
+        ShowError(parent, caption, text);
+    }
 };
 
 class QtMessageBoxes : public MessageBoxes {
 public:
     void ShowError(QWidget* parent, const QString& caption, const QString& text) override;
+    void ShowInfo(QWidget* parent, const QString& caption, const QString& text) override;
     // The box ShowError shows, made to fit the screen it opens on.
     static std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& caption, const QString& text);
 };

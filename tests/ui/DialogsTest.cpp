@@ -4,18 +4,22 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QtTest>
 
 #include <functional>
 
+#include "records/Paths.h"
 #include "ui/About.h"
 #include "ui/Accessibility.h"
 #include "ui/Best.h"
@@ -98,6 +102,7 @@ private slots:
     void BestListReadsItsRowsAndPointsToItsLabel();
     void OpenDialogFiltersAndReopensOnLastFile();
     void OpenDialogTakesAFolderOrPicturesUnderThePhotosFilter();
+    void OpenDialogHidesTwinsAndOffersTheSetsFolders();
 };
 
 void DialogsTest::FormsHaveTheirFramesAndButtons_data() {
@@ -581,6 +586,28 @@ void DialogsTest::OpenDialogFiltersAndReopensOnLastFile() {
 // Under the photos filter a folder is an answer, not a place to go into,
 // and several pictures may be chosen; back on the library filter a library
 // opens as it always did.
+void DialogsTest::OpenDialogHidesTwinsAndOffersTheSetsFolders() {
+    QTemporaryDir dir;
+    for (const char* name : {"party.dxg", "party@2x.dxg", "Party@2X.DXG", "notes.txt"})
+        QFile(dir.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    QWidget owner;
+    const std::unique_ptr<QFileDialog> dialog = QtOpenFileDialog::MakeDialog(&owner);
+    dialog->selectNameFilter(QtOpenFileDialog::NameFilters().back());  // every file
+    dialog->setDirectory(dir.path());
+    QAbstractProxyModel* list = dialog->proxyModel();
+    QVERIFY(list != nullptr);
+    const QModelIndex root =
+        list->mapFromSource(static_cast<QFileSystemModel*>(list->sourceModel())->index(dir.path()));
+    QTRY_COMPARE(list->rowCount(root), 2);
+    QStringList shown;
+    for (int row = 0; row < list->rowCount(root); ++row) shown << list->index(row, 0, root).data().toString();
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"notes.txt", "party.dxg"}));
+    const QUrl bundled =
+        QUrl::fromLocalFile(QFileInfo(QString::fromStdString(zt::records::BundledLibraryPath())).absolutePath());
+    if (QFileInfo(bundled.toLocalFile()).isDir()) QVERIFY(dialog->sidebarUrls().contains(bundled));
+}
+
 void DialogsTest::OpenDialogTakesAFolderOrPicturesUnderThePhotosFilter() {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("Отпуск"));

@@ -184,11 +184,21 @@ void PhotoImportTest::ChosenPicturesMakeASetNamedAfterTheFirst() {
     TfrmMain& main = Start();
     open_->photos = {WritePhoto(QStringLiteral("Море.jpg"), 1), WritePhoto(QStringLiteral("Горы.jpg"), 2)};
     main.Controls().mnuPictures->trigger();
-    QVERIFY2(messages_->boxes.isEmpty(), qPrintable(messages_->boxes.join(u'\n')));
+    QCOMPARE(messages_->boxes, QStringList{QStringLiteral("Картинки|Набор готов, картинок в нём: 2.")});
     QCOMPARE(main.Controls().TileImages->Count(), 3);
     QCOMPARE(session_->CurrentSettings().LibName, StdPath("data/Море.dxg"));
     QCOMPARE(main.Controls().TileImages->Item(1).Name(), text::Utf8ToCp1251("Море"));
     QCOMPARE(main.Controls().TileImages->Item(2).Name(), text::Utf8ToCp1251("Горы"));
+
+    // Faces a player could not tell apart are named before the set is played.
+    messages_->boxes.clear();
+    open_->photos = {WritePhoto(QStringLiteral("Лес.jpg"), 3), WritePhoto(QStringLiteral("Поле.jpg"), 4),
+                     WritePhoto(QStringLiteral("Лес-копия.jpg"), 3)};
+    main.Controls().mnuPictures->trigger();
+    QCOMPARE(messages_->boxes,
+             QStringList{QStringLiteral("Картинки|Эти картинки почти одинаковы, на поле их трудно различить:\n"
+                                        "Лес-копия.jpg ≈ Лес.jpg\n\nНабор готов, картинок в нём: 3.")});
+    QCOMPARE(main.Controls().TileImages->Count(), 4);
 }
 
 // The window's timers keep firing while the set is made (frames go on): one

@@ -487,6 +487,14 @@
         <source>Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
         <translation>Der Satz kann nicht gespeichert werden: %1 ist keine Bildbibliothek, die Datei bleibt, wie sie ist. Verschieben oder benennen Sie sie um, oder wählen Sie Fotos mit einem anderen Namen.</translation>
     </message>
+    <message>
+        <source>Эти картинки почти одинаковы, на поле их трудно различить:</source>
+        <translation>Diese Bilder sind fast gleich und auf dem Spielfeld schwer zu unterscheiden:</translation>
+    </message>
+    <message>
+        <source>Набор готов, картинок в нём: %1.</source>
+        <translation>Der Satz ist fertig: %1 Bilder.</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::PhotoReasons</name>

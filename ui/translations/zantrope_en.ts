@@ -487,6 +487,14 @@
         <source>Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
         <translation>The set cannot be saved: %1 is not a picture library, and the file was left as it is. Move or rename it, or choose photos with another name.</translation>
     </message>
+    <message>
+        <source>Эти картинки почти одинаковы, на поле их трудно различить:</source>
+        <translation>These pictures are nearly the same; they will be hard to tell apart on the board:</translation>
+    </message>
+    <message>
+        <source>Набор готов, картинок в нём: %1.</source>
+        <translation>The set is ready: %1 pictures.</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::PhotoReasons</name>

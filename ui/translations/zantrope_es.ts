@@ -487,6 +487,14 @@
         <source>Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
         <translation>No se puede guardar el juego: %1 no es una biblioteca de imágenes y el archivo se deja como está. Muévalo o cámbiele el nombre, o elija fotos con otro nombre.</translation>
     </message>
+    <message>
+        <source>Эти картинки почти одинаковы, на поле их трудно различить:</source>
+        <translation>Estas imágenes son casi iguales; en el tablero costará distinguirlas:</translation>
+    </message>
+    <message>
+        <source>Набор готов, картинок в нём: %1.</source>
+        <translation>El juego está listo: %1 imágenes.</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::PhotoReasons</name>

@@ -487,6 +487,14 @@
         <source>Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
         <translation>Impossible d’enregistrer le jeu : %1 n’est pas une bibliothèque d’images, le fichier est laissé tel quel. Déplacez-le ou renommez-le, ou choisissez des photos d’un autre nom.</translation>
     </message>
+    <message>
+        <source>Эти картинки почти одинаковы, на поле их трудно различить:</source>
+        <translation>Ces images se ressemblent presque : on les distinguera mal sur le plateau :</translation>
+    </message>
+    <message>
+        <source>Набор готов, картинок в нём: %1.</source>
+        <translation>Le jeu est prêt : %1 images.</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::PhotoReasons</name>

@@ -487,6 +487,14 @@
         <source>Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
         <translation>Impossibile salvare il set: %1 non è una libreria di immagini, il file resta com’è. Spostalo o rinominalo, oppure scegli foto con un altro nome.</translation>
     </message>
+    <message>
+        <source>Эти картинки почти одинаковы, на поле их трудно различить:</source>
+        <translation>Queste immagini sono quasi uguali; sul tabellone sarà difficile distinguerle:</translation>
+    </message>
+    <message>
+        <source>Набор готов, картинок в нём: %1.</source>
+        <translation>Il set è pronto: %1 immagini.</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::PhotoReasons</name>

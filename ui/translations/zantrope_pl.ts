@@ -487,6 +487,14 @@
         <source>Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
         <translation>Nie można zapisać zestawu: %1 nie jest biblioteką obrazów, plik pozostawiono bez zmian. Przenieś go lub zmień jego nazwę albo wybierz zdjęcia o innej nazwie.</translation>
     </message>
+    <message>
+        <source>Эти картинки почти одинаковы, на поле их трудно различить:</source>
+        <translation>Te obrazy są prawie takie same; na planszy trudno będzie je odróżnić:</translation>
+    </message>
+    <message>
+        <source>Набор готов, картинок в нём: %1.</source>
+        <translation>Zestaw gotowy, obrazów: %1.</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::PhotoReasons</name>

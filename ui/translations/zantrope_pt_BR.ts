@@ -487,6 +487,14 @@
         <source>Набор нельзя сохранить: %1 — не библиотека картинок, файл оставлен как есть. Переместите или переименуйте его либо выберите фотографии с другим именем.</source>
         <translation>Não foi possível salvar o conjunto: %1 não é uma biblioteca de imagens, o arquivo foi deixado como está. Mova ou renomeie o arquivo, ou escolha fotos com outro nome.</translation>
     </message>
+    <message>
+        <source>Эти картинки почти одинаковы, на поле их трудно различить:</source>
+        <translation>Estas imagens são quase iguais; no tabuleiro será difícil distingui-las:</translation>
+    </message>
+    <message>
+        <source>Набор готов, картинок в нём: %1.</source>
+        <translation>O conjunto está pronto: %1 imagens.</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::PhotoReasons</name>
