@@ -359,7 +359,8 @@ TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
         const QImage russian(kArtDir + "/" + name + ".png"), plain(kArtDir + "/plain/" + name + ".png");
         ASSERT_EQ(russian.size(), plain.size()) << name;
         EXPECT_NE(russian, plain) << name;
-        EXPECT_EQ(russian.copy(0, 0, 640, 20), plain.copy(0, 0, 640, 20)) << name;
+        // The top left corner holds no words in any language.
+        EXPECT_EQ(russian.copy(0, 0, 320, 20), plain.copy(0, 0, 320, 20)) << name;
         EXPECT_GT(WorstChannel(QImage(kArtDir + "/de/" + name + ".png"), plain), 100) << name;
         EXPECT_GT(WorstChannel(QImage(kArtDir + "/de/" + name + ".png"), QImage(kArtDir + "/fr/" + name + ".png")), 100)
             << name;

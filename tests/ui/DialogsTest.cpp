@@ -596,11 +596,16 @@ void DialogsTest::OpenDialogHidesTwinsAndOffersTheSetsFolders() {
     dialog->setDirectory(dir.path());
     QAbstractProxyModel* list = dialog->proxyModel();
     QVERIFY(list != nullptr);
-    const QModelIndex root =
-        list->mapFromSource(static_cast<QFileSystemModel*>(list->sourceModel())->index(dir.path()));
-    QTRY_COMPARE(list->rowCount(root), 2);
+    // The folder's rows come in from the model's own thread.
+    auto* files = static_cast<QFileSystemModel*>(list->sourceModel());
+    const auto root = [&] { return list->mapFromSource(files->index(dir.path())); };
+    const auto rows = [&] {
+        if (files->canFetchMore(files->index(dir.path()))) files->fetchMore(files->index(dir.path()));
+        return list->rowCount(root());
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(rows(), 2, 20000);
     QStringList shown;
-    for (int row = 0; row < list->rowCount(root); ++row) shown << list->index(row, 0, root).data().toString();
+    for (int row = 0; row < list->rowCount(root()); ++row) shown << list->index(row, 0, root()).data().toString();
     shown.sort();
     QCOMPARE(shown, (QStringList{"notes.txt", "party.dxg"}));
     const QUrl bundled =

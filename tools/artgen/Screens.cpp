@@ -24,29 +24,34 @@ struct ScreenWords {
     const char* overSubtitle;
     const char* overHintBefore;
     const char* overHintAfter;
+    const char* keysKey;    // the key of the sheet of every key, as keyboards name it
+    const char* keysAfter;  // what it shows
 };
 
 const ScreenWords& WordsIn(Words words) {
     // In the order of Words.
     static const ScreenWords all[] = {
         {"игра на память", "Щёлкните мышью или нажмите ", ", чтобы начать игру", "Победа!", "Все пары найдены",
-         "Щёлкните мышью или нажмите ", " для новой игры"},
+         "Щёлкните мышью или нажмите ", " для новой игры", "Shift+F1", " - все клавиши"},
         {"a memory game", "Click or press ", " to start a game", "Victory!", "All pairs found", "Click or press ",
-         " for a new game"},
+         " for a new game", "Shift+F1", ": all keys"},
         {"ein Gedächtnisspiel", "Klicken oder ", " drücken, um ein Spiel zu beginnen", "Gewonnen!",
-         "Alle Paare gefunden", "Klicken oder ", " drücken für ein neues Spiel"},
+         "Alle Paare gefunden", "Klicken oder ", " drücken für ein neues Spiel", "Umschalt+F1", ": alle Tasten"},
         {"un jeu de mémoire", "Cliquez ou appuyez sur ", " pour commencer une partie", "Victoire !",
-         "Toutes les paires trouvées", "Cliquez ou appuyez sur ", " pour une nouvelle partie"},
+         "Toutes les paires trouvées", "Cliquez ou appuyez sur ", " pour une nouvelle partie", "Maj+F1",
+         " : toutes les touches"},
         {"un juego de memoria", "Haga clic o pulse ", " para empezar una partida", "¡Victoria!",
-         "Todas las parejas encontradas", "Haga clic o pulse ", " para una nueva partida"},
+         "Todas las parejas encontradas", "Haga clic o pulse ", " para una nueva partida", "Mayús+F1",
+         ": todas las teclas"},
         {"un gioco di memoria", "Fai clic o premi ", " per iniziare una partita", "Vittoria!",
-         "Tutte le coppie trovate", "Fai clic o premi ", " per una nuova partita"},
+         "Tutte le coppie trovate", "Fai clic o premi ", " per una nuova partita", "Maiusc+F1", ": tutti i tasti"},
         {"um jogo da memória", "Clique ou pressione ", " para começar uma partida", "Vitória!",
-         "Todos os pares encontrados", "Clique ou pressione ", " para uma nova partida"},
+         "Todos os pares encontrados", "Clique ou pressione ", " para uma nova partida", "Shift+F1",
+         ": todas as teclas"},
         {"gra pamięciowa", "Kliknij lub naciśnij ", ", aby zacząć grę", "Zwycięstwo!", "Wszystkie pary znalezione",
-         "Kliknij lub naciśnij ", ", aby zagrać ponownie"},
+         "Kliknij lub naciśnij ", ", aby zagrać ponownie", "Shift+F1", ": wszystkie klawisze"},
         {"гра на пам’ять", "Клацніть мишею або натисніть ", ", щоб почати гру", "Перемога!", "Усі пари знайдено",
-         "Клацніть мишею або натисніть ", " для нової гри"},
+         "Клацніть мишею або натисніть ", " для нової гри", "Shift+F1", " - усі клавіші"},
     };
     return all[static_cast<int>(words)];
 }
@@ -89,19 +94,21 @@ int FaceByName(const char* name) {
 // asPaths: the texts as filled outlines, for words recorded to be drawn
 // again where the fonts are not.
 void PaintHint(QPainter& p, double cy, const QString& before, const QString& key, const QString& after, double size,
-               bool asPaths) {
+               bool asPaths, double right = 0) {
     const Fonts& fonts = LoadFonts();
     const QFont plain = MakeFont(fonts.sans, size);
     const QFont bold = MakeFont(fonts.sansBold, size, true);
     const QFontMetricsF mp(plain), mb(bold);
     const double width = mp.horizontalAdvance(before) + mb.horizontalAdvance(key) + mp.horizontalAdvance(after);
     const double height = mp.height();
-    PaintBand(p, QRectF(320 - width / 2 - 20, cy - height / 2 - 7, width + 40, height + 14), 150);
+    // Centred, or ending at right.
+    const double left = right > 0 ? right - width : 320 - width / 2;
+    PaintBand(p, QRectF(left - 20, cy - height / 2 - 7, width + 40, height + 14), 150);
 
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing);
     const double baseline = cy + (mp.ascent() - mp.descent()) / 2;
-    double x = 320 - width / 2;
+    double x = left;
     auto draw = [&](const QString& text, const QFont& font, const QColor& colour) {
         if (asPaths) {
             QPainterPath path;
@@ -165,6 +172,7 @@ void PaintTitleWords(QPainter& p, Words words, bool asPaths) {
     PaintSubtitle(p, QString::fromUtf8(say.titleSubtitle), 30, 200);
     PaintHint(p, 447, QString::fromUtf8(say.titleHintBefore), QStringLiteral("F2"),
               QString::fromUtf8(say.titleHintAfter), 19, asPaths);
+    PaintHint(p, 24, QString(), QString::fromUtf8(say.keysKey), QString::fromUtf8(say.keysAfter), 12, asPaths, 612);
 }
 
 void PaintGameOverWords(QPainter& p, Words words, bool asPaths) {
