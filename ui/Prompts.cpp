@@ -2,6 +2,7 @@
 #include "ui/Prompts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -136,13 +137,13 @@ std::unique_ptr<QFileDialog> QtOpenFileDialog::MakeDialog(QWidget* parent) {
     dialog->setDefaultSuffix(DefaultSuffix());
     dialog->setNameFilters(NameFilters());
     dialog->selectNameFilter(NameFilters().front());
-    // Beside the desktop's places: the bundled sets and the player's own.
-    QList<QUrl> places = dialog->sidebarUrls();
-    for (const std::string& folder :
-         {QFileInfo(QString::fromStdString(records::BundledLibraryPath())).absolutePath().toStdString(),
-          records::DataFolder()}) {
-        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(folder));
-        if (QFileInfo(url.toLocalFile()).isDir() && !places.contains(url)) places << url;
+    // The computer, home, the bundled sets and the player's own: set afresh
+    // each time, as Qt keeps the places of earlier runs in its own settings.
+    QList<QUrl> places{QUrl(QStringLiteral("file:")), QUrl::fromLocalFile(QDir::homePath())};
+    for (const QString& folder : {QFileInfo(QString::fromStdString(records::BundledLibraryPath())).absolutePath(),
+                                  QString::fromStdString(records::DataFolder())}) {
+        const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(folder));
+        if (QFileInfo(folder).isDir() && !places.contains(url)) places << url;
     }
     dialog->setSidebarUrls(places);
     return dialog;
