@@ -9,13 +9,16 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <jpeglib.h>
 #include <zlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #ifdef ZT_HAVE_HEIF
 #include <libheif/heif.h>
@@ -92,6 +95,38 @@ QByteArray Gzip(const QByteArray& text) {
     return out;
 }
 
+// Qt writes no CMYK JPEG: libjpeg itself, with Adobe's inverted inks.
+QByteArray CmykJpeg(int w, int h) {
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(w);
+    cinfo.image_height = static_cast<JDIMENSION>(h);
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 70, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(w) * 4);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c)
+                row[static_cast<std::size_t>(x) * 4 + c] =
+                    static_cast<JSAMPLE>(255 - (x * 40 + c * 60 + cinfo.next_scanline * 9) % 256);
+        JSAMPROW p = row.data();
+        jpeg_write_scanlines(&cinfo, &p, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+    std::free(out);
+    return bytes;
+}
+
 #ifdef ZT_HAVE_HEIF
 heif_error Append(heif_context*, const void* data, size_t size, void* userdata) {
     static_cast<QByteArray*>(userdata)->append(static_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -153,6 +188,7 @@ int main(int argc, char** argv) {
     const QByteArray grey = Encode(Picture(17, 9, QImage::Format_Grayscale8), "jpeg", 50);
     const QByteArray turned = WithExif(jpeg, Exif(6, false));
     const QByteArray mirrored = WithExif(jpegIcc, Exif(5, true));
+    const QByteArray cmyk = CmykJpeg(19, 11);
     for (const char* target : {"jpeg_fuzz", "photo_fuzz"}) {
         Put(target, "plain.jpg", jpeg);
         Put(target, "profile.jpg", jpegIcc);
@@ -161,6 +197,7 @@ int main(int argc, char** argv) {
         Put(target, "exif6.jpg", turned);
         Put(target, "exif5_profile.jpg", mirrored);
         Put(target, "profile_cut.jpg", jpegIcc.left(jpegIcc.size() * 2 / 3));
+        Put(target, "cmyk.jpg", cmyk);
     }
     for (int o : {3, 8}) Put("exif_fuzz", "exif" + std::to_string(o) + "_mm", Exif(o, false));
     for (int o : {2, 7}) Put("exif_fuzz", "exif" + std::to_string(o) + "_ii", Exif(o, true));
