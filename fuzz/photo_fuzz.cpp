@@ -4,6 +4,10 @@
 // the colour profile and the fit. The corpora of photo_fuzz (every format)
 // and heif_fuzz (HEIC only, so that the fuzzer stays with libheif's boxes)
 // both run here. Whatever is read must come out at the tile's size, opaque.
+#include <QBuffer>
+#include <QImageReader>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,8 +20,29 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+namespace {
+
+// Pictures the import reads whole, 4 to 100 megapixels, take seconds each
+// under the sanitizers and would set the pace of the whole run; those over
+// the limit are refused from their header and still read.
+bool LargeButAllowed(const std::uint8_t* data, std::size_t size) {
+    QByteArray bytes = zt::fuzz::Bytes(data, size);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize s = QImageReader(&buffer).size();
+    std::int64_t pixels = s.isValid() ? std::int64_t{s.width()} * s.height() : 0;
+    // Qt's GIF reader gives the first frame's size but decodes the whole
+    // logical screen.
+    if (size >= 10 && bytes.startsWith("GIF8"))
+        pixels = std::max<std::int64_t>(pixels, std::int64_t{data[6] | data[7] << 8} * (data[8] | data[9] << 8));
+    return pixels > 4'000'000 && pixels <= zt::photos::kMaxInputPixels;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zt::photos;
+    if (LargeButAllowed(data, size)) return 0;
     static zt::fuzz::InputFile file;
     const std::string& path = file.Write(data, size);
     // Each input is read with a crop and keyed, or letter-boxed; FitMode::None

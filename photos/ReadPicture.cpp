@@ -104,6 +104,12 @@ ReadResult ReadHeif(const QByteArray& bytes, const FitOptions& fit, bool keyed) 
         r.Error = TooLarge(w, h);
         return r;
     }
+    // The HEVC stream codes its own size: a kilobyte said to be 8 x 16 can
+    // make the decoder allocate gigabytes. Larger than the file says (and a
+    // little for the coding blocks) is refused before it is decoded.
+    const int side = std::max(
+        {w, h, heif_image_handle_get_ispe_width(handle.get()), heif_image_handle_get_ispe_height(handle.get())});
+    heif_context_set_maximum_image_size_limit(ctx.get(), side + 64);
     QColorSpace colorSpace;
     if (const size_t n = heif_image_handle_get_raw_color_profile_size(handle.get()); n > 0) {
         QByteArray icc(static_cast<qsizetype>(n), '\0');
