@@ -31,10 +31,23 @@ bool LargeButAllowed(const std::uint8_t* data, std::size_t size) {
     buffer.open(QIODevice::ReadOnly);
     const QSize s = QImageReader(&buffer).size();
     std::int64_t pixels = s.isValid() ? std::int64_t{s.width()} * s.height() : 0;
-    // Qt's GIF reader gives the first frame's size but decodes the whole
-    // logical screen.
-    if (size >= 10 && bytes.startsWith("GIF8"))
-        pixels = std::max<std::int64_t>(pixels, std::int64_t{data[6] | data[7] << 8} * (data[8] | data[9] << 8));
+    // Qt's GIF reader gives the first frame's size but decodes onto the
+    // logical screen, grown to take in the first frame where it lies.
+    if (size >= 13 && bytes.startsWith("GIF8")) {
+        const auto u16 = [&](std::size_t at) { return std::int64_t{data[at] | data[at + 1] << 8}; };
+        std::int64_t w = u16(6), h = u16(8);
+        std::size_t at = 13 + (data[10] & 0x80 ? 3u << ((data[10] & 7) + 1) : 0);
+        while (at + 2 < size && data[at] == 0x21) {  // extensions, block by block
+            at += 2;
+            while (at < size && data[at] != 0) at += 1 + data[at];
+            ++at;
+        }
+        if (at + 9 < size && data[at] == 0x2C) {
+            w = std::max(w, u16(at + 1) + u16(at + 5));
+            h = std::max(h, u16(at + 3) + u16(at + 7));
+        }
+        pixels = std::max(pixels, w * h);
+    }
     return pixels > 4'000'000 && pixels <= zt::photos::kMaxInputPixels;
 }
 
