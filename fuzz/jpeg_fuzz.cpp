@@ -33,15 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             divisor == 0 ? QSize() : QSize((s.width() + divisor - 1) / divisor, (s.height() + divisor - 1) / divisor);
         return needed;
     });
-    if (r.image.isNull()) {
-        if (r.error.isEmpty()) std::abort();
+    if (r.Image.isNull()) {
+        if (r.Error.isEmpty()) std::abort();
         return 0;
     }
-    if (!r.error.isEmpty() || r.image.format() != QImage::Format_RGB32) std::abort();
-    const QSize got = r.image.size();
+    if (!r.Error.isEmpty() || r.Image.format() != QImage::Format_RGB32) std::abort();
+    const QSize got = r.Image.size();
     if (got.width() > upright.width() || got.height() > upright.height()) std::abort();
     if (needed.isValid() && (got.width() < needed.width() || got.height() < needed.height())) std::abort();
     // What the import does next with a profile: to sRGB.
-    if (r.image.colorSpace().isValid()) (void)r.image.convertedToColorSpace(QColorSpace::SRgb);
+    if (r.Image.colorSpace().isValid()) (void)r.Image.convertedToColorSpace(QColorSpace::SRgb);
     return 0;
 }

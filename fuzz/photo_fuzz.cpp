@@ -61,12 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Each input is read with a crop and keyed, or letter-boxed; FitMode::None
     // would hand whole 100-megapixel pictures to the fit and crawl.
     FitOptions fit;
-    fit.mode = size % 2 == 0 ? FitMode::Crop : FitMode::Pad;
+    fit.Mode = size % 2 == 0 ? FitMode::Crop : FitMode::Pad;
     const ReadResult r = ReadFittedPicture(path, fit, size % 2 == 0);
-    if (r.image.isNull()) {
-        if (r.error.isEmpty()) std::abort();
+    if (r.Image.isNull()) {
+        if (r.Error.isEmpty()) std::abort();
         return 0;
     }
-    if (!r.error.isEmpty() || r.image.size() != fit.size || r.image.format() != QImage::Format_RGB32) std::abort();
+    if (!r.Error.isEmpty() || r.Image.size() != fit.Size || r.Image.format() != QImage::Format_RGB32) std::abort();
     return 0;
 }

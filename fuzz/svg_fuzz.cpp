@@ -50,6 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const FitOptions fit;
     const ReadResult r = ReadFittedPicture(*path, fit, false);
-    if (r.image.isNull() ? r.error.isEmpty() : !r.error.isEmpty() || r.image.size() != fit.size) std::abort();
+    if (r.Image.isNull() ? r.Error.isEmpty() : !r.Error.isEmpty() || r.Image.size() != fit.Size) std::abort();
     return 0;
 }
