@@ -75,9 +75,23 @@ QImage ScaleRegion(const QImage& premultiplied, double x, double y, double w, do
             return premultiplied.copy(static_cast<int>(x), static_cast<int>(y), width, height);
         // Grow the whole picture, then cut the part out at whole pixels.
         const double s = width / w;
-        const int gw = std::max(width, static_cast<int>(std::lround(premultiplied.width() * s)));
-        const int gh = std::max(height, static_cast<int>(std::lround(premultiplied.height() * s)));
-        const QImage grown = premultiplied.scaled(gw, gh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        QImage part = premultiplied;
+        int gw = std::max(width, static_cast<int>(std::lround(part.width() * s)));
+        int gh = std::max(height, static_cast<int>(std::lround(part.height() * s)));
+        // A picture of a shape far from the tile's (1 x 30000) would grow to
+        // gigabytes: then only the part, with a pixel around it, is grown.
+        if (static_cast<std::int64_t>(gw) * gh > std::int64_t{16} * width * height) {
+            const int x0 = std::max(0, static_cast<int>(std::floor(x)) - 1);
+            const int y0 = std::max(0, static_cast<int>(std::floor(y)) - 1);
+            const int x1 = std::min(part.width(), static_cast<int>(std::ceil(x + w)) + 1);
+            const int y1 = std::min(part.height(), static_cast<int>(std::ceil(y + h)) + 1);
+            part = premultiplied.copy(x0, y0, x1 - x0, y1 - y0);
+            x -= x0;
+            y -= y0;
+            gw = std::max(width, static_cast<int>(std::lround(part.width() * s)));
+            gh = std::max(height, static_cast<int>(std::lround(part.height() * s)));
+        }
+        const QImage grown = part.scaled(gw, gh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const int cx = std::clamp(static_cast<int>(std::lround(x * s)), 0, gw - width);
         const int cy = std::clamp(static_cast<int>(std::lround(y * s)), 0, gh - height);

@@ -72,6 +72,21 @@ int heif_image_handle_get_height(const heif_image_handle* handle) {
     return real != nullptr ? real(handle) : 0;
 }
 
+int heif_image_handle_get_ispe_width(const heif_image_handle* handle) {
+    ZT_REAL(Heif, heif_image_handle_get_ispe_width);
+    return real != nullptr ? real(handle) : 0;
+}
+
+int heif_image_handle_get_ispe_height(const heif_image_handle* handle) {
+    ZT_REAL(Heif, heif_image_handle_get_ispe_height);
+    return real != nullptr ? real(handle) : 0;
+}
+
+void heif_context_set_maximum_image_size_limit(heif_context* context, int maximumWidth) {
+    ZT_REAL(Heif, heif_context_set_maximum_image_size_limit);
+    if (real != nullptr && context != nullptr) real(context, maximumWidth);
+}
+
 size_t heif_image_handle_get_raw_color_profile_size(const heif_image_handle* handle) {
     ZT_REAL(Heif, heif_image_handle_get_raw_color_profile_size);
     return real != nullptr ? real(handle) : 0;

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "files/RegularFile.h"
 #include "photos/Complete.h"
@@ -104,6 +105,12 @@ ReadResult ReadHeif(const QByteArray& bytes, const FitOptions& fit, bool keyed) 
         r.Error = TooLarge(w, h);
         return r;
     }
+    // The HEVC stream codes its own size: a kilobyte said to be 8 x 16 can
+    // make the decoder allocate gigabytes. Larger than the file says (and a
+    // little for the coding blocks) is refused before it is decoded.
+    const int side = std::max(
+        {w, h, heif_image_handle_get_ispe_width(handle.get()), heif_image_handle_get_ispe_height(handle.get())});
+    heif_context_set_maximum_image_size_limit(ctx.get(), side + 64);
     QColorSpace colorSpace;
     if (const size_t n = heif_image_handle_get_raw_color_profile_size(handle.get()); n > 0) {
         QByteArray icc(static_cast<qsizetype>(n), '\0');
@@ -300,14 +307,14 @@ std::uint64_t JpegEnd(Window& window, std::uint64_t size) {
         if (marker != 0xDA) continue;
         // Coded data up to the next marker: 0xFF is followed by 0 (a coded
         // 0xFF) or a restart marker inside it.
-        for (;; ++at) {
+        for (;;) {
             const std::int64_t ff = window.Find(at, '\xFF');
             if (ff < 0 || static_cast<std::uint64_t>(ff) >= size) return size;
             at = static_cast<std::uint64_t>(ff);
             const int next = byteAt(at + 1);
             if (next < 0) return size;
             if (next != 0x00 && !(next >= 0xD0 && next <= 0xD7)) break;
-            ++at;
+            at += 2;
         }
     }
 }
@@ -532,7 +539,14 @@ ReadResult ReadFittedPicture(const std::string& path, const FitOptions& fit, boo
     // budget the workers share: their pixels as decoded (8 bytes each at
     // 16 bits a channel) and the 4 bytes each of the copy the conversion to
     // sRGB or the fitting hold for a while.
-    const int decodedBytes = std::max(4, QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() / 8);
+    // Qt's JPEG reader, given a damaged header, can answer with a value that
+    // is no format at all (and Qt's table of formats is read past with it);
+    // an unknown format counts as the widest.
+    const auto decodedFormat = static_cast<std::underlying_type_t<QImage::Format>>(reader.imageFormat());
+    const int decodedBytes =
+        decodedFormat > QImage::Format_Invalid && decodedFormat < QImage::NImageFormats
+            ? std::max(4, QImage::toPixelFormat(static_cast<QImage::Format>(decodedFormat)).bitsPerPixel() / 8)
+            : 8;
     const DecodeBudget::Share share(
         DecodeBudget::Pixels(),
         stored.isValid() ? static_cast<std::int64_t>(stored.width()) * stored.height() * (decodedBytes + 4) : 0);

@@ -128,7 +128,11 @@ void PhotoImportTest::FolderWithADamagedPhotoMakesASetThatIsDealtAndKept() {
     QCOMPARE(main.Controls().TileImages->Count(), 10);
     QCOMPARE(session_->CurrentSettings().LibName, set);
 
-    // A 4 x 4 game from the new set: every face is one of the photos.
+    // A 4 x 4 game from the new set: every face is one of the photos. An
+    // import slower than half a second showed its progress window, and the
+    // key goes to the window the player is back in.
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
     QTest::keyClick(&main, Qt::Key_F2);
     now_ += 4100;
     main.DXTimerTimer(1);
