@@ -30,6 +30,7 @@ TWebLabel* MakeWebLabel(QWidget* parent, const QString& text, const QString& lin
 }  // namespace
 
 TfrmAbout::TfrmAbout(QWidget* parent) : DialogForm(tr("О программе..."), 523, 227, parent) {
+    CloseOnEscape();
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(1);

@@ -48,6 +48,7 @@ QString BestListLine(const std::string& name, std::int32_t moves) {
 }
 
 TfrmBest::TfrmBest(QWidget* parent) : DialogForm(tr("Лучшие игроки..."), 328, 293, parent) {
+    CloseOnEscape();
     Label1 = MakeLabel(this, tr("Лучшие игроки в номинации:"), 8, 8, 147, 13);
     lblNomination = MakeLabel(this, QString(), 160, 8, 160, 13);
     Label2 = MakeLabel(this, tr("Имя"), 8, 32, 22, 13);

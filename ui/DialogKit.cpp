@@ -113,9 +113,11 @@ void DialogForm::showEvent(QShowEvent* event) {
 }
 
 void DialogForm::keyPressEvent(QKeyEvent* event) {
-    // Escape belongs to a Cancel button; a dialog without one ignores it.
+    // Escape belongs to a Cancel button; a dialog without one ignores it,
+    // unless it has nothing to ask.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !hasCancel_) {
         event->accept();
+        if (escapeCloses_) done(mrOk);
         return;
     }
     QDialog::keyPressEvent(event);

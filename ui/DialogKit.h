@@ -60,6 +60,9 @@ protected:
     // Cancel: cross glyph, pressed by Escape.
     QPushButton* MakeCancelButton(QWidget* parent, int x, int y, const QString& caption);
 
+    // Escape closes as OK does, in a dialog that has only OK to give.
+    void CloseOnEscape() { escapeCloses_ = true; }
+
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -67,6 +70,7 @@ protected:
 private:
     void CentreOnScreen();
     bool hasCancel_ = false;
+    bool escapeCloses_ = false;
     // The buttons' glyphs are read at the first showing, not when the forms
     // are made at start: reading them wakes every image format plugin.
     std::vector<std::pair<QPushButton*, QStyle::StandardPixmap>> glyphs_;

@@ -53,6 +53,7 @@ QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int x, int y, int
 }  // namespace
 
 TfrmRules::TfrmRules(QWidget* parent) : DialogForm(tr("Правила игры"), 396, 198, parent) {
+    CloseOnEscape();
     Label1 = MakeTitleLabel(this, tr("Правила игры :"), 8, 8, 369, 25);
 
     // One text split in the middle of a sentence; Label2 ends in a blank.

@@ -52,6 +52,17 @@ void TfrmSetup::edtWidthChange() {
     const bool widthOdd = (edtWidth->Value() & 1) != 0;
     const bool heightOdd = (edtHeight->Value() & 1) != 0;
     btnOk->setEnabled(!(widthOdd && heightOdd));
+    // Why OK is off, for the player who cannot see it greyed.
+    const QString why = widthOdd && heightOdd ? tr("%1 × %2: нечётное число плиток, пары не сложатся. "
+                                                   "Ширина или высота должна быть чётной")
+                                                    .arg(edtWidth->Value())
+                                                    .arg(edtHeight->Value())
+                                              : QString();
+    btnOk->setAccessibleDescription(why);
+    for (SpinEdit* edit : {edtWidth, edtHeight}) {
+        edit->setAccessibleDescription(why);
+        edit->Editor()->setAccessibleDescription(why);
+    }
 }
 
 int TfrmSetup::ChosenWidth() const { return edtWidth->CheckValue(edtWidth->Value()); }

@@ -8,7 +8,10 @@
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QToolTip>
 #include <QUrl>
+
+#include "ui/BoardAccessible.h"
 
 namespace zt::ui {
 
@@ -60,7 +63,10 @@ QAccessibleInterface* WebLabelAccessibleFactory(const QString&, QObject* object)
 
 TWebLabel::TWebLabel(QWidget* parent) : TWebLabel(QString(), parent) {}
 
-TWebLabel::TWebLabel(const QString& text, QWidget* parent) : QLabel(text, parent), opener_(&OpenWithDesktop) {
+TWebLabel::TWebLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent), opener_([this](const QString& address) {
+          if (!OpenWithDesktop(address)) TellNotOpened(address);
+      }) {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::blue);
     setPalette(pal);
@@ -98,8 +104,16 @@ void TWebLabel::OpenLink() {
     if (opener_) opener_(prefix + link_);
 }
 
-void TWebLabel::OpenWithDesktop(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+bool TWebLabel::OpenWithDesktop(const QString& address) {
+    return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+void TWebLabel::TellNotOpened(const QString& address) {
+    const QString text = tr("Адрес не открылся: нет программы, которая его откроет. %1").arg(address);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), text, this);
+    setAccessibleDescription(text);
+    AnnouncementSink sink;
+    AnnounceNotice(this, text, sink);
 }
 
 void TWebLabel::keyPressEvent(QKeyEvent* event) {

@@ -49,7 +49,10 @@ public:
 
     // The desktop's URL handler unless replaced (tests watch the address).
     void SetOpener(Opener opener) { opener_ = std::move(opener); }
-    static void OpenWithDesktop(const QString& address);
+    // False when the desktop has nothing to open address with.
+    static bool OpenWithDesktop(const QString& address);
+    // Shown by the label and told to screen readers: the address did not open.
+    void TellNotOpened(const QString& address);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

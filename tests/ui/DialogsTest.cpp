@@ -89,6 +89,7 @@ private slots:
     void CancelEscapeAndCloseGiveCancel();
     void SetupTabOrder();
     void NameKeepsLastTextAndIgnoresEscape();
+    void EscapeClosesTheDialogsThatOnlyTell();
     void NameComesUpSelectedSoTypingReplacesIt();
     void BestListIsFixedPitchWithFourteenPixelRows();
     void BestListLinesPadToFortyThreeCharacters();
@@ -96,6 +97,7 @@ private slots:
     void WebLabelComposesAddress();
     void WebLabelEmptyLinkTakesDefaultAndKeepsIt();
     void WebLabelClickOpensAndHoverUnderlines();
+    void WebLabelSaysWhenTheAddressDidNotOpen();
     void AboutLinks();
     void AboutLinksByKeyboardAndAction();
     void ControlsHaveAccessibleNamesAndLabelsTheirFields();
@@ -178,6 +180,15 @@ void DialogsTest::SetupOkRule() {
     setup.edtHeight->SetValue(height);
     QCOMPARE(setup.btnOk->isEnabled(), enabled);
     QVERIFY(setup.edtWidth->Value() >= 2 && setup.edtWidth->Value() <= 8);
+    // A greyed OK says why to a screen reader, and so do the fields the
+    // player is in; the reason goes when OK comes back.
+    const QString why = QAccessible::queryAccessibleInterface(setup.btnOk)->text(QAccessible::Description);
+    QCOMPARE(why.isEmpty(), enabled);
+    if (!enabled) {
+        QVERIFY(why.startsWith(QStringLiteral("%1 × %2: нечётное").arg(width).arg(height)));
+    }
+    for (SpinEdit* edit : {setup.edtWidth, setup.edtHeight})
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit->Editor())->text(QAccessible::Description), why);
 }
 
 void DialogsTest::SetupPreloadedOddOpensDisabledAndHeightSixEnables() {
@@ -347,6 +358,21 @@ void DialogsTest::SetupTabOrder() {
     }
 }
 
+void DialogsTest::EscapeClosesTheDialogsThatOnlyTell() {
+    TfrmRules rules;
+    TfrmBest best;
+    TfrmAbout about;
+    for (DialogForm* form : std::initializer_list<DialogForm*>{&rules, &best, &about}) {
+        bool closed = false;
+        const int result = ShowAndAnswer(*form, [&] {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_Escape);
+            closed = !form->isVisible();
+        });
+        QVERIFY2(closed, qPrintable(form->windowTitle()));
+        QCOMPARE(result, int(mrOk));
+    }
+}
+
 void DialogsTest::NameComesUpSelectedSoTypingReplacesIt() {
     TfrmName name;
     for (const QString& typed : {QStringLiteral("Вера"), QStringLiteral("Ольга")}) {
@@ -494,6 +520,16 @@ void DialogsTest::WebLabelClickOpensAndHoverUnderlines() {
     QCOMPARE(opened, QStringList{QStringLiteral("http://example.com/a b")});  // nothing escaped
     QTest::mouseClick(label, Qt::RightButton);
     QCOMPARE(opened.size(), 1);
+}
+
+void DialogsTest::WebLabelSaysWhenTheAddressDidNotOpen() {
+    TWebLabel label(QStringLiteral("site"));
+    label.SetLink(QStringLiteral("example.org"));
+    label.SetOpener([&](const QString& address) { label.TellNotOpened(address); });
+    label.OpenLink();
+    const QString said = QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Description);
+    QVERIFY2(said.startsWith(QStringLiteral("Адрес не открылся")), qPrintable(said));
+    QVERIFY(said.contains(QStringLiteral("example.org")));
 }
 
 void DialogsTest::AboutLinks() {
