@@ -5,6 +5,8 @@
 #include <QAccessibleWidget>
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 #include <deque>
@@ -100,10 +102,63 @@ private:
     QString text_;
 };
 
+// A notice shown on a window that is no board: it reads as gone with it.
+class WidgetNotice final : public QAccessibleInterface {
+public:
+    WidgetNotice(QWidget* widget, QString text) : widget_(widget), text_(std::move(text)) {}
+
+    bool isValid() const override { return !widget_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return widget_ ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> widget_;
+    QString text_;
+};
+
+// The window's status line as a status bar object, for a screen reader's
+// command that reads it; the widget itself has no size and draws nothing.
+class BoardStatusBar final : public QAccessibleWidget {
+public:
+    BoardStatusBar(QWidget* widget, BoardSource* source)
+        : QAccessibleWidget(widget, QAccessible::StatusBar), source_(source) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return {};
+        const game::Board* board = source_->CurrentBoard();
+        return board != nullptr ? BoardStatus(*board, source_->StatusText(), source_->NoGameReason()) : QString();
+    }
+    // Shown, though it has no size: a screen reader looks only at those.
+    QAccessible::State state() const override { return {}; }
+    QRect rect() const override {
+        const QWidget* window = widget()->window();
+        return QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    }
+
+private:
+    BoardSource* source_;
+};
+
 class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     BoardTable(DrawSurface* surface, BoardSource* source)
-        : QAccessibleWidget(surface, QAccessible::Table,
+        // Not a table to a screen reader: it would read a whole row at each
+        // Up and Down, and the player could not tell the column. The cells
+        // still give their row and column, and the table interface stays.
+        : QAccessibleWidget(surface, QAccessible::Pane,
                             QCoreApplication::translate("zt::ui::BoardAccessible", kBoardName)),
           surface_(surface),
           source_(source) {}
@@ -172,7 +227,8 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description) {
             const game::Board* board = source_->CurrentBoard();
-            return board != nullptr ? BoardDescription(*board, source_->StatusText()) : QString();
+            return board != nullptr ? BoardDescription(*board, source_->StatusText(), source_->NoGameReason())
+                                    : QString();
         }
         return QAccessibleWidget::text(t);
     }
@@ -243,6 +299,8 @@ public:
         bool focusTurned = false;
         bool allFound = false;
         QString refused;
+        const bool dealt = std::any_of(changes.begin(), changes.end(),
+                                       [](const game::Change& c) { return c.Kind == game::ChangeKind::Dealt; });
         if (now.Columns != heard_.Columns || now.Rows != heard_.Rows) {
             QAccessibleTableModelChangeEvent reset(surface_, QAccessibleTableModelChangeEvent::ModelReset);
             Tell(&reset);
@@ -308,6 +366,10 @@ public:
         }
 
         QStringList notice;
+        if (dealt && board != nullptr) {
+            notice << NewGameText(*board);
+            if (focusedCell != nullptr) notice << focusedCell->text(QAccessible::Name);
+        }
         const QString moves = source_->StatusText();
         if (!turnedBack.isEmpty())
             notice << QCoreApplication::translate("zt::ui::BoardAccessible", "Не пара, закрыты: %1")
@@ -338,6 +400,8 @@ private:
         }
     }
     void Tell(QAccessibleEvent* event) { source_->Announcements().Tell(event); }
+
+public:
     void Notify(const QString& text) {
         auto* notice = new BoardNotice(this, text);
         Keep(QAccessible::registerAccessibleInterface(notice));
@@ -345,6 +409,7 @@ private:
         Tell(&shown);
     }
 
+private:
     DrawSurface* surface_;
     BoardSource* source_;
     mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;
@@ -394,6 +459,11 @@ void BoardCell::doAction(const QString& actionName) {
 }
 
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
+    if (auto* widget = qobject_cast<QWidget*>(object);
+        widget != nullptr && object->objectName() == QLatin1String(kStatusBarName)) {
+        auto* source = dynamic_cast<BoardSource*>(widget->window());
+        return source != nullptr ? new BoardStatusBar(widget, source) : nullptr;
+    }
     auto* surface = qobject_cast<DrawSurface*>(object);
     if (surface == nullptr) return nullptr;
     auto* source = dynamic_cast<BoardSource*>(surface->window());
@@ -415,16 +485,53 @@ QString CellName(const game::Board& board, int col, int row, const QString& face
     return QCoreApplication::translate("zt::ui::BoardAccessible", "ряд %1, колонка %2: ").arg(row).arg(col) + state;
 }
 
-QString BoardDescription(const game::Board& board, const QString& statusText) {
+QString BoardDescription(const game::Board& board, const QString& statusText, const QString& noGameReason) {
     const QString& moves = statusText;
     switch (board.GameMode()) {
         case game::gmTitle:
+            if (!noGameReason.isEmpty()) return noGameReason;
             return QCoreApplication::translate("zt::ui::BoardAccessible", "Пробел или Enter: начать игру");
         case game::gmGameOver:
             return QCoreApplication::translate("zt::ui::BoardAccessible", "Игра окончена. ") + moves +
                    QCoreApplication::translate("zt::ui::BoardAccessible", ". Пробел или Enter: начать игру");
         default: return moves;
     }
+}
+
+QString BoardStatus(const game::Board& board, const QString& statusText, const QString& noGameReason) {
+    const game::TGameMode mode = board.GameMode();
+    if (mode == game::gmTitle || mode == game::gmGameOver) return BoardDescription(board, statusText, noGameReason);
+    int matched = 0;
+    for (int row = 1; row <= board.Rows(); ++row) {
+        for (int col = 1; col <= board.Columns(); ++col) matched += board.Tile(col, row).State == game::tsMatched;
+    }
+    const int pairs = board.Rows() * board.Columns() / 2;
+    return statusText + QCoreApplication::translate("zt::ui::BoardAccessible", ". Найдено пар: %1, осталось: %2")
+                            .arg(matched / 2)
+                            .arg(pairs - matched / 2);
+}
+
+QString NewGameText(const game::Board& board) {
+    return QCoreApplication::translate("zt::ui::BoardAccessible", "Новая игра, %1 × %2")
+        .arg(board.Columns())
+        .arg(board.Rows());
+}
+
+void AnnounceNotice(QWidget* widget, const QString& text, AnnouncementSink& sink) {
+    if (widget == nullptr || text.isEmpty() || !sink.Listens()) return;
+    if (auto* table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(widget))) {
+        table->Notify(text);
+        return;
+    }
+    static std::deque<QAccessible::Id> kept;
+    auto* notice = new WidgetNotice(widget, text);
+    kept.push_back(QAccessible::registerAccessibleInterface(notice));
+    while (kept.size() > 16) {
+        QAccessible::deleteAccessibleInterface(kept.front());
+        kept.pop_front();
+    }
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    sink.Tell(&shown);
 }
 
 void InstallBoardAccessible() {

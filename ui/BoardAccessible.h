@@ -40,6 +40,9 @@ public:
     virtual QString FaceName(int pictureIndex) const = 0;
     // The status line's text, the move count in the window's language.
     virtual QString StatusText() const = 0;
+    // Why no game can start (no pictures), in place of the title's hint;
+    // empty while one can.
+    virtual QString NoGameReason() const { return {}; }
     // A press on the tile at (col, row), the keyboard's press.
     virtual void PressTile(int col, int row) = 0;
     virtual AnnouncementSink& Announcements() const = 0;
@@ -47,6 +50,8 @@ public:
 
 // The board's accessible name, translated in the context zt::ui::BoardAccessible.
 inline constexpr const char* kBoardName = QT_TRANSLATE_NOOP("zt::ui::BoardAccessible", "Игровое поле");
+// The object name of the window's sizeless widget that reads as its status bar.
+inline constexpr const char* kStatusBarName = "BoardStatusBar";
 
 // "ряд 2, колонка 3: закрыта", "…: открыта: звезда", "…: угадана: звезда".
 // A tile turning up already reads as open and one turning back as closed:
@@ -55,7 +60,18 @@ QString CellName(const game::Board& board, int col, int row, const QString& face
 
 // The board's text for a screen reader between tiles: the status line in
 // play, what Space does on the title and game-over screens.
-QString BoardDescription(const game::Board& board, const QString& statusText);
+QString BoardDescription(const game::Board& board, const QString& statusText, const QString& noGameReason = {});
+
+// The status bar's reading: in play the move count with the pairs found and
+// left, otherwise the board's description.
+QString BoardStatus(const game::Board& board, const QString& statusText, const QString& noGameReason = {});
+
+// "Новая игра, 4 × 4": columns by rows.
+QString NewGameText(const game::Board& board);
+
+// A short message on widget's window for assistive technology (the board's
+// own notice when widget is the board).
+void AnnounceNotice(QWidget* widget, const QString& text, AnnouncementSink& sink);
 
 // Why a press did nothing, for the player who cannot see the tiles turn or
 // the board fade in.

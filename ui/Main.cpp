@@ -28,6 +28,7 @@
 #include "ui/BundledNames.h"
 #include "ui/Dialogs.h"
 #include "ui/Keys.h"
+#include "ui/KeyboardReach.h"
 #include "ui/Language.h"
 #include "ui/PhotoImport.h"
 #include "ui/SpinEdit.h"
@@ -96,6 +97,12 @@ TfrmMain::TfrmMain(records::Session& session, DialogSet& dialogs, MainOptions op
     OpenDialog1 = options_.OpenDialog;
     BuildMenu();
     AddHiddenKeys();
+    InstallKeyboardReach(this, MainMenu1, DXDraw, *options_.Announcements);
+    // Read as the status bar by screen readers; no size, nothing drawn.
+    auto* statusBar = new QWidget(this);
+    statusBar->setObjectName(QString::fromLatin1(kStatusBarName));
+    statusBar->setFocusPolicy(Qt::NoFocus);
+    statusBar->setGeometry(0, 0, 0, 0);
 
     FormCreate();
     DXTimer->SetEnabled(options_.TimerEnabled);
@@ -260,12 +267,13 @@ bool TfrmMain::WindowKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         if (key == Qt::Key_F11 || (key == Qt::Key_Escape && fullScreen_)) {
             SetFullScreen(!fullScreen_);
             session_.CurrentSettings().FullScreen = fullScreen_;
+            AnnounceNotice(DXDraw, fullScreen_ ? tr("Во весь экран") : tr("В окне"), *options_.Announcements);
             return true;
         }
         // The desktop's keys for the menu bar and the help, kept out of the
         // menu's captions so that the menu looks as it always did.
         if (key == Qt::Key_F10) {
-            MainMenu1->setActiveAction(mnuGame->menuAction());
+            OpenMenuByKey(MainMenu1, mnuGame);
             return true;
         }
         if (key == Qt::Key_F1) {
@@ -289,6 +297,7 @@ bool TfrmMain::WindowKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (fullScreen_) return true;
     SetZoomPercent(wanted);
     session_.CurrentSettings().Zoom = zoom_;
+    AnnounceNotice(DXDraw, tr("Масштаб %1 %").arg(zoom_), *options_.Announcements);
     return true;
 }
 
@@ -443,6 +452,11 @@ void TfrmMain::PressTile(int col, int row) {
     if (!board_) return;
     board_->PressTile(col, row, options_.Now());
     Settle();
+}
+
+QString TfrmMain::NoGameReason() const {
+    if (newAllowed_) return {};
+    return tr("Картинки не загружены, игры не будет. Другие картинки: Настройка, Картинки...");
 }
 
 QString TfrmMain::StatusText() const { return frames_ ? QString::fromStdString(frames_->StatusText()) : QString(); }

@@ -147,6 +147,7 @@ public:
     const game::Board* CurrentBoard() const override { return board_.get(); }
     QString FaceName(int pictureIndex) const override;
     QString StatusText() const override;
+    QString NoGameReason() const override;
     void PressTile(int col, int row) override;
     AnnouncementSink& Announcements() const override { return *options_.Announcements; }
 

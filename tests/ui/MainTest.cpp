@@ -4,6 +4,8 @@
 // answered by fakes; the game's own dialogs are answered on screen.
 #include <QAccessible>
 #include <QAction>
+#include <QCompleter>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +128,9 @@ private slots:
     void NewGameAtOnceLeavesTheGameUnranked();
     void KeysEndTheDealFadeAClickDoesNot();
     void KeysSheetOpensFromBothKeys();
+    void KeysReachDisabledItemsTheMouseDoesNot();
+    void BoardHasTheFocusAfterEveryDialog();
+    void StatusBarAndNoticesTellTheGame();
     // Last: they leave Qt's own Russian texts installed.
     void WholeSmallGameInEachLanguageSavesTheNameAsTyped_data();
     void WholeSmallGameInEachLanguageSavesTheNameAsTyped();
@@ -835,7 +840,9 @@ void MainTest::BoardReadsThroughAccessibility() {
     QVERIFY(board != nullptr);
     QAccessibleTableInterface* table = board->tableInterface();
     QVERIFY(table != nullptr);
-    QCOMPARE(board->role(), QAccessible::Table);
+    // A pane of cells, so that a screen reader reads the focused cell alone
+    // on Up and Down; the table interface stays.
+    QCOMPARE(board->role(), QAccessible::Pane);
     QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Игровое поле"));
     QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Пробел или Enter: начать игру"));
     QCOMPARE(board->childCount(), 0);
@@ -966,10 +973,13 @@ void MainTest::TurnsPairsAndRefusedPressesAreSpoken() {
     QTest::keyClick(board, Qt::Key_Space);
     QCOMPARE(g.GameMode(), game::gmTitleToBoard);
     QVERIFY(g.FocusShown());
+    // The new game is told last, with the cell it cuts short.
     auto events = said();
-    QVERIFY(!events.empty());
-    QCOMPARE(events.back().Type, QAccessible::Focus);
-    QCOMPARE(events.back().Name, cellName({1, 1}, QStringLiteral("закрыта")));
+    QVERIFY(events.size() >= 2);
+    QCOMPARE(events[events.size() - 2].Type, QAccessible::Focus);
+    QCOMPARE(events[events.size() - 2].Name, cellName({1, 1}, QStringLiteral("закрыта")));
+    QCOMPARE(events.back().Type, QAccessible::ObjectShow);
+    QCOMPARE(events.back().Name, QStringLiteral("Новая игра, 4 × 4. ") + cellName({1, 1}, QStringLiteral("закрыта")));
 
     // Presses the rules ignore, each with its reason; none changes the game.
     const auto pairs = Pairs();
@@ -1164,6 +1174,140 @@ void MainTest::KeysReachTheMenuTheRulesAndTheExit() {
             QVERIFY(item->shortcut().isEmpty() || item->shortcut() == QKeySequence(Qt::Key_F2));
     QTest::keyClick(Ui().DXDraw, Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!main.isVisible());
+}
+
+// The menu's disabled items are reached by keys and read as off; a pointer
+// passing over them leaves them as they always were.
+void MainTest::KeysReachDisabledItemsTheMouseDoesNot() {
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
+    WriteSettings(Path("tiles.dxg"), 4, 4);
+    TfrmMain& main = Start();
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    Deal();
+    QVERIFY(!Ui().mnuNew->isEnabled() && !Ui().mnuEasy->isEnabled());
+
+    // F10: the game menu on its first item, off in a game; the focus in the bar.
+    QTest::keyClick(Ui().DXDraw, Qt::Key_F10);
+    QTRY_VERIFY(Ui().mnuGame->isVisible());
+    QCOMPARE(Ui().mnuGame->activeAction(), Ui().mnuNew);
+    QVERIFY(Ui().MainMenu1->hasFocus());
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(Ui().mnuGame)->child(0);
+    QVERIFY(item->state().disabled);
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Начать"));
+
+    // Right: the size menu opens on its first item, though every item is off.
+    QTest::keyClick(Ui().mnuGame, Qt::Key_Right);
+    QTRY_VERIFY(Ui().mnuSetup->isVisible());
+    QCOMPARE(Ui().mnuSetup->activeAction(), Ui().mnuEasy);
+    QTest::keyClick(Ui().mnuSetup, Qt::Key_Down);
+    QCOMPARE(Ui().mnuSetup->activeAction(), Ui().mnuMedium);
+    // Return on an item that is off does nothing.
+    QTest::keyClick(Ui().mnuSetup, Qt::Key_Return);
+    QCOMPARE(main.BoardState().SizeMode(), game::smSmall);
+
+    // The pointer over an item that is off highlights nothing.
+    const QRect medium = Ui().mnuSetup->actionGeometry(Ui().mnuMedium);
+    const QRect hard = Ui().mnuSetup->actionGeometry(Ui().mnuHard);
+    QTest::mouseMove(Ui().mnuSetup, medium.center());
+    QTest::mouseMove(Ui().mnuSetup, hard.center());
+    QTRY_COMPARE(Ui().mnuSetup->activeAction(), static_cast<QAction*>(nullptr));
+
+    QTest::keyClick(Ui().mnuSetup, Qt::Key_Escape);
+    QTest::keyClick(Ui().MainMenu1, Qt::Key_Escape);
+    QTRY_VERIFY(!Ui().mnuSetup->isVisible());
+    QTRY_VERIFY(Ui().DXDraw->hasFocus());
+}
+
+// However a dialog goes, the board has the focus after it and a screen
+// reader is told.
+void MainTest::BoardHasTheFocusAfterEveryDialog() {
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
+    WriteSettings(Path("tiles.dxg"), 4, 4);
+    TfrmMain& main = Start();
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    Listening listening;
+    const std::function<void(QWidget*)> closings[] = {
+        [](QWidget* dialog) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
+        },
+        [](QWidget* dialog) { dialog->close(); },
+        [](QWidget* dialog) { dialog->hide(); },
+    };
+    for (const auto& closing : closings) {
+        ModalAnswerer answers;
+        answers.Expect([&](QWidget* dialog) {
+            // Elsewhere while the dialog is up, as a completion list leaves it.
+            Ui().MainMenu1->setFocus();
+            closing(dialog);
+        });
+        heard.clear();
+        QTest::keyClick(Ui().DXDraw, Qt::Key_F1);
+        QVERIFY(answers.Done());
+        QTRY_VERIFY(Ui().DXDraw->hasFocus());
+        QVERIFY(Heard(QAccessible::Focus, QStringLiteral("Игровое поле")));
+    }
+
+    // A dialog accepted while its field's completion list is up: the list
+    // goes with it and does not keep the keyboard.
+    QDialog dialog(&main);
+    auto* field = new QLineEdit(&dialog);
+    auto* completer = new QCompleter(QStringList{QStringLiteral("Zantrope.dxg")}, field);
+    field->setCompleter(completer);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("Zan"));
+    QTRY_VERIFY(completer->popup()->isVisible());
+    dialog.accept();
+    QTRY_VERIFY(!completer->popup()->isVisible());
+    QTRY_VERIFY(Ui().DXDraw->hasFocus());
+}
+
+// The status bar object reads the moves and the pairs, or why there is no
+// game; a new game, the zoom and full screen are told as they change.
+void MainTest::StatusBarAndNoticesTellTheGame() {
+    zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
+    zt::testing::WriteTestLibrary(Path("one.dxg"), 1);
+    WriteSettings(Path("tiles.dxg"), 4, 4);
+    TfrmMain& main = Start();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&main);
+    QAccessibleInterface* status = nullptr;
+    for (int i = 0; i < window->childCount(); ++i)
+        if (window->child(i)->role() == QAccessible::StatusBar) status = window->child(i);
+    QVERIFY(status != nullptr);
+    QVERIFY(!status->state().invisible);
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Пробел или Enter: начать игру"));
+
+    Listening listening;
+    Ui().mnuNew->trigger();
+    QVERIFY(Heard(QAccessible::ObjectShow, QStringLiteral("Новая игра, 4 × 4")));
+    Advance(4100);
+    const auto pairs = Pairs();
+    for (const auto& cell : pairs[0]) {
+        ClickCell(cell.first, cell.second);
+        Advance(700);
+    }
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Сделано ходов : 2. Найдено пар: 1, осталось: 7"));
+
+    QTest::keyClick(Ui().DXDraw, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(Heard(QAccessible::ObjectShow, QStringLiteral("Масштаб %1 %").arg(main.ZoomPercent())));
+    QTest::keyClick(Ui().DXDraw, Qt::Key_F11);
+    QVERIFY(Heard(QAccessible::ObjectShow, QStringLiteral("Во весь экран")));
+    QTest::keyClick(Ui().DXDraw, Qt::Key_F11);
+    QVERIFY(Heard(QAccessible::ObjectShow, QStringLiteral("В окне")));
+
+    // A library too small: the title says why no game comes.
+    Ui().mnuStop->trigger();
+    open_->answer = QString::fromStdString(Path("one.dxg"));
+    Ui().mnuPictures->trigger();
+    const QString why = QStringLiteral("Картинки не загружены, игры не будет. Другие картинки: Настройка, Картинки...");
+    QCOMPARE(status->text(QAccessible::Name), why);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Ui().DXDraw)->text(QAccessible::Description), why);
 }
 
 // What the window asked to be played, in order.

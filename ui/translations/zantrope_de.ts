@@ -82,6 +82,14 @@
         <source>Игровое поле</source>
         <translation>Spielfeld</translation>
     </message>
+    <message>
+        <source>. Найдено пар: %1, осталось: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новая игра, %1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::BundledNames</name>
@@ -375,6 +383,21 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::KeyboardReach</name>
+    <message>
+        <source>, выбрано</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, недоступно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Список подсказок: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::KeysSheet</name>
     <message>
         <source>Клавиши</source>
@@ -618,6 +641,13 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::TWebLabel</name>
+    <message>
+        <source>Адрес не открылся: нет программы, которая его откроет. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::TfrmAbout</name>
     <message>
         <source>О программе...</source>
@@ -777,6 +807,22 @@ und den Grafikern des Teams für das Titelbild.</translation>
         <source>Нет такого количества картинок !</source>
         <translation>So viele Bilder gibt es nicht!</translation>
     </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В окне</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Масштаб %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Картинки не загружены, игры не будет. Другие картинки: Настройка, Картинки...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::TfrmName</name>
@@ -848,6 +894,10 @@ und den Grafikern des Teams für das Titelbild.</translation>
     <message>
         <source>Отмена</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 × %2: нечётное число плиток, пары не сложатся. Ширина или высота должна быть чётной</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

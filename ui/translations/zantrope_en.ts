@@ -82,6 +82,14 @@
         <source>Игровое поле</source>
         <translation>Game board</translation>
     </message>
+    <message>
+        <source>. Найдено пар: %1, осталось: %2</source>
+        <translation>. Pairs found: %1, left: %2</translation>
+    </message>
+    <message>
+        <source>Новая игра, %1 × %2</source>
+        <translation>New game, %1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::BundledNames</name>
@@ -375,6 +383,21 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::KeyboardReach</name>
+    <message>
+        <source>, выбрано</source>
+        <translation>, chosen</translation>
+    </message>
+    <message>
+        <source>, недоступно</source>
+        <translation>, unavailable</translation>
+    </message>
+    <message>
+        <source>Список подсказок: %1</source>
+        <translation>Completions: %1</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::KeysSheet</name>
     <message>
         <source>Клавиши</source>
@@ -618,6 +641,13 @@
     </message>
 </context>
 <context>
+    <name>zt::ui::TWebLabel</name>
+    <message>
+        <source>Адрес не открылся: нет программы, которая его откроет. %1</source>
+        <translation>The address did not open: no program to open it. %1</translation>
+    </message>
+</context>
+<context>
     <name>zt::ui::TfrmAbout</name>
     <message>
         <source>О программе...</source>
@@ -777,6 +807,22 @@ and to the team&apos;s artists for the title picture.</translation>
         <source>Нет такого количества картинок !</source>
         <translation>The picture library has too few pictures for this board.</translation>
     </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>В окне</source>
+        <translation>In a window</translation>
+    </message>
+    <message>
+        <source>Масштаб %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>Картинки не загружены, игры не будет. Другие картинки: Настройка, Картинки...</source>
+        <translation>The pictures were not loaded, there will be no game. Other pictures: Settings, Pictures...</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::TfrmName</name>
@@ -848,6 +894,10 @@ and to the team&apos;s artists for the title picture.</translation>
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 × %2: нечётное число плиток, пары не сложатся. Ширина или высота должна быть чётной</source>
+        <translation>%1 × %2: an odd number of tiles, the pairs will not come out. The width or the height must be even</translation>
     </message>
 </context>
 </TS>
