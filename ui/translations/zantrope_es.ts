@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>. Найдено пар: %1, осталось: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>. Parejas encontradas: %1, quedan: %2</translation>
     </message>
     <message>
         <source>Новая игра, %1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida nueva, %1 × %2</translation>
     </message>
 </context>
 <context>
@@ -386,15 +386,15 @@
     <name>zt::ui::KeyboardReach</name>
     <message>
         <source>, выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>, elegido</translation>
     </message>
     <message>
         <source>, недоступно</source>
-        <translation type="unfinished"></translation>
+        <translation>, no disponible</translation>
     </message>
     <message>
         <source>Список подсказок: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencias: %1</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@
     <name>zt::ui::TWebLabel</name>
     <message>
         <source>Адрес не открылся: нет программы, которая его откроет. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección no se abrió: no hay ningún programa que la abra. %1</translation>
     </message>
 </context>
 <context>
@@ -809,19 +809,19 @@ y a los artistas del equipo por la imagen de portada.</translation>
     </message>
     <message>
         <source>Во весь экран</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>В окне</source>
-        <translation type="unfinished"></translation>
+        <translation>En una ventana</translation>
     </message>
     <message>
         <source>Масштаб %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1 %</translation>
     </message>
     <message>
         <source>Картинки не загружены, игры не будет. Другие картинки: Настройка, Картинки...</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cargaron las imágenes, no habrá partida. Otras imágenes: Ajustes, Biblioteca de imágenes...</translation>
     </message>
 </context>
 <context>
@@ -897,7 +897,7 @@ y a los artistas del equipo por la imagen de portada.</translation>
     </message>
     <message>
         <source>%1 × %2: нечётное число плиток, пары не сложатся. Ширина или высота должна быть чётной</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2: número impar de fichas, las parejas no cuadran. El ancho o el alto debe ser par</translation>
     </message>
 </context>
 </TS>

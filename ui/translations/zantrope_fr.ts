@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>. Найдено пар: %1, осталось: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>. Paires trouvées : %1, restantes : %2</translation>
     </message>
     <message>
         <source>Новая игра, %1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie, %1 × %2</translation>
     </message>
 </context>
 <context>
@@ -386,15 +386,15 @@
     <name>zt::ui::KeyboardReach</name>
     <message>
         <source>, выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>, choisi</translation>
     </message>
     <message>
         <source>, недоступно</source>
-        <translation type="unfinished"></translation>
+        <translation>, indisponible</translation>
     </message>
     <message>
         <source>Список подсказок: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions : %1</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@
     <name>zt::ui::TWebLabel</name>
     <message>
         <source>Адрес не открылся: нет программы, которая его откроет. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse ne s’est pas ouverte : aucun programme pour l’ouvrir. %1</translation>
     </message>
 </context>
 <context>
@@ -809,19 +809,19 @@ et aux artistes de l’équipe pour l’image d’accueil.</translation>
     </message>
     <message>
         <source>Во весь экран</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>В окне</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans une fenêtre</translation>
     </message>
     <message>
         <source>Масштаб %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1 %</translation>
     </message>
     <message>
         <source>Картинки не загружены, игры не будет. Другие картинки: Настройка, Картинки...</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images n’ont pas été chargées, pas de partie. Autres images : Réglages, Bibliothèque d’images...</translation>
     </message>
 </context>
 <context>
@@ -897,7 +897,7 @@ et aux artistes de l’équipe pour l’image d’accueil.</translation>
     </message>
     <message>
         <source>%1 × %2: нечётное число плиток, пары не сложатся. Ширина или высота должна быть чётной</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 : nombre impair de tuiles, les paires ne tombent pas juste. La largeur ou la hauteur doit être paire</translation>
     </message>
 </context>
 </TS>

@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>. Найдено пар: %1, осталось: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>. Znalezione pary: %1, zostało: %2</translation>
     </message>
     <message>
         <source>Новая игра, %1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra, %1 × %2</translation>
     </message>
 </context>
 <context>
@@ -386,15 +386,15 @@
     <name>zt::ui::KeyboardReach</name>
     <message>
         <source>, выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>, wybrane</translation>
     </message>
     <message>
         <source>, недоступно</source>
-        <translation type="unfinished"></translation>
+        <translation>, niedostępne</translation>
     </message>
     <message>
         <source>Список подсказок: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedzi: %1</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@
     <name>zt::ui::TWebLabel</name>
     <message>
         <source>Адрес не открылся: нет программы, которая его откроет. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres się nie otworzył: brak programu, który go otworzy. %1</translation>
     </message>
 </context>
 <context>
@@ -809,19 +809,19 @@ i grafikom zespołu za obraz tytułowy.</translation>
     </message>
     <message>
         <source>Во весь экран</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran</translation>
     </message>
     <message>
         <source>В окне</source>
-        <translation type="unfinished"></translation>
+        <translation>W oknie</translation>
     </message>
     <message>
         <source>Масштаб %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększenie %1 %</translation>
     </message>
     <message>
         <source>Картинки не загружены, игры не будет. Другие картинки: Настройка, Картинки...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazki nie zostały wczytane, gry nie będzie. Inne obrazki: Ustawienia, Biblioteka obrazów...</translation>
     </message>
 </context>
 <context>
@@ -897,7 +897,7 @@ i grafikom zespołu za obraz tytułowy.</translation>
     </message>
     <message>
         <source>%1 × %2: нечётное число плиток, пары не сложатся. Ширина или высота должна быть чётной</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2: nieparzysta liczba płytek, pary się nie ułożą. Szerokość lub wysokość musi być parzysta</translation>
     </message>
 </context>
 </TS>

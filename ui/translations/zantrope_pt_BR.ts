@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>. Найдено пар: %1, осталось: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>. Pares encontrados: %1, restam: %2</translation>
     </message>
     <message>
         <source>Новая игра, %1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo jogo, %1 × %2</translation>
     </message>
 </context>
 <context>
@@ -386,15 +386,15 @@
     <name>zt::ui::KeyboardReach</name>
     <message>
         <source>, выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>, escolhido</translation>
     </message>
     <message>
         <source>, недоступно</source>
-        <translation type="unfinished"></translation>
+        <translation>, indisponível</translation>
     </message>
     <message>
         <source>Список подсказок: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestões: %1</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@
     <name>zt::ui::TWebLabel</name>
     <message>
         <source>Адрес не открылся: нет программы, которая его откроет. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço não abriu: não há programa para abri-lo. %1</translation>
     </message>
 </context>
 <context>
@@ -809,19 +809,19 @@ e aos artistas da equipe pela imagem de abertura.</translation>
     </message>
     <message>
         <source>Во весь экран</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>В окне</source>
-        <translation type="unfinished"></translation>
+        <translation>Em janela</translation>
     </message>
     <message>
         <source>Масштаб %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1 %</translation>
     </message>
     <message>
         <source>Картинки не загружены, игры не будет. Другие картинки: Настройка, Картинки...</source>
-        <translation type="unfinished"></translation>
+        <translation>As imagens não foram carregadas, não haverá jogo. Outras imagens: Configurações, Biblioteca de imagens...</translation>
     </message>
 </context>
 <context>
@@ -897,7 +897,7 @@ e aos artistas da equipe pela imagem de abertura.</translation>
     </message>
     <message>
         <source>%1 × %2: нечётное число плиток, пары не сложатся. Ширина или высота должна быть чётной</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2: número ímpar de peças, os pares não fecham. A largura ou a altura deve ser par</translation>
     </message>
 </context>
 </TS>

@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>. Найдено пар: %1, осталось: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>. Знайдено пар: %1, лишилося: %2</translation>
     </message>
     <message>
         <source>Новая игра, %1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова гра, %1 × %2</translation>
     </message>
 </context>
 <context>
@@ -386,15 +386,15 @@
     <name>zt::ui::KeyboardReach</name>
     <message>
         <source>, выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>, вибрано</translation>
     </message>
     <message>
         <source>, недоступно</source>
-        <translation type="unfinished"></translation>
+        <translation>, неактивно</translation>
     </message>
     <message>
         <source>Список подсказок: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Список підказок: %1</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@
     <name>zt::ui::TWebLabel</name>
     <message>
         <source>Адрес не открылся: нет программы, которая его откроет. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса не відкрилася: немає програми, яка її відкриє. %1</translation>
     </message>
 </context>
 <context>
@@ -809,19 +809,19 @@
     </message>
     <message>
         <source>Во весь экран</source>
-        <translation type="unfinished"></translation>
+        <translation>На весь екран</translation>
     </message>
     <message>
         <source>В окне</source>
-        <translation type="unfinished"></translation>
+        <translation>У вікні</translation>
     </message>
     <message>
         <source>Масштаб %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшення %1 %</translation>
     </message>
     <message>
         <source>Картинки не загружены, игры не будет. Другие картинки: Настройка, Картинки...</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинки не завантажено, гри не буде. Інші картинки: Налаштування, Бібліотека картинок...</translation>
     </message>
 </context>
 <context>
@@ -897,7 +897,7 @@
     </message>
     <message>
         <source>%1 × %2: нечётное число плиток, пары не сложатся. Ширина или высота должна быть чётной</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2: непарна кількість плиток, пари не складуться. Ширина або висота має бути парною</translation>
     </message>
 </context>
 </TS>
