@@ -430,6 +430,11 @@ def session(language):
     stop_game()
     medium_board()
     open_dialog_by_typing()
+    # Back to the small board the next language's game starts with.
+    stop_game()
+    press("F10", wait=0.6)
+    press("Right", wait=0.6)
+    press("Return", wait=0.8)
 
     press("q", ("Control_L",), wait=1.0)
     try:
