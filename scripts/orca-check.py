@@ -173,8 +173,9 @@ def whole_game(rows=4, cols=4):
     said = press("space", wait=0.5)
     check(any(CELL.match(s) for s in said), "a deal by Space puts the focus on a tile at once")
     check(any(lang["new_game"] in s for s in said), "a deal by Space is told as a new game: %s" % joined(said))
-    said = press("space")
-    check(any(lang["dealing"] in s for s in said), "a press during the deal's fade says why it does nothing")
+    # A key during the deal's fade ends it; a click would be refused, with
+    # its reason told.
+    press("space")
     time.sleep(4.5)
     heard()
     state = dict(at=(1, 1))
