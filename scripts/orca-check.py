@@ -48,11 +48,11 @@ RU = dict(locale="ru_RU.UTF-8", board="Игровое поле", row="ряд", c
           pair="Пара найдена: ", over="игра окончена", anonymous="Аноним", category="номинации: маленькая игра",
           game="Игра", setup="Настройка", help="Помощь", start_item="Начать", small="Маленькая", medium="Средняя",
           pictures="Картинки...", new_game="Новая игра", found="Найдено пар", unavailable="недоступно", chosen="выбрано", no_game="Извините, игры не будет")
-EN = dict(locale="en_US.UTF-8", board="Game board", row="row", col="column", closed="closed", open="open",
+EN = dict(locale="en_US.UTF-8", board="Game board", row="row", col="column", closed="face down", open="face up",
           matched="matched", dealing="still being dealt", turning="still turning", moves="Moves made: ",
-          pair="Pair found: ", over="game over", anonymous="Anonymous", category="category: small game",
+          pair="Pair found: ", over="game over", anonymous="Anonymous", category="Best players: small board (4 × 4)",
           game="Game", setup="Settings", help="Help", start_item="Start", small="Small", medium="Medium",
-          pictures="Pictures...", new_game="New game", found="Pairs found", unavailable="unavailable", chosen="chosen", no_game="Sorry, there will be no game")
+          pictures="Picture Library...", new_game="New game", found="Pairs found", unavailable="unavailable", chosen="chosen", no_game="Sorry, there will be no game")
 LANGUAGES = {"ru": RU, "en": EN}
 languages = [LANGUAGES[x] for x in os.environ.get("ZT_LANGUAGES", "ru en").split()]
 lang = languages[0]
