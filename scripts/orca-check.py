@@ -43,16 +43,18 @@ game_first = os.environ.get("ZT_GAME_FIRST") == "1"
 
 
 # What the game says, in each language it is played in.
-RU = dict(locale="ru_RU.UTF-8", board="Игровое поле", row="ряд", col="колонка", closed="закрыта", open="открыта",
-          matched="угадана", dealing="раскладываются", turning="переворачивается", moves="Сделано ходов : ",
-          pair="Пара найдена: ", over="игра окончена", anonymous="Аноним", category="номинации: маленькая игра",
-          game="Игра", setup="Настройка", help="Помощь", start_item="Начать", small="Маленькая", medium="Средняя",
-          pictures="Картинки...", new_game="Новая игра", found="Найдено пар", unavailable="недоступно", chosen="выбрано", no_game="Извините, игры не будет")
-EN = dict(locale="en_US.UTF-8", board="Game board", row="row", col="column", closed="face down", open="face up",
-          matched="matched", dealing="still being dealt", turning="still turning", moves="Moves made: ",
-          pair="Pair found: ", over="game over", anonymous="Anonymous", category="Best players: small board (4 × 4)",
-          game="Game", setup="Settings", help="Help", start_item="Start", small="Small", medium="Medium",
-          pictures="Picture Library...", new_game="New game", found="Pairs found", unavailable="unavailable", chosen="chosen", no_game="Sorry, there will be no game")
+RU = dict(locale="ru_RU.UTF-8", board="Игровое поле", row="ряд", col="колонка", closed="закрыта",
+          open="открыта", matched="угадана", turning="переворачивается",
+          moves="Сделано ходов : ", pair="Пара найдена: ", over="игра окончена", anonymous="Аноним",
+          category="номинации: маленькая игра", game="Игра", setup="Настройка", help="Помощь",
+          start_item="Начать", small="Маленькая", medium="Средняя", pictures="Картинки...",
+          new_game="Новая игра", found="Найдено пар", unavailable="недоступно")
+EN = dict(locale="en_US.UTF-8", board="Game board", row="row", col="column", closed="face down",
+          open="face up", matched="matched", turning="still turning",
+          moves="Moves made: ", pair="Pair found: ", over="game over", anonymous="Anonymous",
+          category="Best players: small board (4 × 4)", game="Game", setup="Settings", help="Help",
+          start_item="Start", small="Small", medium="Medium", pictures="Picture Library...",
+          new_game="New game", found="Pairs found", unavailable="unavailable")
 LANGUAGES = {"ru": RU, "en": EN}
 languages = [LANGUAGES[x] for x in os.environ.get("ZT_LANGUAGES", "ru en").split()]
 lang = languages[0]
@@ -301,7 +303,8 @@ def menus():
           "F10 opens %s on its first item: %s" % (lang["game"], joined(said)))
     said = press("Right", wait=0.6)
     check(any(lang["setup"] in s for s in said) and any(lang["small"] in s for s in said) and not any(
-        lang["board"] in s for s in said), "Right speaks %s and its item, not the board: %s" % (lang["setup"], joined(said)))
+        lang["board"] in s for s in said),
+          "Right speaks %s and its item, not the board: %s" % (lang["setup"], joined(said)))
     said = press("Right", wait=0.6)
     check(any(lang["help"] in s for s in said), "a second Right speaks %s: %s" % (lang["help"], joined(said)))
     press("Left", wait=0.6)
@@ -339,7 +342,8 @@ def medium_board():
     press("Down", wait=0.6)
     said = press("Return", wait=0.8)
     said = press("F2", wait=0.8)
-    check(any(lang["new_game"] in s and "6" in s for s in said), "F2 tells the new game and its size: %s" % joined(said))
+    check(any(lang["new_game"] in s and "6" in s for s in said),
+          "F2 tells the new game and its size: %s" % joined(said))
     time.sleep(5)
     heard()
     # The first arrow after a deal by F2 shows the frame on row 1.
@@ -391,7 +395,8 @@ def session(language):
         game = start_game()
         said = wait_for(lang["board"])
     say("start            -> " + joined(said))
-    check(any(lang["board"] in s for s in said), "Orca reads the board" + (" though started after the game" if game_first else ""))
+    check(any(lang["board"] in s for s in said),
+          "Orca reads the board" + (" though started after the game" if game_first else ""))
 
     menus()
     whole_game()
