@@ -39,10 +39,10 @@ constexpr std::size_t kBlockFrames = sounds::kSampleRate / 200;
 constexpr std::uint32_t kBlockBytes = kBlockFrames * sizeof(std::int16_t);
 
 pa_simple* Connect(const PulseSimple& pulse) {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = sounds::kSampleRate;
-    spec.channels = 1;
+    pa_sample_spec format{};
+    format.format = PA_SAMPLE_S16LE;
+    format.rate = sounds::kSampleRate;
+    format.channels = 1;
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = 4 * kBlockBytes;
@@ -50,7 +50,7 @@ pa_simple* Connect(const PulseSimple& pulse) {
     attr.minreq = kBlockBytes;
     attr.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    return pulse.New(nullptr, "Zantrope", PA_STREAM_PLAYBACK, nullptr, "effects", &spec, nullptr, &attr, &error);
+    return pulse.New(nullptr, "Zantrope", PA_STREAM_PLAYBACK, nullptr, "effects", &format, nullptr, &attr, &error);
 }
 
 }  // namespace
