@@ -51,7 +51,6 @@ KeysSheet::KeysSheet(QWidget* parent)
         // Read as one line: the key, then what it does.
         keyLabel->setBuddy(whatLabel);
         whatLabel->setAccessibleName(key + QStringLiteral(": ") + what);
-        Rows.emplace_back(keyLabel, whatLabel);
         y += kRowPitch;
     }
     OkButton = MakeOkButton(this, (width() - kButtonWidth) / 2, y + kMargin);

@@ -13,8 +13,6 @@ class KeysSheet : public DialogForm {
 public:
     explicit KeysSheet(QWidget* parent = nullptr);
 
-    // The keys and what they do, row by row, as shown.
-    std::vector<std::pair<QLabel*, QLabel*>> Rows;
     QPushButton* OkButton;
 
 protected:

@@ -1456,8 +1456,10 @@ void MainTest::KeysSheetOpensFromBothKeys() {
         ModalAnswerer answers;
         int rows = 0;
         answers.Expect([&](QWidget* dialog) {
-            auto* sheet = qobject_cast<KeysSheet*>(dialog);
-            rows = sheet != nullptr ? static_cast<int>(sheet->Rows.size()) : -1;
+            // A row reads as one line: its key, then what the key does.
+            if (qobject_cast<KeysSheet*>(dialog) != nullptr)
+                for (const QLabel* label : dialog->findChildren<QLabel*>())
+                    if (label->accessibleName().contains(QStringLiteral(": "))) ++rows;
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         main.activateWindow();
