@@ -585,9 +585,13 @@ void TfrmMain::AddHiddenKeys() {
         addAction(action);
         connect(action, &QAction::triggered, this, handler);
     };
-    add({QKeySequence(Qt::Key_M)}, &TfrmMain::ToggleSound);
-    add({QKeySequence(Qt::Key_T)}, &TfrmMain::ToggleTime);
-    add({QKeySequence(Qt::CTRL | Qt::Key_N)}, &TfrmMain::NewGameNow);
+    // The same keys where a Cyrillic layout is the only one (Qt falls back to
+    // the Latin letters only where the desktop has a Latin layout too): Ь, Е
+    // and Т stand on M, T and N in the Russian and Ukrainian layouts.
+    constexpr int kSoftSign = 0x042C, kIe = 0x0415, kTe = 0x0422;
+    add({QKeySequence(Qt::Key_M), QKeySequence(kSoftSign)}, &TfrmMain::ToggleSound);
+    add({QKeySequence(Qt::Key_T), QKeySequence(kIe)}, &TfrmMain::ToggleTime);
+    add({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::CTRL | kTe)}, &TfrmMain::NewGameNow);
     // Ctrl+? as keyboards give it: with or without the Shift that makes "?".
     add({QKeySequence(Qt::SHIFT | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Question),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Question), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Slash)},

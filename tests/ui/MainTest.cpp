@@ -1343,8 +1343,13 @@ void MainTest::SoundAndTimeAreChosenByKeyAndKeptOnceChosen() {
     // them leaves the file as it found it.
     Start(options);
     QVERIFY(forms_.main->Frames().TimeShown());
-    QTest::keyClick(forms_.main.get(), Qt::Key_M);
-    QTest::keyClick(forms_.main.get(), Qt::Key_T);
+    // Off by the same keys on a Russian layout alone: Ь and Е.
+    for (const char16_t letter : {u'Ь', u'Е'}) {
+        for (const auto action : {QTest::Press, QTest::Release})
+            QTest::sendKeyEvent(action, forms_.main.get(), Qt::Key(letter), QString(QChar(letter).toLower()),
+                                Qt::NoModifier);
+    }
+    QVERIFY(!forms_.main->Frames().TimeShown());
     Close();
     std::ifstream in(Path("Quorvel.ini"));
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
