@@ -189,6 +189,9 @@ void Difference(const QString& basePath, const QString& otherPath, const QString
 }
 
 int main(int argc, char** argv) {
+    // It draws into images and opens no window: it must run in a package
+    // build or a terminal without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     try {
