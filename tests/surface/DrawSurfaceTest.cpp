@@ -257,6 +257,51 @@ TEST_F(DrawSurfaceTest, OpaqueBrushPaintsBehindText) {
     EXPECT_EQ(At(100, 100), kWhite) << "a canvas brush is white until set clear";
 }
 
+// A screen drawn on both passes of a frame is converted once; whatever came
+// over it in between, or a picture prepared anew, is drawn over again.
+TEST_F(DrawSurfaceTest, AScreenDrawnAgainCoversEverythingDrawnSinceIt) {
+    const auto plain = [](Pixel colour) {
+        return std::make_unique<FakeGraphic>(640, 480, [colour](int, int) { return colour; });
+    };
+    TPictureCollectionItem& screen = Add(plain(kRed));
+    TPictureCollectionItem& other = Add(plain(kBlue));
+    Prepare();
+    const auto redEverywhere = [&] {
+        int wrong = 0;
+        for (int y = 0; y < 480; y += 7)
+            for (int x = 0; x < 640; x += 3) wrong += At(x, y) != kRed;
+        return wrong;
+    };
+    surface.Draw(0, 0, screen, 0);
+    surface.Draw(0, 0, screen, 0);
+    EXPECT_EQ(redEverywhere(), 0);
+
+    surface.FillRect({10, 10, 30, 30}, kGreen);
+    surface.Draw(0, 0, screen, 0);
+    EXPECT_EQ(redEverywhere(), 0) << "after a fill";
+
+    game::Canvas& canvas = surface.GetCanvas();
+    canvas.SetFontColor(pictures::clWhite);
+    canvas.TextOut(100, 100, "Сделано ходов : 17");
+    surface.ReleaseCanvas();
+    surface.Draw(0, 0, screen, 0);
+    EXPECT_EQ(redEverywhere(), 0) << "after a text";
+
+    surface.Draw(0, 0, other, 0);
+    surface.Draw(0, 0, screen, 0);
+    EXPECT_EQ(redEverywhere(), 0) << "after another screen";
+
+    screen.Picture = plain(kGreen);
+    Prepare();
+    surface.Draw(0, 0, screen, 0);
+    EXPECT_EQ(At(320, 240), kGreen) << "a picture prepared anew";
+
+    surface.ReleaseBackSurface();
+    ASSERT_EQ(surface.CheckReady(), SurfaceState::Restored);
+    surface.Draw(0, 0, screen, 0);
+    EXPECT_EQ(At(320, 240), kGreen) << "on a back surface made anew";
+}
+
 TEST_F(DrawSurfaceTest, UnpreparedItemsAndCellsOutOfRangeDrawNothing) {
     TPictureCollectionItem& noPicture = list.Add();
     TPictureCollectionItem& replaced = Add(std::make_unique<FakeGraphic>(4, 4, 0xFFFF0000u));

@@ -148,6 +148,7 @@ void DrawSurface::ReleaseBackSurface() {
     cache_->Clear();
     back_ = QImage();
     dirty_ = QRect();
+    covering_ = {};
     update();
 }
 
@@ -274,10 +275,16 @@ void DrawSurface::DrawScaled(const pictures::Rect& dest, const pictures::TPictur
         // Opaque, unkeyed and at its own size, a picture needs no scaled copy:
         // its rows go straight onto the back surface. The title at start is
         // drawn this way, sparing a frame's worth of fresh memory.
+        const bool whole = sx == 0 && sy == 0 && v == back_.rect();
+        // A frame draws its screen on both passes; the second changes nothing.
+        if (whole && covering_.Picture == picture && covering_.Pattern == pattern && covering_.Writes == writes_ &&
+            covering_.Prepared == prepared_.Changes())
+            return;
         Pixel* dst = reinterpret_cast<Pixel*>(back_.bits() + v.top() * back_.bytesPerLine()) + v.left();
         cache_->RenderInto(*picture, pattern, place->Width, place->Height, sx, sy, v.width(), v.height(), dst,
                            static_cast<std::size_t>(back_.bytesPerLine()) / sizeof(Pixel));
         MarkDirty(v);
+        if (whole) covering_ = {picture, pattern, writes_, prepared_.Changes()};
         return;
     }
     if (const ScaledCell* cell = cache_->Get(*picture, pattern, place->Width, place->Height)) {

@@ -136,7 +136,10 @@ private:
     // item, or its copy of twice the pixels when the back surface has more.
     const pictures::TPictureCollectionItem& SharpestOf(const pictures::TPictureCollectionItem& item) const;
     // rect in device pixels.
-    void MarkDirty(const QRect& rect) { dirty_ |= rect; }
+    void MarkDirty(const QRect& rect) {
+        dirty_ |= rect;
+        ++writes_;
+    }
 
     // The board fits the widget: scale_ from its size, origin_ centres it.
     void FitBoard();
@@ -150,6 +153,16 @@ private:
     bool hadBackSurface_ = false;
     bool presented_ = false;
     QRect dirty_;
+    std::uint64_t writes_ = 0;  // every write to the back surface counts
+    // The opaque picture that last covered the whole back surface, as the
+    // writes and the prepared pictures stood right after it: drawn again
+    // with nothing in between, it would change no pixel.
+    struct Covering {
+        const SurfacePicture* Picture = nullptr;
+        int Pattern = 0;
+        std::uint64_t Writes = 0;
+        std::uint64_t Prepared = 0;
+    } covering_;
     std::shared_ptr<PictureCache> cache_;
     PreparedLists prepared_;
     std::unique_ptr<SurfaceCanvas> canvas_;

@@ -8,6 +8,7 @@ namespace zt::ui {
 void PreparedLists::Prepare(const pictures::TPictureCollection& list) {
     List& prepared = lists_[&list];
     prepared.Items.clear();
+    ++changes_;
     prepared.Generation = list.Generation();
     prepared.CompletedReads = list.CompletedReads();
     for (int i = 0; i < list.Count(); ++i) {
@@ -24,6 +25,7 @@ void PreparedLists::PrepareBound() {
 }
 
 void PreparedLists::DropBound() {
+    ++changes_;
     for (auto& [list, prepared] : lists_)
         if (prepared.Bound) prepared.Items.clear();
 }

@@ -21,7 +21,10 @@ public:
 
     void Bind(const pictures::TPictureCollection& list) { lists_[&list].Bound = true; }
     // Forgets the list and what was prepared for it.
-    void Unbind(const pictures::TPictureCollection& list) { lists_.erase(&list); }
+    void Unbind(const pictures::TPictureCollection& list) {
+        lists_.erase(&list);
+        ++changes_;
+    }
     // Every item of list made drawable afresh.
     void Prepare(const pictures::TPictureCollection& list);
     void PrepareBound();
@@ -31,6 +34,9 @@ public:
     // The picture prepared for item, or nullptr; when mayPrepare, a bound
     // list that finished a read since is prepared again first.
     SurfacePicture* Find(const pictures::TPictureCollectionItem& item, bool mayPrepare);
+    // Counts every making and dropping of prepared pictures: one prepared
+    // picture is the same as an earlier one only while this stands still.
+    std::uint64_t Changes() const { return changes_; }
 
 private:
     struct List {
@@ -42,6 +48,7 @@ private:
 
     PictureCache& cache_;
     std::unordered_map<const pictures::TPictureCollection*, List> lists_;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace zt::ui
