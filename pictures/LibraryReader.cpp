@@ -402,7 +402,15 @@ void TPictureCollection::LoadFromLibraryBytes(const ByteBlock& file, std::uint64
     ++completedReads_;
 }
 
-void TPictureCollection::LoadFromLibraryFile(const std::string& path) {
+void TPictureCollection::LoadFromLibraryFile(const std::string& path, LibraryReadAhead* ahead) {
+    if (std::optional<ReadLibraryFile> read = ahead != nullptr ? ahead->Take(path) : std::nullopt) {
+        Clear();
+        fileBytes_ = read->Bytes.Bytes.size();
+        fileMark_ = read->Mark;
+        memorySpent_ = 0;
+        LoadFromLibraryBytes(read->Bytes, kMaxLibraryMemory);
+        return;
+    }
     LibraryFile file(path);
     // The pictures held go before the new file is read: a load never holds
     // two libraries at once.
@@ -416,9 +424,9 @@ void TPictureCollection::LoadFromLibraryFile(const std::string& path) {
     LoadFromLibraryBytes(bytes, kMaxLibraryMemory);
 }
 
-LoadTilesResult LoadTileLibrary(TPictureCollection& list, const std::string& path) {
+LoadTilesResult LoadTileLibrary(TPictureCollection& list, const std::string& path, LibraryReadAhead* ahead) {
     try {
-        list.LoadFromLibraryFile(path);
+        list.LoadFromLibraryFile(path, ahead);
     } catch (const FileOpenError&) {
         return LoadTilesResult::NotFound;
     }

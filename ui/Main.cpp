@@ -17,6 +17,8 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "game/Random.h"
 #include "pictures/Errors.h"
@@ -342,7 +344,9 @@ void TfrmMain::LoadTiles(const std::string& path) {
     tilesPath_.clear();
     bundledTiles_ = false;
     tilesSharperRead_ = false;
-    switch (pictures::LoadTileLibrary(TileImages, path)) {
+    // Only the start's load takes the read made ahead of it.
+    const std::shared_ptr<pictures::LibraryReadAhead> ahead = std::exchange(options_.TilesReadAhead, nullptr);
+    switch (pictures::LoadTileLibrary(TileImages, path, ahead.get())) {
         case pictures::LoadTilesResult::NotFound:
             // "Ощибка" (not "Ошибка"): kept as the program always showed it.
             //: Misspelt on purpose in Russian; no need to copy the slip.
