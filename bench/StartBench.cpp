@@ -304,17 +304,14 @@ void AboutPictureDecode(benchmark::State& state) {
 }
 BENCHMARK(AboutPictureDecode)->Unit(benchmark::kMillisecond);
 
-// Registering the three carried faces, and dropping them again.
+// Registering the three carried faces at their first need, decoded from
+// their packed resources, and dropping them again.
 void FontRegistration(benchmark::State& state) {
-    std::vector<QByteArray> faces;
-    for (const char* name : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationMono-Regular.ttf"}) {
-        const QResource resource(QStringLiteral(":/fonts/") + QLatin1String(name));
-        faces.push_back(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                                static_cast<qsizetype>(resource.size())));
-    }
+    const QString names[] = {QStringLiteral("LiberationSans-Regular.ttf"), QStringLiteral("LiberationSans-Bold.ttf"),
+                             QStringLiteral("LiberationMono-Regular.ttf")};
     for (auto _ : state) {
         std::vector<int> ids;
-        for (const QByteArray& face : faces) ids.push_back(QFontDatabase::addApplicationFontFromData(face));
+        for (const QString& name : names) ids.push_back(QFontDatabase::addApplicationFont(":/fonts/" + name));
         state.PauseTiming();
         for (const int id : ids) QFontDatabase::removeApplicationFont(id);
         state.ResumeTiming();

@@ -42,20 +42,15 @@ pictures::ByteBlock ResourceBytes(const QString& path) {
     return Whole(std::make_shared<QByteArray>(resource.uncompressedData()));
 }
 
-}  // namespace
-
-pictures::ByteBlock BuiltInLibrary(BuiltInArt which, Language language) {
-    const QString name = LibraryName(which);
-    pictures::ByteBlock russian = ResourceBytes(QStringLiteral(":/art/%1.dxg").arg(name));
-    if (language == Language::Russian || russian.Bytes.empty()) return russian;
-    // Every other language draws its words onto the pictures without them.
-    const QResource difference(QStringLiteral(":/art/plain/%1.difference").arg(name));
-    if (!difference.isValid()) return russian;
+// The Russian bytes xor the difference stored at path, or empty when the
+// program carries none there.
+pictures::ByteBlock Differing(const pictures::ByteBlock& russian, const QString& path) {
+    const QResource difference(path);
+    if (!difference.isValid()) return {};
     auto bytes = std::make_shared<QByteArray>(difference.uncompressedData());
     const std::span<const std::uint8_t> base = russian.Bytes;
     if (static_cast<std::size_t>(bytes->size()) != base.size())
-        throw std::runtime_error("The built-in pictures are damaged: " + name.toStdString());
-    // Those bytes are the Russian ones xor their difference.
+        throw std::runtime_error("The built-in pictures are damaged: " + path.toStdString());
     char* out = bytes->data();
     std::size_t i = 0;
     for (; i + 8 <= base.size(); i += 8) {
@@ -69,22 +64,50 @@ pictures::ByteBlock BuiltInLibrary(BuiltInArt which, Language language) {
     return Whole(std::move(bytes));
 }
 
+pictures::ByteBlock RussianLibrary(BuiltInArt which) {
+    return ResourceBytes(QStringLiteral(":/art/%1.dxg").arg(LibraryName(which)));
+}
+
+// The picture without words, which the other languages draw theirs onto.
+pictures::ByteBlock PlainLibrary(BuiltInArt which) {
+    const pictures::ByteBlock russian = RussianLibrary(which);
+    if (russian.Bytes.empty()) return russian;
+    pictures::ByteBlock plain = Differing(russian, QStringLiteral(":/art/plain/%1.difference").arg(LibraryName(which)));
+    return plain.Bytes.empty() ? russian : plain;
+}
+
+// The picture as drawn in language, when the program carries it so: the
+// Russian ones and the title of every language, which the first frame draws.
+pictures::ByteBlock DrawnLibrary(BuiltInArt which, Language language) {
+    const pictures::ByteBlock russian = RussianLibrary(which);
+    if (language == Language::Russian || russian.Bytes.empty()) return russian;
+    const std::string_view code = LanguageCode(language);
+    return Differing(russian, QStringLiteral(":/art/%1/%2.difference")
+                                  .arg(QString::fromLatin1(code.data(), qsizetype(code.size())), LibraryName(which)));
+}
+
+}  // namespace
+
 void ReadBuiltInArt(BuiltInArt which, Language language, pictures::TPictureCollection& list) {
     const bool twice = which == BuiltInArt::TitleTwice || which == BuiltInArt::GameOverTwice;
     if (twice && language != Language::Russian) {
         // Made from the Russian one and the one without words of its own size.
         const BuiltInArt single = which == BuiltInArt::TitleTwice ? BuiltInArt::Title : BuiltInArt::GameOver;
-        const pictures::ByteBlock bytes = BuiltInLibrary(which, Language::Russian);
+        const pictures::ByteBlock bytes = RussianLibrary(which);
         if (bytes.Bytes.empty()) return;
         list.LoadFromLibraryBytes(bytes);
         pictures::TPictureCollection russian, plain;
-        russian.LoadFromLibraryBytes(BuiltInLibrary(single, Language::Russian));
-        plain.LoadFromLibraryBytes(BuiltInLibrary(single, language));
+        russian.LoadFromLibraryBytes(RussianLibrary(single));
+        plain.LoadFromLibraryBytes(PlainLibrary(single));
         WordlessTwice(list, russian, plain);
         DrawLanguageWords(list, language);
         return;
     }
-    const pictures::ByteBlock bytes = BuiltInLibrary(which, language);
+    if (const pictures::ByteBlock drawn = DrawnLibrary(which, language); !drawn.Bytes.empty()) {
+        list.LoadFromLibraryBytes(drawn);
+        return;
+    }
+    const pictures::ByteBlock bytes = PlainLibrary(which);
     if (bytes.Bytes.empty()) return;
     list.LoadFromLibraryBytes(bytes);
     DrawLanguageWords(list, language);

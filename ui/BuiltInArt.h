@@ -3,10 +3,11 @@
 // The title and game-over pictures as the program carries them (assets/):
 // the Russian title, which the first frame draws, stored as it is and read
 // in place; the game-over picture and both at twice the pixels compressed,
-// decoded when first wanted; every other language as the pictures without
-// words, kept as their difference from the Russian bytes, with that
-// language's words drawn onto them as they are read (ui/LanguageArt.h), so
-// that no language costs a copy of each picture.
+// decoded when first wanted. Every other language's title, which its first
+// frame draws, is kept as its difference from the Russian one; the rest as
+// the pictures without words, kept likewise, with that language's words
+// drawn onto them as they are read (ui/LanguageArt.h), so that no language
+// costs a copy of each picture.
 #include <stdexcept>
 
 #include "pictures/PictureCollection.h"
@@ -21,11 +22,8 @@ enum class BuiltInArt {
     GameOverTwice,  // "Game over@2x"
 };
 
-// The picture library's bytes in language. Throws std::runtime_error when the
-// program does not carry them whole.
-pictures::ByteBlock BuiltInLibrary(BuiltInArt which, Language language);
-
-// list read from that library.
+// list read from that library, in language. Throws std::runtime_error when
+// the program does not carry its pictures whole.
 void ReadBuiltInArt(BuiltInArt which, Language language, pictures::TPictureCollection& list);
 
 // The items of that library added to list, behind those it holds; the caller

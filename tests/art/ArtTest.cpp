@@ -282,9 +282,9 @@ int WorstChannel(const QImage& a, const QImage& b) { return HowFarApart(a, b).wo
 
 // The window finds "Game logo" and "Game over" by name in the libraries it
 // reads in its language; the same at twice the pixels, named so. What it
-// reads is what artgen drew: the Russian pixel for pixel, the others, whose
-// words are drawn again from their outlines onto the pictures without
-// words, to a level or two; at twice the pixels, whose felt under the
+// reads is what artgen drew: the Russian and every title pixel for pixel,
+// the others, whose words are drawn again from their outlines onto the
+// pictures without words, to a level or two; at twice the pixels, whose felt under the
 // Russian words is the smaller picture's enlarged, to a little more there.
 TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
     using zt::ui::BuiltInArt;
@@ -318,7 +318,7 @@ TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
             const QImage drawn(kArtDir + "/" + folder + QString::fromStdString(name) + ".png");
             ASSERT_EQ(drawn.size(), library.size);
             const Apart apart = HowFarApart(image, drawn);
-            if (language == Language::Russian) {
+            if (language == Language::Russian || library.which == BuiltInArt::Title) {
                 EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
             } else if (library.size.width() == 640) {
                 EXPECT_LE(apart.worst, 2);
@@ -337,7 +337,8 @@ TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
         if (language == Language::Russian) continue;
         const QString code = QString::fromLatin1(zt::ui::LanguageCode(language).data());
         packed << ":/art/" + code + "/Game logo.words"
-               << ":/art/" + code + "/Game over.words";
+               << ":/art/" + code + "/Game over.words"
+               << ":/art/" + code + "/title.difference";
     }
     for (const QString& path : packed) {
         const QResource resource{path};

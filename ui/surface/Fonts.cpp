@@ -11,8 +11,8 @@ namespace zt::ui {
 namespace {
 
 bool AddResourceFont(const QString& path) {
-    // Uncompressed in the resources: the database reads the mapped bytes in
-    // place instead of a copy.
+    // Packed, the faces are decoded into memory of the database's own;
+    // stored as they are, it reads them in place.
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
         return QFontDatabase::addApplicationFont(path) >= 0;
