@@ -116,6 +116,10 @@ void ReadBuiltInArt(BuiltInArt which, Language language, pictures::TPictureColle
 void AddBuiltInArt(BuiltInArt which, Language language, pictures::TPictureCollection& list) {
     pictures::TPictureCollection read;
     ReadBuiltInArt(which, language, read);
+    AddBuiltInArt(read, list);
+}
+
+void AddBuiltInArt(pictures::TPictureCollection& read, pictures::TPictureCollection& list) {
     for (int i = 0; i < read.Count(); ++i) {
         pictures::TPictureCollectionItem& from = read.Item(i);
         pictures::TPictureCollectionItem& to = list.Add();
@@ -129,6 +133,7 @@ void AddBuiltInArt(BuiltInArt which, Language language, pictures::TPictureCollec
         to.Transparent = from.Transparent;
         to.TransparentColor = from.TransparentColor;
     }
+    read.Clear();
 }
 
 }  // namespace zt::ui

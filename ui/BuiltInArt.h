@@ -29,5 +29,7 @@ void ReadBuiltInArt(BuiltInArt which, Language language, pictures::TPictureColle
 // The items of that library added to list, behind those it holds; the caller
 // prepares the list again for its surface.
 void AddBuiltInArt(BuiltInArt which, Language language, pictures::TPictureCollection& list);
+// The same for a library read already (into read, which is left empty).
+void AddBuiltInArt(pictures::TPictureCollection& read, pictures::TPictureCollection& list);
 
 }  // namespace zt::ui

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -187,7 +188,11 @@ void TfrmMain::LoadBuiltIn(BuiltInArt which) {
             case BuiltInArt::GameOverTwice: {
                 const bool twice = which == BuiltInArt::GameOverTwice;
                 pictures::TPictureCollection& list = twice ? ImageList2x : ImageList;
-                AddBuiltInArt(which, ShownLanguage(), list);
+                if (!twice && gameOverAhead_.valid()) {
+                    AddBuiltInArt(*gameOverAhead_.get(), list);
+                } else {
+                    AddBuiltInArt(which, ShownLanguage(), list);
+                }
                 if (!DXDraw->BackSurface().isNull()) DXDraw->PreparePictures(list);
                 if (!twice && read(BuiltInArt::TitleTwice)) LoadBuiltIn(BuiltInArt::GameOverTwice);
                 break;
@@ -196,6 +201,15 @@ void TfrmMain::LoadBuiltIn(BuiltInArt which) {
     } catch (const std::exception& e) {
         ShowApplicationError(QString::fromUtf8(e.what()));
     }
+}
+
+void TfrmMain::ReadGameOverAhead() {
+    if (builtInRead_[static_cast<std::size_t>(BuiltInArt::GameOver)] || gameOverAhead_.valid()) return;
+    gameOverAhead_ = std::async(std::launch::async, [language = ShownLanguage()] {
+        auto read = std::make_unique<pictures::TPictureCollection>();
+        ReadBuiltInArt(BuiltInArt::GameOver, language, *read);
+        return read;
+    });
 }
 
 void TfrmMain::CentreOnScreen() {

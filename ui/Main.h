@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -153,6 +154,10 @@ public:
     void PressTile(int col, int row) override;
     AnnouncementSink& Announcements() const override { return *options_.Announcements; }
 
+    // Reads the game-over picture on a thread of its own, for the first deal
+    // to take: in most languages its words take 30 ms to draw.
+    void ReadGameOverAhead();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -182,6 +187,7 @@ private:
     // The same pictures at twice the pixels, drawn where the screen has more.
     pictures::TPictureCollection ImageList2x;
     std::array<bool, 4> builtInRead_{};
+    std::future<std::unique_ptr<pictures::TPictureCollection>> gameOverAhead_;
     FrameTimer* DXTimer;
     QMenuBar* MainMenu1;
     QMenu* mnuGame;

@@ -46,7 +46,10 @@ int main(int argc, char** argv) {
         zt::ui::DrawSurface* surface = forms.main->Controls().DXDraw;
         const auto drawn = [surface] { return !surface->BackSurface().isNull(); };
         // The icon's watch goes first, so it runs after the exit of a measurement.
-        zt::ui::AfterFirstFrame(surface, drawn, [] { zt::ui::InitApplicationIcon(); });
+        zt::ui::AfterFirstFrame(surface, drawn, [&forms] {
+            zt::ui::InitApplicationIcon();
+            forms.main->ReadGameOverAhead();
+        });
 #ifdef ZT_EXIT_AT_FIRST_FRAME
         // Only in bench/'s copy of the program, which times the way to here.
         zt::ui::ExitAtFirstFrame(surface, drawn);

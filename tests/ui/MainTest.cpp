@@ -32,6 +32,7 @@
 #include "tests/records/Wins.h"
 #include "tests/ui/WindowFakes.h"
 #include "ui/Application.h"
+#include "ui/BuiltInArt.h"
 #include "ui/Dialogs.h"
 #include "ui/Keys.h"
 #include "ui/Language.h"
@@ -1518,6 +1519,7 @@ void MainTest::WholeSmallGameInEachLanguageSavesTheNameAsTyped() {
     zt::testing::WriteTestLibrary(Path("tiles.dxg"), 12);
     WriteSettings(Path("tiles.dxg"), 4, 4);
     TfrmMain& main = Start();
+    main.ReadGameOverAhead();  // as the program does after its first frame
     QStringList shownMenus;
     for (const QAction* menu : Ui().MainMenu1->actions()) shownMenus << menu->text();
     QCOMPARE(shownMenus, menus);
@@ -1562,6 +1564,16 @@ void MainTest::WholeSmallGameInEachLanguageSavesTheNameAsTyped() {
     QCOMPARE(shownBestCaption, bestCaption);
     QCOMPARE(shownBestLabel, bestLabel);
     QCOMPARE(lines, QStringList{typed + QString(43 - typed.size() - 2, u' ') + QStringLiteral("16")});
+    // The game-over picture read ahead is the one read when wanted, words and all.
+    Advance(33);
+    QCOMPARE(main.BoardState().GameMode(), game::gmGameOver);
+    pictures::TPictureCollection over;
+    ReadBuiltInArt(BuiltInArt::GameOver, *LanguageOfCode(code.toStdString()), over);
+    QCOMPARE(over.Count(), 1);
+    QImage expected(640, 480, QImage::Format_RGB32);
+    over.Item(0).Picture->ToArgb32(0, 0, 640, 480, reinterpret_cast<std::uint32_t*>(expected.bits()),
+                                   expected.bytesPerLine() / 4);
+    QVERIFY(Ui().DXDraw->BackSurface().convertToFormat(QImage::Format_RGB32) == expected);
 
     Ui().mnuClose->trigger();
     Close();
