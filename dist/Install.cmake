@@ -27,6 +27,48 @@ foreach(page IN ITEMS "zantrope;6" "dxgtool;1")
   list(APPEND zt_man_pages ${out})
   install(FILES ${out} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
 endforeach()
+# The game's page in every other language it speaks: its NAME line in that
+# language, from the desktop entry's name and comment, so that whatis and
+# apropos find it there; the rest of the manual is the English one.
+file(STRINGS ${PROJECT_SOURCE_DIR}/dist/${ZT_APP_ID}.desktop zt_entry_lines ENCODING UTF-8)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/dist/${ZT_APP_ID}.desktop)
+foreach(code IN ITEMS ru ${ZT_LANGUAGES})
+  if(code STREQUAL "en")
+    continue()
+  endif()
+  set(kind "")
+  set(summary "")
+  foreach(key IN ITEMS GenericName Comment)
+    set(value "")
+    foreach(line IN LISTS zt_entry_lines)
+      if(line MATCHES "^${key}\\[${code}\\]=(.+)$")
+        set(value "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+    if(value STREQUAL "")
+      message(FATAL_ERROR "dist/${ZT_APP_ID}.desktop has no ${key}[${code}]")
+    endif()
+    set(${key}_text "${value}")
+  endforeach()
+  # French sets a space before the colon.
+  if(code STREQUAL "fr")
+    set(summary "${GenericName_text} : ${Comment_text}")
+  else()
+    set(summary "${GenericName_text}: ${Comment_text}")
+  endif()
+  set(out ${ZT_MAN_DIR}/${code}/zantrope.6)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/docs/zantrope.md -DPAGE=zantrope -DSECTION=6
+            -DVERSION=${PROJECT_VERSION} -DOUTPUT=${out} "-DNAME_SUMMARY=${summary}"
+            -P ${PROJECT_SOURCE_DIR}/dist/ManPage.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/zantrope.md ${PROJECT_SOURCE_DIR}/dist/ManPage.cmake
+            ${PROJECT_SOURCE_DIR}/dist/${ZT_APP_ID}.desktop
+    COMMENT "Writing the man page zantrope(6) in ${code}"
+    VERBATIM)
+  list(APPEND zt_man_pages ${out})
+  install(FILES ${out} DESTINATION ${CMAKE_INSTALL_MANDIR}/${code}/man6)
+endforeach()
 add_custom_target(zt_man ALL DEPENDS ${zt_man_pages})
 
 if(TARGET zantrope)

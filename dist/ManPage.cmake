@@ -1,5 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE=docs/dxgtool.md -DPAGE=dxgtool -DSECTION=1 -DVERSION=1.0 -DOUTPUT=dxgtool.1 -P ManPage.cmake
+# [-DNAME_SUMMARY=text]: the NAME line's summary in place of the document's,
+# for a page of another language (whatis and apropos read that line).
 # Writes the man page of PAGE from its document, so the page and the
 # document read on the web never disagree. The document is a title line
 # "# PAGE(SECTION)" and then a small part of Markdown: "##" headings,
@@ -79,6 +81,9 @@ while(i LESS count)
   string(REPLACE "@zt_bs@" "@zt_bs@e" line "${line}")
   if(section STREQUAL "NAME")
     string(REPLACE "`" "" line "${line}")
+    if(DEFINED NAME_SUMMARY)
+      string(REGEX REPLACE " — .*" " — ${NAME_SUMMARY}" line "${line}")
+    endif()
     string(REPLACE " — " " @zt_bs@- " line "${line}")
     string(APPEND roff "${line}\n")
     continue()

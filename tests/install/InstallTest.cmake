@@ -60,7 +60,7 @@ if(MODE STREQUAL "installed" OR MODE STREQUAL "local")
       share/icons/hicolor/32x32/apps/${APP_ID}.png share/icons/hicolor/48x48/apps/${APP_ID}.png
       share/icons/hicolor/64x64/apps/${APP_ID}.png share/icons/hicolor/128x128/apps/${APP_ID}.png
       share/icons/hicolor/256x256/apps/${APP_ID}.png share/icons/hicolor/scalable/apps/${APP_ID}.svg
-      share/man/man6/zantrope.6 share/man/man1/dxgtool.1
+      share/man/man6/zantrope.6 share/man/man1/dxgtool.1 share/man/de/man6/zantrope.6 share/man/uk/man6/zantrope.6
       share/doc/zantrope/README.md share/doc/zantrope/picture-library-format.md share/doc/zantrope/LICENSE)
     expect_file("${prefix}/${file}")
   endforeach()

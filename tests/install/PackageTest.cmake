@@ -37,6 +37,7 @@ foreach(file IN ITEMS ./usr/bin/zantrope ./usr/bin/dxgtool
                       ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
                       ./usr/share/icons/hicolor/48x48/apps/${APP_ID}.png
                       ./usr/share/man/man6/zantrope.6 ./usr/share/man/man1/dxgtool.1
+                      ./usr/share/man/de/man6/zantrope.6 ./usr/share/man/pt_BR/man6/zantrope.6
                       ./usr/share/doc/zantrope/README.md ./usr/share/doc/zantrope/LICENSE)
   string(REPLACE "." "\\." pattern "${file}")
   if(NOT contents MATCHES " ${pattern}\n")
