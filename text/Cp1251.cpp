@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 namespace zt::text {
 namespace {
@@ -103,6 +104,22 @@ std::string Cp1251ToUtf8(std::string_view bytes) {
     return out;
 }
 
+// The Latin letters with marks of U+00C0 to U+017F (German, French,
+// Spanish, Italian, Portuguese, Polish...), which Windows-1251 lacks, as
+// the letters without them: a name then reads "Jurgen", not "J?rgen".
+constexpr char32_t kFoldFirst = 0x00C0;
+constexpr const char* kLatinFold[] = {
+    "A", "A", "A",  "A", "A", "A", "AE", "C",  "E", "E", "E",  "E",  "I", "I", "I",  "I",  "D", "N", "O",  "O",
+    "O", "O", "O",  "",  "O", "U", "U",  "U",  "U", "Y", "Th", "ss", "a", "a", "a",  "a",  "a", "a", "ae", "c",
+    "e", "e", "e",  "e", "i", "i", "i",  "i",  "d", "n", "o",  "o",  "o", "o", "o",  "",   "o", "u", "u",  "u",
+    "u", "y", "th", "y", "A", "a", "A",  "a",  "A", "a", "C",  "c",  "C", "c", "C",  "c",  "C", "c", "D",  "d",
+    "D", "d", "E",  "e", "E", "e", "E",  "e",  "E", "e", "E",  "e",  "G", "g", "G",  "g",  "G", "g", "G",  "g",
+    "H", "h", "H",  "h", "I", "i", "I",  "i",  "I", "i", "I",  "i",  "I", "i", "IJ", "ij", "J", "j", "K",  "k",
+    "k", "L", "l",  "L", "l", "L", "l",  "L",  "l", "L", "l",  "N",  "n", "N", "n",  "N",  "n", "n", "N",  "n",
+    "O", "o", "O",  "o", "O", "o", "OE", "oe", "R", "r", "R",  "r",  "R", "r", "S",  "s",  "S", "s", "S",  "s",
+    "S", "s", "T",  "t", "T", "t", "T",  "t",  "U", "u", "U",  "u",  "U", "u", "U",  "u",  "U", "u", "U",  "u",
+    "W", "w", "Y",  "y", "Y", "Z", "z",  "Z",  "z", "Z", "z",  "s"};
+
 std::string Utf8ToCp1251(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
@@ -123,6 +140,11 @@ std::string Utf8ToCp1251(std::string_view utf8) {
                     break;
                 }
             }
+        }
+        const char32_t fold = cp - kFoldFirst;
+        if (mapped == '?' && cp >= kFoldFirst && fold < std::size(kLatinFold) && *kLatinFold[fold] != '\0') {
+            out += kLatinFold[fold];
+            continue;
         }
         out.push_back(mapped);
     }

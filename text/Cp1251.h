@@ -11,7 +11,9 @@ namespace zt::text {
 // Every byte maps to one character, so this never fails.
 std::string Cp1251ToUtf8(std::string_view bytes);
 
-// Characters that Windows-1251 cannot hold, and malformed UTF-8, become '?'.
+// Latin letters with marks that Windows-1251 cannot hold lose their marks
+// ("ü" becomes "u", "ß" "ss"); every other character it cannot hold, and
+// malformed UTF-8, becomes '?'.
 std::string Utf8ToCp1251(std::string_view utf8);
 
 // Lower case of one Windows-1251 byte: Latin and Cyrillic letters, Ё and the

@@ -19,6 +19,25 @@ TEST(Cp1251, ConvertsRussianAndMarksUnmappable) {
               "b??z");
 }
 
+// Names typed in the other languages the game speaks keep their letters,
+// without the marks the code page lacks; Ukrainian letters it has.
+TEST(Cp1251, LatinLettersWithMarksLoseOnlyTheirMarks) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"Jürgen Größe", "Jurgen Grosse"},
+        {"Hélène Façade", "Helene Facade"},
+        {"Peña Núñez", "Pena Nunez"},
+        {"João Ação", "Joao Acao"},
+        {"Łódź Żółć", "Lodz Zolc"},
+        {"Œuvre Æsir", "OEuvre AEsir"},
+        {"2×3÷4", "2?3?4"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1251(c.typed), c.stored) << c.typed;
+    EXPECT_EQ(Cp1251ToUtf8(Utf8ToCp1251("Ґанна Їжак «є»")), "Ґанна Їжак «є»");
+}
+
 TEST(Cp1251, FoldsLatinAndCyrillicCase) {
     EXPECT_TRUE(Cp1251EqualNoCase("Game LOGO", "game logo"));
     EXPECT_TRUE(Cp1251EqualNoCase(Utf8ToCp1251("ЁЖИК Ї"), Utf8ToCp1251("ёжик ї")));
