@@ -11,7 +11,6 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
-#include <utility>
 
 #include "files/RegularFile.h"
 #include "pictures/Errors.h"
@@ -69,26 +68,6 @@ ByteBlock LibraryFile::Read(std::size_t limit) {
 }
 
 ByteBlock ReadWholeFile(const std::string& path) { return LibraryFile(path).Read(); }
-
-LibraryReadAhead::LibraryReadAhead(std::string path)
-    : path_(std::move(path)), read_(std::async(std::launch::async, [path = path_]() -> std::optional<ReadLibraryFile> {
-          try {
-              ReadLibraryFile read{LibraryFile(path).Read(), {}};
-              read.Mark = MarkOf(read.Bytes.Bytes);
-              return read;
-          } catch (const std::exception&) {
-              return std::nullopt;
-          }
-      })) {}
-
-LibraryReadAhead::~LibraryReadAhead() {
-    if (read_.valid()) read_.wait();
-}
-
-std::optional<ReadLibraryFile> LibraryReadAhead::Take(const std::string& path) {
-    if (path != path_ || !read_.valid()) return std::nullopt;
-    return read_.get();
-}
 
 std::optional<std::size_t> LibraryStreamOffset(std::span<const std::uint8_t> file) {
     // The name's zero byte is looked for in the first 79 bytes only: a longer

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -74,32 +73,5 @@ TwinMark MarkOf(std::span<const std::uint8_t> library);
 std::string TwinResourceName(const TwinMark& mark);
 // The mark in a library file's resource name, or nullopt when it has none.
 std::optional<TwinMark> TwinMarkIn(std::span<const std::uint8_t> file);
-
-// A library file read whole, with the mark a twin of it would carry.
-struct ReadLibraryFile {
-    ByteBlock Bytes;
-    TwinMark Mark;
-};
-
-// A library file read on a thread of its own from the moment this is made,
-// so that a start reads it while its window is being built; the load of
-// that path takes what was read (TPictureCollection::LoadFromLibraryFile).
-class LibraryReadAhead {
-public:
-    explicit LibraryReadAhead(std::string path);
-    // Waits for the read when it was never taken.
-    ~LibraryReadAhead();
-    LibraryReadAhead(const LibraryReadAhead&) = delete;
-    LibraryReadAhead& operator=(const LibraryReadAhead&) = delete;
-
-    // What was read of path, once. nullopt for another path, after the first
-    // take, or when the read failed: the caller reads the file itself and
-    // meets the failure as it would have.
-    std::optional<ReadLibraryFile> Take(const std::string& path);
-
-private:
-    std::string path_;
-    std::future<std::optional<ReadLibraryFile>> read_;
-};
 
 }  // namespace zt::pictures

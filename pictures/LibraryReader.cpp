@@ -402,15 +402,7 @@ void TPictureCollection::LoadFromLibraryBytes(const ByteBlock& file, std::uint64
     ++completedReads_;
 }
 
-void TPictureCollection::LoadFromLibraryFile(const std::string& path, LibraryReadAhead* ahead) {
-    if (std::optional<ReadLibraryFile> read = ahead != nullptr ? ahead->Take(path) : std::nullopt) {
-        Clear();
-        fileBytes_ = read->Bytes.Bytes.size();
-        fileMark_ = read->Mark;
-        memorySpent_ = 0;
-        LoadFromLibraryBytes(read->Bytes, kMaxLibraryMemory);
-        return;
-    }
+void TPictureCollection::LoadFromLibraryFile(const std::string& path) {
     LibraryFile file(path);
     // The pictures held go before the new file is read: a load never holds
     // two libraries at once.
@@ -424,9 +416,9 @@ void TPictureCollection::LoadFromLibraryFile(const std::string& path, LibraryRea
     LoadFromLibraryBytes(bytes, kMaxLibraryMemory);
 }
 
-LoadTilesResult LoadTileLibrary(TPictureCollection& list, const std::string& path, LibraryReadAhead* ahead) {
+LoadTilesResult LoadTileLibrary(TPictureCollection& list, const std::string& path) {
     try {
-        list.LoadFromLibraryFile(path, ahead);
+        list.LoadFromLibraryFile(path);
     } catch (const FileOpenError&) {
         return LoadTilesResult::NotFound;
     }

@@ -30,8 +30,7 @@ enum class LoadTilesResult { NotFound, TooFew, Loaded };
 // Loads the library at path into list: NotFound when the file cannot be opened
 // (list untouched), TooFew when it holds fewer than two pictures, Loaded
 // otherwise. Any other failure throws ReadError with the user's message.
-// ahead: a read of that path started earlier, taken in place of a new one.
-LoadTilesResult LoadTileLibrary(TPictureCollection& list, const std::string& path, LibraryReadAhead* ahead = nullptr);
+LoadTilesResult LoadTileLibrary(TPictureCollection& list, const std::string& path);
 
 // Reads into twin the twin of the library that `library` holds, as loaded
 // from path: NAME@2x.dxg beside NAME.dxg. It is taken only when it is the

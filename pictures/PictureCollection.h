@@ -100,8 +100,7 @@ public:
     // throws FileOpenError when the file cannot be opened (the list is untouched),
     // both throw ReadError when the library is damaged (items read so far stay).
     // Both are the library reader's, in LibraryReader.cpp.
-    // A read ahead of that path is taken in place of reading the file again.
-    void LoadFromLibraryFile(const std::string& path, LibraryReadAhead* ahead = nullptr);
+    void LoadFromLibraryFile(const std::string& path);
     void LoadFromLibraryBytes(const ByteBlock& file);
     // The same within memoryBudget bytes, for a library's twin, which gets
     // what its library left.

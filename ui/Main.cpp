@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <future>
 #include <memory>
-#include <utility>
 
 #include "game/Random.h"
 #include "pictures/Errors.h"
@@ -358,9 +357,7 @@ void TfrmMain::LoadTiles(const std::string& path) {
     tilesPath_.clear();
     bundledTiles_ = false;
     tilesSharperRead_ = false;
-    // Only the start's load takes the read made ahead of it.
-    const std::shared_ptr<pictures::LibraryReadAhead> ahead = std::exchange(options_.TilesReadAhead, nullptr);
-    switch (pictures::LoadTileLibrary(TileImages, path, ahead.get())) {
+    switch (pictures::LoadTileLibrary(TileImages, path)) {
         case pictures::LoadTilesResult::NotFound:
             // "Ощибка" (not "Ошибка"): kept as the program always showed it.
             //: Misspelt on purpose in Russian; no need to copy the slip.

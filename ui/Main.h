@@ -51,8 +51,6 @@ struct MainOptions {
     // Where the sound effects go once the player turns sound on; default:
     // the desktop's sound server, opened then.
     std::shared_ptr<EffectPlayer> Sounds;
-    // The start's tile library, being read since before the window was made.
-    std::shared_ptr<pictures::LibraryReadAhead> TilesReadAhead;
 };
 
 // The window's controls, for what works the window from outside: main()'s

@@ -12,14 +12,10 @@
 
 namespace zt::ui {
 
-std::string StartTilesPath(const records::Session& session, const std::string& bundledLibrary) {
-    return records::LibraryToOpen(session.CurrentSettings().LibName, session.SettingsPath(), bundledLibrary);
-}
-
 void LoadStartTiles(TfrmMain& main, records::Session& session, const std::string& bundledLibrary) {
     std::string& libName = session.CurrentSettings().LibName;
     const std::string stored = libName;
-    const std::string path = StartTilesPath(session, bundledLibrary);
+    const std::string path = records::LibraryToOpen(stored, session.SettingsPath(), bundledLibrary);
     main.LoadTiles(path);
     if (libName == path) libName = stored;
 }

@@ -17,8 +17,6 @@ class TfrmMain;
 // text the settings hold, so an empty or relative name is saved back as it
 // was. Failures pass out as from TfrmMain::LoadTiles.
 void LoadStartTiles(TfrmMain& main, records::Session& session, const std::string& bundledLibrary);
-// The file LoadStartTiles reads, for a read started ahead of it.
-std::string StartTilesPath(const records::Session& session, const std::string& bundledLibrary);
 
 struct StartRequest;
 // What the command line asked, done as the player would through the menu:

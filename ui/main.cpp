@@ -3,12 +3,9 @@
 // the message loop.
 #include <QApplication>
 #include <cstdio>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "pictures/LibraryFile.h"
 #include "records/Paths.h"
 #include "records/Session.h"
 #include "ui/Application.h"
@@ -23,23 +20,17 @@
 int main(int argc, char** argv) {
     const zt::ui::CommandLine commandLine = zt::ui::ReadCommandLine(argc, argv);
     if (commandLine.Exit) return zt::ui::PrintOutcome(*commandLine.Exit);
-    // The data files first, so that the tiles they name are read on a thread
-    // of their own while Qt starts and the window is made.
-    zt::records::Session session(zt::records::CurrentDataLocations());
-    const std::vector<zt::records::LoadProblem> problems = session.Load();
-    zt::ui::MainOptions options;
-    options.TilesReadAhead = std::make_shared<zt::pictures::LibraryReadAhead>(
-        zt::ui::StartTilesPath(session, zt::records::BundledLibraryPath()));
     QApplication app(argc, argv);
     zt::ui::UseLanguage(commandLine.StartLanguage());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zt::ui::kApplicationId));
     zt::ui::InitApplicationTitle();
     zt::ui::QuitOnSessionEnd();
     zt::ui::QtMessageBoxes boxes;
-    zt::ui::ShowApplicationErrors(boxes, nullptr, problems);
+    zt::records::Session session(zt::records::CurrentDataLocations());
+    zt::ui::ShowApplicationErrors(boxes, nullptr, session.Load());
     int code = 0;
     {
-        zt::ui::Forms forms = zt::ui::CreateForms(session, std::move(options));
+        zt::ui::Forms forms = zt::ui::CreateForms(session);
         zt::ui::ApplyStartRequest(*forms.main, commandLine.Start);
         forms.main->CentreOnScreen();
         forms.main->StartView(commandLine.Window.ZoomPercent, commandLine.Window.FullScreen);

@@ -557,48 +557,6 @@ TEST_F(LibraryFile, LoadTileLibraryOutcomes) {
     EXPECT_EQ(list.Count(), 0);
 }
 
-// A read made ahead stands for one load of its own path: the same pictures
-// and marks as reading the file then; any other load, and every failure,
-// reads the file as if there had been none.
-TEST_F(LibraryFile, AReadAheadStandsForOneLoadOfItsPath) {
-    LibraryBytes two;
-    two.List().Item().Text("Name", "back").End().Item().Text("Name", "face").End().End().Finish();
-    const std::string path = Write("two.dxg", two.w.bytes);
-    TPictureCollection plain;
-    ASSERT_EQ(LoadTileLibrary(plain, path), LoadTilesResult::Loaded);
-
-    LibraryReadAhead ahead(path);
-    TPictureCollection list;
-    EXPECT_EQ(LoadTileLibrary(list, path, &ahead), LoadTilesResult::Loaded);
-    EXPECT_EQ(list.Count(), 2);
-    EXPECT_EQ(list.Item(1).Name(), "face");
-    EXPECT_EQ(list.FileBytes(), plain.FileBytes());
-    EXPECT_EQ(list.FileMark(), plain.FileMark());
-    EXPECT_FALSE(ahead.Take(path)) << "taken once";
-
-    // Taken once: a later load reads the file as it is then.
-    LibraryBytes one;
-    one.List().Item().Text("Name", "only").End().End().Finish();
-    LibraryReadAhead again(path);
-    EXPECT_FALSE(again.Take(path + ".other")) << "another path";
-    EXPECT_EQ(LoadTileLibrary(list, path, &again), LoadTilesResult::Loaded);
-    Write("two.dxg", one.w.bytes);
-    EXPECT_EQ(LoadTileLibrary(list, path, &again), LoadTilesResult::TooFew) << "the file as it is now";
-
-    const std::string missing = (dir_ / "missing.dxg").string();
-    LibraryReadAhead none(missing);
-    list.Add().SetName("kept");
-    EXPECT_EQ(LoadTileLibrary(list, missing, &none), LoadTilesResult::NotFound);
-    EXPECT_EQ(list.Item(list.Count() - 1).Name(), "kept");
-
-    auto damaged = two.w.bytes;
-    damaged[0] = 0;
-    const std::string bad = Write("bad.dxg", damaged);
-    LibraryReadAhead broken(bad);
-    EXPECT_THROW(LoadTileLibrary(list, bad, &broken), ReadError);
-    EXPECT_EQ(list.Count(), 0);
-}
-
 TEST(LibraryWriter, WrittenLibraryReadsBackField_by_field) {
     std::vector<LibraryItem> items(3);
     items[0].Name = "\xD0\xF3\xE1\xE0\xF8\xEA\xE0";  // "Рубашка"
