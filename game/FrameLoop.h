@@ -65,6 +65,9 @@ public:
     // or what is down on the back surface no longer shows the board. While
     // it is false, frames may be left out without anything showing it.
     bool Moving() const;
+    // Everything drawn again at the next frame, as after the surface lost
+    // its contents: a picture it shows has come in sharper.
+    void DrawAgain() { ResetDrawnMarkers(); }
 
 private:
     // One layer of a fade: a picture, or a picture on every cell, drawn at

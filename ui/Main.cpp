@@ -180,12 +180,35 @@ void TfrmMain::LoadBuiltIn(BuiltInArt which) {
         switch (which) {
             case BuiltInArt::Title: ReadBuiltInArt(which, ShownLanguage(), ImageList); break;
             case BuiltInArt::TitleTwice:
+                if (options_.SharperTitleOnAThread && ShownLanguage() != Language::Russian) {
+                    titleTwiceAhead_ = std::async(std::launch::async, [this, language = ShownLanguage()] {
+                        // Told once the picture, or its failure, is in the future.
+                        struct Tell {
+                            TfrmMain* main;
+                            ~Tell() {
+                                QMetaObject::invokeMethod(
+                                    main, [m = main] { m->TakeSharperTitle(); }, Qt::QueuedConnection);
+                            }
+                        } tell{this};
+                        auto twice = std::make_unique<pictures::TPictureCollection>();
+                        ReadBuiltInArt(BuiltInArt::TitleTwice, language, *twice);
+                        return twice;
+                    });
+                    break;
+                }
                 ReadBuiltInArt(which, ShownLanguage(), ImageList2x);
                 if (read(BuiltInArt::GameOver)) LoadBuiltIn(BuiltInArt::GameOverTwice);
                 break;
             case BuiltInArt::GameOver:
             case BuiltInArt::GameOverTwice: {
                 const bool twice = which == BuiltInArt::GameOverTwice;
+                // Behind the title of the same size, always: the title's
+                // arrival reads this one.
+                if (twice && titleTwiceAhead_.valid()) {
+                    builtInRead_[static_cast<std::size_t>(which)] = false;
+                    TakeSharperTitle();
+                    return;
+                }
                 pictures::TPictureCollection& list = twice ? ImageList2x : ImageList;
                 if (!twice && gameOverAhead_.valid()) {
                     AddBuiltInArt(*gameOverAhead_.get(), list);
@@ -209,6 +232,20 @@ void TfrmMain::ReadGameOverAhead() {
         ReadBuiltInArt(BuiltInArt::GameOver, language, *read);
         return read;
     });
+}
+
+void TfrmMain::TakeSharperTitle() {
+    if (!titleTwiceAhead_.valid()) return;
+    try {
+        AddBuiltInArt(*titleTwiceAhead_.get(), ImageList2x);
+        if (!DXDraw->BackSurface().isNull()) DXDraw->PreparePictures(ImageList2x);
+        frames_->DrawAgain();
+        DXTimer->Wake();
+    } catch (const std::exception& e) {
+        ShowApplicationError(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (builtInRead_[static_cast<std::size_t>(BuiltInArt::GameOver)]) LoadBuiltIn(BuiltInArt::GameOverTwice);
 }
 
 void TfrmMain::CentreOnScreen() {

@@ -51,6 +51,11 @@ struct MainOptions {
     // Where the sound effects go once the player turns sound on; default:
     // the desktop's sound server, opened then.
     std::shared_ptr<EffectPlayer> Sounds;
+    // On a denser screen, the title at twice the pixels is drawn on a thread
+    // of its own where its words take long to draw (every language but
+    // Russian, 40 ms), the title enlarged shown meanwhile; tests that look
+    // at the first frame leave it off.
+    bool SharperTitleOnAThread = false;
 };
 
 // The window's controls, for what works the window from outside: main()'s
@@ -155,6 +160,9 @@ public:
     // Reads the game-over picture on a thread of its own, for the first deal
     // to take: in most languages its words take 30 ms to draw.
     void ReadGameOverAhead();
+    // Where the title at twice the pixels is drawn on a thread of its own,
+    // its arrival: shown from then on.
+    void TakeSharperTitle();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -186,6 +194,7 @@ private:
     pictures::TPictureCollection ImageList2x;
     std::array<bool, 4> builtInRead_{};
     std::future<std::unique_ptr<pictures::TPictureCollection>> gameOverAhead_;
+    std::future<std::unique_ptr<pictures::TPictureCollection>> titleTwiceAhead_;
     FrameTimer* DXTimer;
     QMenuBar* MainMenu1;
     QMenu* mnuGame;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/Paths.h"
@@ -30,7 +31,9 @@ int main(int argc, char** argv) {
     zt::ui::ShowApplicationErrors(boxes, nullptr, session.Load());
     int code = 0;
     {
-        zt::ui::Forms forms = zt::ui::CreateForms(session);
+        zt::ui::MainOptions options;
+        options.SharperTitleOnAThread = true;
+        zt::ui::Forms forms = zt::ui::CreateForms(session, std::move(options));
         zt::ui::ApplyStartRequest(*forms.main, commandLine.Start);
         forms.main->CentreOnScreen();
         forms.main->StartView(commandLine.Window.ZoomPercent, commandLine.Window.FullScreen);

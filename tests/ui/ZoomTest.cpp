@@ -20,6 +20,8 @@
 #include "tests/game/CellCentre.h"
 #include "tests/ui/WindowFakes.h"
 #include "ui/Application.h"
+#include "ui/BuiltInArt.h"
+#include "ui/Language.h"
 #include "ui/Main.h"
 #include "ui/surface/DrawSurface.h"
 
@@ -58,6 +60,7 @@ private slots:
     void SettingsKeysOnlyWhenChosen();
     void SettingsAndCommandLineChooseTheStartView();
     void TilesOfTwicePixelsAreDrawnOnlyWhenZoomed();
+    void SharperTitleComesFromAThreadOfItsOwn();
 
 private:
     std::string Path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)).toStdString(); }
@@ -71,6 +74,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
+    bool sharperTitleOnAThread_ = false;
     std::uint32_t now_ = 1000;
     std::shared_ptr<zt::testing::RecordedMessages> messages_;
     std::unique_ptr<records::Session> session_;
@@ -102,6 +106,7 @@ TfrmMain& ZoomTest::Start(std::optional<int> zoom, std::optional<bool> fullScree
     options.Messages = messages_;
     options.OpenDialog = std::make_shared<zt::testing::AnsweringOpenDialog>();
     options.TimerEnabled = false;
+    options.SharperTitleOnAThread = sharperTitleOnAThread_;
     forms_ = CreateForms(*session_, std::move(options));
     TfrmMain& main = *forms_.main;
     // As main() does.
@@ -391,6 +396,47 @@ void ZoomTest::TilesOfTwicePixelsAreDrawnOnlyWhenZoomed() {
         std::filesystem::remove(Path("Quorvel.ini"));
         zt::testing::WriteTestLibrary(library, 40);
     }
+}
+
+// Zoomed in English, the title of twice the pixels comes from a thread of
+// its own: the first frame shows the title enlarged, the sharper one comes
+// next, the same as drawn at once; a deal before it came waits for it.
+void ZoomTest::SharperTitleComesFromAThreadOfItsOwn() {
+    QVERIFY(UseLanguage(Language::English));
+    pictures::TPictureCollection drawn;
+    ReadBuiltInArt(BuiltInArt::TitleTwice, Language::English, drawn);
+    QCOMPARE(drawn.Count(), 1);
+    QImage sharp(1280, 960, QImage::Format_RGB32);
+    drawn.Item(0).Picture->ToArgb32(0, 0, 1280, 960, reinterpret_cast<std::uint32_t*>(sharp.bits()),
+                                    sharp.bytesPerLine() / 4);
+    const auto shown = [this] { return Surface().BackSurface().convertToFormat(QImage::Format_RGB32); };
+    // The deal's first fade frame, the title going out over the board.
+    const auto fading = [&] {
+        Key(Qt::Key_F2, Qt::NoModifier);
+        now_ += 1000;
+        Frame();
+        return shown();
+    };
+
+    Start(200);
+    QCOMPARE(Surface().Ratio(), 2.0);
+    QVERIFY(shown() == sharp);  // drawn at once
+    const QImage fadeDrawnAtOnce = fading();
+    Close();
+
+    sharperTitleOnAThread_ = true;
+    now_ = 1000;
+    Start(200);
+    QVERIFY(shown() != sharp);
+    QTRY_VERIFY_WITH_TIMEOUT((Frame(), shown() == sharp), 5000);
+    Close();
+
+    now_ = 1000;
+    Start(200);
+    QVERIFY(fading() == fadeDrawnAtOnce);
+    Close();
+    sharperTitleOnAThread_ = false;
+    UseLanguage(Language::Russian);
 }
 
 #include "ZoomTest.moc"
