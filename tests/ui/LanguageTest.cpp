@@ -421,6 +421,10 @@ void LanguageTest::PhotoReasonsAreShownInTheLanguage() {
          "не відкривається: це канал FIFO, а не файл картинки"},
         {Language::French, "picture is too large: 9000 x 9000 is 81 megapixels, the limit is 64",
          "image trop grande : 9000 x 9000 font 81 mégapixels, la limite est 64"},
+        {Language::German, "SVG picture refers to another file (/home/a/b.png); only what is inside it is read",
+         "SVG-Bild verweist auf eine andere Datei (/home/a/b.png); gelesen wird nur, was es selbst enthält"},
+        {Language::Russian, "HEIC pictures cannot be read here: libheif is not installed",
+         "картинки HEIC здесь не читаются: не установлена libheif"},
         // A quote with a marker of its own is not read as one.
         {Language::Polish, "cannot read: 100%2 done %1", "nie można odczytać: 100%2 done %1"},
         {Language::Russian, "something photos/ may say one day", "something photos/ may say one day"},

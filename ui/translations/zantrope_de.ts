@@ -609,6 +609,26 @@
         <source>повреждённая картинка: неизвестный блок GIF</source>
         <translation>beschädigtes Bild: unbekannter GIF-Block</translation>
     </message>
+    <message>
+        <source>картинка SVG ссылается на другой файл (%1), а читается только то, что в ней самой</source>
+        <translation>SVG-Bild verweist auf eine andere Datei (%1); gelesen wird nur, was es selbst enthält</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенную картинку не в base64</source>
+        <translation>SVG-Bild enthält ein eingebettetes Bild, das nicht in Base64 vorliegt</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенную картинку неизвестного размера</source>
+        <translation>SVG-Bild enthält ein eingebettetes Bild unbekannter Größe</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенные картинки больше чем на %1 мегапикселей</source>
+        <translation>SVG-Bild enthält eingebettete Bilder mit mehr als %1 Megapixeln</translation>
+    </message>
+    <message>
+        <source>картинки HEIC здесь не читаются: не установлена libheif</source>
+        <translation>HEIC-Bilder können hier nicht gelesen werden: libheif ist nicht installiert</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>

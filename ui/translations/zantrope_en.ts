@@ -609,6 +609,26 @@
         <source>повреждённая картинка: неизвестный блок GIF</source>
         <translation>damaged picture: unknown GIF block</translation>
     </message>
+    <message>
+        <source>картинка SVG ссылается на другой файл (%1), а читается только то, что в ней самой</source>
+        <translation>SVG picture refers to another file (%1); only what is inside it is read</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенную картинку не в base64</source>
+        <translation>SVG picture embeds a picture that is not in base64</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенную картинку неизвестного размера</source>
+        <translation>SVG picture embeds a picture whose size cannot be read</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенные картинки больше чем на %1 мегапикселей</source>
+        <translation>SVG picture embeds pictures of more than %1 megapixels</translation>
+    </message>
+    <message>
+        <source>картинки HEIC здесь не читаются: не установлена libheif</source>
+        <translation>HEIC pictures cannot be read here: libheif is not installed</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>

@@ -609,6 +609,26 @@
         <source>повреждённая картинка: неизвестный блок GIF</source>
         <translation>image endommagée : bloc GIF inconnu</translation>
     </message>
+    <message>
+        <source>картинка SVG ссылается на другой файл (%1), а читается только то, что в ней самой</source>
+        <translation>l’image SVG renvoie à un autre fichier (%1) ; seul son propre contenu est lu</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенную картинку не в base64</source>
+        <translation>l’image SVG contient une image intégrée qui n’est pas en base64</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенную картинку неизвестного размера</source>
+        <translation>l’image SVG contient une image intégrée de taille inconnue</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенные картинки больше чем на %1 мегапикселей</source>
+        <translation>l’image SVG contient des images intégrées de plus de %1 mégapixels</translation>
+    </message>
+    <message>
+        <source>картинки HEIC здесь не читаются: не установлена libheif</source>
+        <translation>les images HEIC ne peuvent pas être lues ici : libheif n’est pas installée</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>

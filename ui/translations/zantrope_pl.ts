@@ -609,6 +609,26 @@
         <source>повреждённая картинка: неизвестный блок GIF</source>
         <translation>uszkodzony obraz: nieznany blok GIF</translation>
     </message>
+    <message>
+        <source>картинка SVG ссылается на другой файл (%1), а читается только то, что в ней самой</source>
+        <translation>obraz SVG odwołuje się do innego pliku (%1); czytane jest tylko to, co zawiera sam</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенную картинку не в base64</source>
+        <translation>obraz SVG zawiera osadzony obraz, który nie jest w base64</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенную картинку неизвестного размера</source>
+        <translation>obraz SVG zawiera osadzony obraz o nieznanym rozmiarze</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенные картинки больше чем на %1 мегапикселей</source>
+        <translation>obraz SVG zawiera osadzone obrazy większe niż %1 megapikseli</translation>
+    </message>
+    <message>
+        <source>картинки HEIC здесь не читаются: не установлена libheif</source>
+        <translation>obrazów HEIC nie da się tu odczytać: libheif nie jest zainstalowana</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>

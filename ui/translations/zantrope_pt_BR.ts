@@ -609,6 +609,26 @@
         <source>повреждённая картинка: неизвестный блок GIF</source>
         <translation>imagem danificada: bloco GIF desconhecido</translation>
     </message>
+    <message>
+        <source>картинка SVG ссылается на другой файл (%1), а читается только то, что в ней самой</source>
+        <translation>a imagem SVG remete a outro arquivo (%1); só é lido o que está nela mesma</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенную картинку не в base64</source>
+        <translation>a imagem SVG contém uma imagem embutida que não está em base64</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенную картинку неизвестного размера</source>
+        <translation>a imagem SVG contém uma imagem embutida de tamanho desconhecido</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенные картинки больше чем на %1 мегапикселей</source>
+        <translation>a imagem SVG contém imagens embutidas de mais de %1 megapixels</translation>
+    </message>
+    <message>
+        <source>картинки HEIC здесь не читаются: не установлена libheif</source>
+        <translation>imagens HEIC não podem ser lidas aqui: a libheif não está instalada</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>

@@ -609,6 +609,26 @@
         <source>повреждённая картинка: неизвестный блок GIF</source>
         <translation>пошкоджена картинка: невідомий блок GIF</translation>
     </message>
+    <message>
+        <source>картинка SVG ссылается на другой файл (%1), а читается только то, что в ней самой</source>
+        <translation>картинка SVG посилається на інший файл (%1), а читається лише те, що в ній самій</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенную картинку не в base64</source>
+        <translation>картинка SVG містить вкладену картинку не в base64</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенную картинку неизвестного размера</source>
+        <translation>картинка SVG містить вкладену картинку невідомого розміру</translation>
+    </message>
+    <message>
+        <source>картинка SVG содержит вложенные картинки больше чем на %1 мегапикселей</source>
+        <translation>картинка SVG містить вкладені картинки понад %1 мегапікселів</translation>
+    </message>
+    <message>
+        <source>картинки HEIC здесь не читаются: не установлена libheif</source>
+        <translation>картинки HEIC тут не читаються: не встановлено libheif</translation>
+    </message>
 </context>
 <context>
     <name>zt::ui::QtOpenFileDialog</name>
