@@ -182,13 +182,11 @@ void TfrmMain::LoadBuiltIn(BuiltInArt which) {
             case BuiltInArt::TitleTwice:
                 if (options_.SharperTitleOnAThread && ShownLanguage() != Language::Russian) {
                     titleTwiceAhead_ = std::async(std::launch::async, [this, language = ShownLanguage()] {
-                        // Told once the picture, or its failure, is in the future.
+                        // Told once the picture, or its failure, is in the future; by
+                        // name, so that the window's thread runs nothing made here.
                         struct Tell {
                             TfrmMain* main;
-                            ~Tell() {
-                                QMetaObject::invokeMethod(
-                                    main, [m = main] { m->TakeSharperTitle(); }, Qt::QueuedConnection);
-                            }
+                            ~Tell() { QMetaObject::invokeMethod(main, "TakeSharperTitle", Qt::QueuedConnection); }
                         } tell{this};
                         auto twice = std::make_unique<pictures::TPictureCollection>();
                         ReadBuiltInArt(BuiltInArt::TitleTwice, language, *twice);

@@ -162,7 +162,7 @@ public:
     void ReadGameOverAhead();
     // Where the title at twice the pixels is drawn on a thread of its own,
     // its arrival: shown from then on.
-    void TakeSharperTitle();
+    Q_INVOKABLE void TakeSharperTitle();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
