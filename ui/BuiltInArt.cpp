@@ -4,10 +4,13 @@
 #include <QByteArray>
 #include <QResource>
 #include <QString>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "pictures/Graphic.h"
 #include "ui/LanguageArt.h"
 
 namespace zt::ui {
@@ -76,14 +79,87 @@ pictures::ByteBlock PlainLibrary(BuiltInArt which) {
     return plain.Bytes.empty() ? russian : plain;
 }
 
-// The picture as drawn in language, when the program carries it so: the
-// Russian ones and the title of every language, which the first frame draws.
-pictures::ByteBlock DrawnLibrary(BuiltInArt which, Language language) {
+// The Russian picture with another language's words: its pixels as they
+// lie in the program, the rectangles where the words differ from the patch
+// (artgen --patch: "ZTPATCH1", width, height, count, then each rectangle's
+// left, top, width, height and pixels; little-endian, 16-bit numbers).
+class PatchedGraphic final : public pictures::Graphic {
+public:
+    PatchedGraphic(std::unique_ptr<pictures::Graphic> base, QByteArray patch, const std::string& name)
+        : base_(std::move(base)), patch_(std::move(patch)) {
+        const auto fail = [&name] { return std::runtime_error("The built-in pictures are damaged: " + name); };
+        const auto* bytes = reinterpret_cast<const unsigned char*>(patch_.constData());
+        const std::size_t size = static_cast<std::size_t>(patch_.size());
+        std::size_t at = 8;
+        const auto u16 = [&] {
+            if (at + 2 > size) throw fail();
+            const int v = bytes[at] | (bytes[at + 1] << 8);
+            at += 2;
+            return v;
+        };
+        if (size < 8 || std::memcmp(bytes, "ZTPATCH1", 8) != 0) throw fail();
+        if (u16() != base_->Width() || u16() != base_->Height()) throw fail();
+        const int count = u16();
+        for (int i = 0; i < count; ++i) {
+            Rect r{u16(), u16(), u16(), u16(), 0};
+            if (r.X + r.W > Width() || r.Y + r.H > Height()) throw fail();
+            r.Pixels = at;
+            at += std::size_t(r.W) * std::size_t(r.H) * 4;
+            if (at > size) throw fail();
+            rects_.push_back(r);
+        }
+        if (at != size) throw fail();
+    }
+    pictures::GraphicKind Kind() const override { return base_->Kind(); }
+    int Width() const override { return base_->Width(); }
+    int Height() const override { return base_->Height(); }
+    std::uint64_t MemoryBytes() const override { return base_->MemoryBytes() + std::uint64_t(patch_.size()); }
+    void ToArgb32(int x, int y, int w, int h, std::uint32_t* dst, std::ptrdiff_t dstStride) const override {
+        base_->ToArgb32(x, y, w, h, dst, dstStride);
+        for (const Rect& r : rects_) {
+            const int left = std::max(x, r.X), right = std::min(x + w, r.X + r.W);
+            const int top = std::max(y, r.Y), bottom = std::min(y + h, r.Y + r.H);
+            if (left >= right || top >= bottom) continue;
+            for (int row = top; row < bottom; ++row) {
+                const char* from = patch_.constData() + r.Pixels +
+                                   (std::size_t(row - r.Y) * std::size_t(r.W) + std::size_t(left - r.X)) * 4;
+                std::memcpy(dst + std::ptrdiff_t(row - y) * dstStride + (left - x), from,
+                            std::size_t(right - left) * 4);
+            }
+        }
+    }
+
+private:
+    struct Rect {
+        int X, Y, W, H;
+        std::size_t Pixels;  // where its pixels begin in the patch
+    };
+    std::unique_ptr<pictures::Graphic> base_;
+    QByteArray patch_;
+    std::vector<Rect> rects_;
+};
+
+// list read as drawn in language, when the program carries it so: the
+// Russian ones and the title of every language, which the first frame
+// draws. False when it does not.
+bool ReadDrawn(BuiltInArt which, Language language, pictures::TPictureCollection& list) {
     const pictures::ByteBlock russian = RussianLibrary(which);
-    if (language == Language::Russian || russian.Bytes.empty()) return russian;
+    if (russian.Bytes.empty()) return false;
+    if (language == Language::Russian) {
+        list.LoadFromLibraryBytes(russian);
+        return true;
+    }
     const std::string_view code = LanguageCode(language);
-    return Differing(russian, QStringLiteral(":/art/%1/%2.difference")
-                                  .arg(QString::fromLatin1(code.data(), qsizetype(code.size())), LibraryName(which)));
+    const QString path = QStringLiteral(":/art/%1/%2.patch")
+                             .arg(QString::fromLatin1(code.data(), qsizetype(code.size())), LibraryName(which));
+    const QResource patch(path);
+    if (!patch.isValid()) return false;
+    list.LoadFromLibraryBytes(russian);
+    if (list.Count() != 1 || !list.Item(0).Picture) throw std::runtime_error("The built-in pictures are damaged");
+    pictures::TPictureCollectionItem& item = list.Item(0);
+    item.Picture =
+        std::make_unique<PatchedGraphic>(std::move(item.Picture), patch.uncompressedData(), path.toStdString());
+    return true;
 }
 
 }  // namespace
@@ -103,10 +179,7 @@ void ReadBuiltInArt(BuiltInArt which, Language language, pictures::TPictureColle
         DrawLanguageWords(list, language);
         return;
     }
-    if (const pictures::ByteBlock drawn = DrawnLibrary(which, language); !drawn.Bytes.empty()) {
-        list.LoadFromLibraryBytes(drawn);
-        return;
-    }
+    if (ReadDrawn(which, language, list)) return;
     const pictures::ByteBlock bytes = PlainLibrary(which);
     if (bytes.Bytes.empty()) return;
     list.LoadFromLibraryBytes(bytes);

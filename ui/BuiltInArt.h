@@ -4,10 +4,11 @@
 // the Russian title, which the first frame draws, stored as it is and read
 // in place; the game-over picture and both at twice the pixels compressed,
 // decoded when first wanted. Every other language's title, which its first
-// frame draws, is kept as its difference from the Russian one; the rest as
-// the pictures without words, kept likewise, with that language's words
-// drawn onto them as they are read (ui/LanguageArt.h), so that no language
-// costs a copy of each picture.
+// frame draws, is a patch of the rectangles where its words differ, laid
+// over the Russian one as that lies in the program; the rest are the
+// pictures without words, kept as their difference from the Russian ones,
+// with that language's words drawn onto them as they are read
+// (ui/LanguageArt.h), so that no language costs a copy of each picture.
 #include <stdexcept>
 
 #include "pictures/PictureCollection.h"

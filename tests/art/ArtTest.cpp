@@ -338,7 +338,7 @@ TEST(BuiltinArt, TitleAndGameOverScreensFillTheSurface) {
         const QString code = QString::fromLatin1(zt::ui::LanguageCode(language).data());
         packed << ":/art/" + code + "/Game logo.words"
                << ":/art/" + code + "/Game over.words"
-               << ":/art/" + code + "/title.difference";
+               << ":/art/" + code + "/title.patch";
     }
     for (const QString& path : packed) {
         const QResource resource{path};

@@ -2,6 +2,7 @@
 // artgen OUTDIR [--previews]
 // artgen --pack OUT.dxg PICTURE.png...
 // artgen --difference BASE OTHER OUT
+// artgen --patch BASE.png OTHER.png OUT
 //
 // Draws the game's artwork into OUTDIR:
 //   tiles/<name>.png   the tile back, then the faces (list in tiles/tiles.txt,
@@ -33,6 +34,12 @@
 // --difference writes BASE xor OTHER, two files of one length: how a
 // picture with other words differs from the Russian one, mostly zeros, which
 // the build then compresses to the few bytes that differ.
+// --patch writes the rectangles where OTHER differs from BASE, with OTHER's
+// pixels in them: a picture with other words, laid over the one the program
+// reads in place (ui/BuiltInArt.cpp reads it). "ZTPATCH1", then width,
+// height and the count of rectangles, then for each its left, top, width and
+// height and its pixels row by row as 0xAARRGGBB, all little-endian, the
+// numbers in 16 bits.
 
 #include "Icon.h"
 #include "Paint.h"
@@ -188,6 +195,61 @@ void Difference(const QString& basePath, const QString& otherPath, const QString
     WriteFile(out, other);
 }
 
+void Patch(const QString& basePath, const QString& otherPath, const QString& out) {
+    const QImage base = QImage(basePath).convertToFormat(QImage::Format_RGB32);
+    const QImage other = QImage(otherPath).convertToFormat(QImage::Format_RGB32);
+    if (base.isNull() || other.isNull() || base.size() != other.size())
+        throw std::runtime_error((otherPath + " and " + basePath + " are not two pictures of one size").toStdString());
+    const int width = base.width(), height = base.height();
+    struct Band {
+        int top, bottom, left, right;  // right and bottom excluded
+    };
+    std::vector<Band> bands;
+    // Rows a few apart go in one band: fewer rectangles, hardly more pixels.
+    constexpr int kJoin = 4;
+    for (int y = 0; y < height; ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(base.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        int left = width, right = 0;
+        for (int x = 0; x < width; ++x)
+            if (a[x] != b[x]) {
+                left = std::min(left, x);
+                right = x + 1;
+            }
+        if (right == 0) continue;
+        if (!bands.empty() && y - bands.back().bottom <= kJoin) {
+            Band& band = bands.back();
+            band.bottom = y + 1;
+            band.left = std::min(band.left, left);
+            band.right = std::max(band.right, right);
+        } else {
+            bands.push_back({y, y + 1, left, right});
+        }
+    }
+    QByteArray bytes("ZTPATCH1");
+    const auto put16 = [&bytes](int v) {
+        bytes.append(char(v & 0xFF));
+        bytes.append(char((v >> 8) & 0xFF));
+    };
+    put16(width);
+    put16(height);
+    put16(int(bands.size()));
+    for (const Band& band : bands) {
+        put16(band.left);
+        put16(band.top);
+        put16(band.right - band.left);
+        put16(band.bottom - band.top);
+        for (int y = band.top; y < band.bottom; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+            for (int x = band.left; x < band.right; ++x) {
+                const QRgb c = row[x] | 0xFF000000u;
+                for (int shift = 0; shift < 32; shift += 8) bytes.append(char((c >> shift) & 0xFF));
+            }
+        }
+    }
+    WriteFile(out, bytes);
+}
+
 int main(int argc, char** argv) {
     // It draws into images and opens no window: it must run in a package
     // build or a terminal without a display.
@@ -203,6 +265,10 @@ int main(int argc, char** argv) {
             Difference(args[2], args[3], args[4]);
             return 0;
         }
+        if (args.size() == 5 && args[1] == "--patch") {
+            Patch(args[2], args[3], args[4]);
+            return 0;
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
         return 1;
@@ -211,7 +277,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: artgen OUTDIR [--previews]\n"
                      "       artgen --pack OUT.dxg PICTURE.png...\n"
-                     "       artgen --difference BASE OTHER OUT\n");
+                     "       artgen --difference BASE OTHER OUT\n"
+                     "       artgen --patch BASE.png OTHER.png OUT\n");
         return 2;
     }
     try {
