@@ -13,20 +13,27 @@ endif()
 # Man pages: each made from its document in docs/.
 set(ZT_MAN_DIR ${CMAKE_BINARY_DIR}/man)
 set(zt_man_pages)
-foreach(page IN ITEMS "zantrope;6" "dxgtool;1")
-  list(GET page 0 name)
-  list(GET page 1 section)
-  set(out ${ZT_MAN_DIR}/${name}.${section})
+# The page of docs/NAME.md into OUT, installed in the man folder DEST; a
+# SUMMARY given replaces the NAME line's (the page of another language).
+function(zt_man_page name section out dest)
+  set(summary "")
+  set(extra)
+  if(ARGC GREATER 4)
+    set(summary "-DNAME_SUMMARY=${ARGV4}")
+    set(extra ${PROJECT_SOURCE_DIR}/dist/${ZT_APP_ID}.desktop)
+  endif()
   add_custom_command(
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/docs/${name}.md -DPAGE=${name} -DSECTION=${section}
-            -DVERSION=${PROJECT_VERSION} -DOUTPUT=${out} -P ${PROJECT_SOURCE_DIR}/dist/ManPage.cmake
-    DEPENDS ${PROJECT_SOURCE_DIR}/docs/${name}.md ${PROJECT_SOURCE_DIR}/dist/ManPage.cmake
-    COMMENT "Writing the man page ${name}(${section})"
+            -DVERSION=${PROJECT_VERSION} -DOUTPUT=${out} ${summary} -P ${PROJECT_SOURCE_DIR}/dist/ManPage.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/${name}.md ${PROJECT_SOURCE_DIR}/dist/ManPage.cmake ${extra}
+    COMMENT "Writing the man page ${out}"
     VERBATIM)
-  list(APPEND zt_man_pages ${out})
-  install(FILES ${out} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
-endforeach()
+  install(FILES ${out} DESTINATION ${CMAKE_INSTALL_MANDIR}/${dest})
+  set(zt_man_pages ${zt_man_pages} ${out} PARENT_SCOPE)
+endfunction()
+zt_man_page(zantrope 6 ${ZT_MAN_DIR}/zantrope.6 man6)
+zt_man_page(dxgtool 1 ${ZT_MAN_DIR}/dxgtool.1 man1)
 # The game's page in every other language it speaks: its NAME line in that
 # language, from the desktop entry's name and comment, so that whatis and
 # apropos find it there; the rest of the manual is the English one.
@@ -36,19 +43,16 @@ foreach(code IN ITEMS ru ${ZT_LANGUAGES})
   if(code STREQUAL "en")
     continue()
   endif()
-  set(kind "")
-  set(summary "")
   foreach(key IN ITEMS GenericName Comment)
-    set(value "")
+    set(${key}_text "")
     foreach(line IN LISTS zt_entry_lines)
       if(line MATCHES "^${key}\\[${code}\\]=(.+)$")
-        set(value "${CMAKE_MATCH_1}")
+        set(${key}_text "${CMAKE_MATCH_1}")
       endif()
     endforeach()
-    if(value STREQUAL "")
+    if(${key}_text STREQUAL "")
       message(FATAL_ERROR "dist/${ZT_APP_ID}.desktop has no ${key}[${code}]")
     endif()
-    set(${key}_text "${value}")
   endforeach()
   # French sets a space before the colon.
   if(code STREQUAL "fr")
@@ -56,18 +60,7 @@ foreach(code IN ITEMS ru ${ZT_LANGUAGES})
   else()
     set(summary "${GenericName_text}: ${Comment_text}")
   endif()
-  set(out ${ZT_MAN_DIR}/${code}/zantrope.6)
-  add_custom_command(
-    OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/docs/zantrope.md -DPAGE=zantrope -DSECTION=6
-            -DVERSION=${PROJECT_VERSION} -DOUTPUT=${out} "-DNAME_SUMMARY=${summary}"
-            -P ${PROJECT_SOURCE_DIR}/dist/ManPage.cmake
-    DEPENDS ${PROJECT_SOURCE_DIR}/docs/zantrope.md ${PROJECT_SOURCE_DIR}/dist/ManPage.cmake
-            ${PROJECT_SOURCE_DIR}/dist/${ZT_APP_ID}.desktop
-    COMMENT "Writing the man page zantrope(6) in ${code}"
-    VERBATIM)
-  list(APPEND zt_man_pages ${out})
-  install(FILES ${out} DESTINATION ${CMAKE_INSTALL_MANDIR}/${code}/man6)
+  zt_man_page(zantrope 6 ${ZT_MAN_DIR}/${code}/zantrope.6 ${code}/man6 "${summary}")
 endforeach()
 add_custom_target(zt_man ALL DEPENDS ${zt_man_pages})
 
